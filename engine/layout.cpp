@@ -1,0 +1,74 @@
+#include "engine/layout.h"
+
+#include <algorithm>
+
+#include "engine/widgets.h"
+
+namespace {
+struct Transform {
+    float ox = 0, oy = 0, sx = 1, sy = 1;  // screen = o + s * local
+};
+
+Transform Compose(const Transform& parent, const GameObject* object) {
+    // The object's rectangle in the parent's space, scaled about its centre.
+    const Rect& r = object->rect;
+    const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    Transform local{cx - r.w / 2 * object->localScale.x, cy - r.h / 2 * object->localScale.y, object->localScale.x,
+                    object->localScale.y};
+    return {parent.ox + parent.sx * local.ox, parent.oy + parent.sy * local.oy, parent.sx * local.sx,
+            parent.sy * local.sy};
+}
+
+Transform TransformOf(const GameObject* object) {
+    if (!object->parent()) return {};
+    return Compose(TransformOf(object->parent()), object);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool TakesPointer(const GameObject* o) {
+    if (auto* img = o->GetComponent<Image>(); img && img->raycastTarget) return true;
+    return o->GetComponent<Button>() || o->GetComponent<Toggle>() || o->GetComponent<Slider>() ||
+           o->GetComponent<InputField>();
+}
+
+GameObject* Hit(GameObject* object, const Transform& parentT, Rect clip, float x, float y) {
+    if (!object->activeSelf() || object->isDestroyed()) return nullptr;
+    const Transform t = object->parent() ? Compose(parentT, object) : Transform{};
+    const Rect world{t.ox, t.oy, object->rect.w * t.sx, object->rect.h * t.sy};
+    if (object->clipChildren && object->parent()) clip = Intersect(clip, world);
+    const auto& kids = object->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (GameObject* h = Hit(it->get(), t, clip, x, y)) return h;
+    if (object->parent() && clip.Contains(x, y) && world.Contains(x, y) && TakesPointer(object)) return object;
+    return nullptr;
+}
+}  // namespace
+
+Rect WorldRect(const GameObject* object) {
+    const Transform t = TransformOf(object);
+    return {t.ox, t.oy, object->rect.w * t.sx, object->rect.h * t.sy};
+}
+
+Rect WorldClip(const GameObject* object) {
+    Rect clip{-1e6f, -1e6f, 2e6f, 2e6f};
+    for (const GameObject* o = object->parent(); o && o->parent(); o = o->parent())
+        if (o->clipChildren) clip = Intersect(clip, WorldRect(o));
+    return clip;
+}
+
+GameObject* HitTest(GameObject* root, float x, float y) {
+    return Hit(root, {}, Rect{-1e6f, -1e6f, 2e6f, 2e6f}, x, y);
+}
+
+GameObject* ClickTarget(GameObject* root, float x, float y) {
+    for (GameObject* o = HitTest(root, x, y); o && o->parent(); o = o->parent())
+        if (o->GetComponent<Button>() || o->GetComponent<Toggle>() || o->GetComponent<Slider>() ||
+            o->GetComponent<InputField>())
+            return o;
+    return nullptr;
+}

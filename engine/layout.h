@@ -1,0 +1,16 @@
+// Where objects are on the reference screen, and which object a pointer at a point reaches.
+#pragma once
+
+#include "engine/color.h"
+#include "engine/object.h"
+
+// The object's rectangle on the reference screen, with the scales of it and its parents applied.
+Rect WorldRect(const GameObject* object);
+// The visible clip of the object (intersection of its clipping ancestors), or the whole screen.
+Rect WorldClip(const GameObject* object);
+// The topmost active object under the point that takes pointer input (a raycast-target image or any
+// interactable-kind widget), in draw order: children over parents, later siblings over earlier ones.
+GameObject* HitTest(GameObject* root, float x, float y);
+// The object under the point that would receive a click: the hit object or its nearest ancestor with a
+// button, toggle, slider or input field. nullptr when a non-interactive image blocks the point.
+GameObject* ClickTarget(GameObject* root, float x, float y);

@@ -1,0 +1,79 @@
+#include "engine/platform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+#include <set>
+
+namespace {
+std::filesystem::path& DataPathOverride() {
+    static std::filesystem::path p;
+    return p;
+}
+bool& QuitFlag() {
+    static bool q = false;
+    return q;
+}
+std::mt19937_64& Engine() {
+    static std::mt19937_64 e{std::random_device{}()};
+    return e;
+}
+std::function<LocalTime()>& ClockSource() {
+    static std::function<LocalTime()> f;
+    return f;
+}
+struct Keys {
+    std::set<KeyCode> pending, current;
+};
+Keys& KeyState() {
+    static Keys k;
+    return k;
+}
+}  // namespace
+
+std::string Application::persistentDataPath() {
+    if (!DataPathOverride().empty()) return DataPathOverride().string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (std::filesystem::path(xdg) / "solodev").string();
+    const char* home = std::getenv("HOME");
+    return (std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "solodev").string();
+}
+void Application::SetPersistentDataPath(const std::filesystem::path& path) { DataPathOverride() = path; }
+void Application::Quit() { QuitFlag() = true; }
+bool Application::quitRequested() { return QuitFlag(); }
+void Application::ResetQuit() { QuitFlag() = false; }
+
+int Random::Range(int min, int maxExclusive) {
+    if (maxExclusive <= min) return min;
+    std::uniform_int_distribution<int> dist(min, maxExclusive - 1);
+    return dist(Engine());
+}
+void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+
+LocalTime LocalClock::Now() {
+    if (ClockSource()) return ClockSource()();
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+void LocalClock::SetSource(std::function<LocalTime()> source) { ClockSource() = std::move(source); }
+
+bool Input::GetKeyDown(KeyCode key) { return KeyState().current.count(key) > 0; }
+void Input::PressKey(KeyCode key) { KeyState().pending.insert(key); }
+void Input::BeginFrame() {
+    auto& k = KeyState();
+    k.current = std::move(k.pending);
+    k.pending.clear();
+}
+KeyCode Input::FromName(const std::string& name) {
+    std::string n = name;
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (n == "q") return KeyCode::Q;
+    if (n == "s") return KeyCode::S;
+    if (n == "escape" || n == "esc") return KeyCode::Escape;
+    if (n == "return" || n == "enter") return KeyCode::Return;
+    if (n == "space") return KeyCode::Space;
+    return KeyCode::None;
+}

@@ -1,0 +1,91 @@
+#include "engine/resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+#include "engine/log.h"
+
+namespace {
+struct ResourceState {
+    std::filesystem::path root = "assets";
+    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;  // nullptr remembers a missing one
+};
+ResourceState& State() {
+    static ResourceState s;
+    return s;
+}
+
+std::filesystem::path FromUtf8(std::string_view s) {
+    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(s.data()), s.size()));
+}
+}  // namespace
+
+void Resources::SetRoot(const std::filesystem::path& assetsRoot) {
+    State().root = assetsRoot;
+    ClearCache();
+}
+
+const std::filesystem::path& Resources::Root() { return State().root; }
+
+std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
+    std::vector<TextAsset> out;
+    const auto dir = State().root / "Resources" / FromUtf8(folder);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return out;
+    std::vector<std::filesystem::path> files;
+    for (auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const auto ext = entry.path().extension();
+        if (entry.is_regular_file() && (ext == ".json" || ext == ".txt")) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
+    for (auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        out.push_back({file.stem().string(), ss.str()});
+    }
+    return out;
+}
+
+Sprite* Resources::LoadSprite(std::string_view path) {
+    auto& s = State();
+    if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second.get();
+    const auto file = s.root / "Resources" / FromUtf8(std::string(path) + ".png");
+    std::unique_ptr<Sprite> sprite;
+    std::ifstream in(file, std::ios::binary);
+    if (in) {
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int w = 0, h = 0, channels = 0;
+        unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                      static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+        if (pixels) {
+            sprite = std::make_unique<Sprite>();
+            sprite->path = std::string(path);
+            sprite->width = w;
+            sprite->height = h;
+            sprite->rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+            stbi_image_free(pixels);
+        }
+    }
+    if (!sprite) Debug::LogWarning("sprite not found or unreadable: " + std::string(path));
+    Sprite* raw = sprite.get();
+    s.sprites.emplace(std::string(path), std::move(sprite));
+    return raw;
+}
+
+std::vector<Sprite*> Resources::LoadedSprites() {
+    std::vector<Sprite*> out;
+    for (auto& [path, sprite] : State().sprites)
+        if (sprite) out.push_back(sprite.get());
+    return out;
+}
+
+void Resources::ClearCache() { State().sprites.clear(); }

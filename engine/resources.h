@@ -1,0 +1,34 @@
+// Assets: one root folder holding Resources/ (text and JSON assets, PNG sprites) and settings.json.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Sprite {
+    std::string path;  // resource path without extension
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;  // width * height * 4 bytes
+    void* texture = nullptr;          // the front end's texture, made on first draw
+};
+
+struct TextAsset {
+    std::string name;  // file name without extension
+    std::string text;
+};
+
+class Resources {
+public:
+    static void SetRoot(const std::filesystem::path& assetsRoot);
+    static const std::filesystem::path& Root();
+    // Every .json and .txt file of Resources/<folder>, sorted by file name (byte order), so the order is the same
+    // on every machine. A missing folder gives an empty list.
+    static std::vector<TextAsset> LoadAllText(std::string_view folder);
+    // A sprite by resource path without extension (Resources/<path>.png), cached. nullptr when missing or
+    // unreadable (logged once per path).
+    static Sprite* LoadSprite(std::string_view path);
+    // Every sprite loaded so far (the front end releases their textures at shutdown).
+    static std::vector<Sprite*> LoadedSprites();
+    static void ClearCache();
+};

@@ -1,0 +1,57 @@
+#include "engine/routine.h"
+
+std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
+    wait = WaitKind::Scaled;
+    remaining = w.seconds;
+    return {};
+}
+std::suspend_always Routine::promise_type::await_transform(WaitForUnscaledSeconds w) {
+    wait = WaitKind::Unscaled;
+    remaining = w.seconds;
+    return {};
+}
+std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+    wait = WaitKind::Frame;
+    remaining = 0;
+    return {};
+}
+
+void Routine::Begin(long long frame) {
+    if (done()) return;
+    ResumeAndCheck(frame);
+}
+
+void Routine::ResumeAndCheck(long long frame) {
+    auto& p = handle_.promise();
+    p.wait = WaitKind::None;
+    handle_.resume();
+    p.suspendedFrame = frame;
+    if (p.error) {
+        auto error = p.error;
+        p.error = nullptr;
+        Reset();
+        std::rethrow_exception(error);
+    }
+}
+
+bool Routine::Step(float scaledDelta, float unscaledDelta, long long frame) {
+    if (done()) return false;
+    auto& p = handle_.promise();
+    // A wait begun in this frame counts from the next one.
+    if (p.suspendedFrame >= frame) return true;
+    switch (p.wait) {
+        case WaitKind::Scaled:
+            p.remaining -= scaledDelta;
+            if (p.remaining > 0) return true;
+            break;
+        case WaitKind::Unscaled:
+            p.remaining -= unscaledDelta;
+            if (p.remaining > 0) return true;
+            break;
+        case WaitKind::Frame:
+        case WaitKind::None:
+            break;
+    }
+    ResumeAndCheck(frame);
+    return !done();
+}

@@ -1,0 +1,72 @@
+// Routines: C++20 coroutines that wait scaled seconds, unscaled seconds or one frame.
+//
+//   Routine Blink() { while (true) { co_await WaitForSeconds{0.5f}; ... } }
+//   StartCoroutine(Blink());
+//
+// A routine is owned by the Behaviour that started it and ends when that Behaviour is destroyed.
+// Scaled waits stand still while the time scale is 0.
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+struct WaitForSeconds {
+    float seconds;
+};
+struct WaitForUnscaledSeconds {
+    float seconds;
+};
+struct NextFrame {};
+
+class Routine {
+public:
+    enum class WaitKind { None, Scaled, Unscaled, Frame };
+
+    struct promise_type {
+        WaitKind wait = WaitKind::None;
+        float remaining = 0;
+        long long suspendedFrame = -1;
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+
+        std::suspend_always await_transform(WaitForSeconds w);
+        std::suspend_always await_transform(WaitForUnscaledSeconds w);
+        std::suspend_always await_transform(NextFrame);
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    bool done() const { return !handle_ || handle_.done(); }
+    // Resumes the routine if its wait is over in this frame. Returns false once it has finished.
+    // Rethrows an exception that escaped the routine body.
+    bool Step(float scaledDelta, float unscaledDelta, long long frame);
+    // Runs the routine up to its first wait.
+    void Begin(long long frame);
+
+private:
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    void ResumeAndCheck(long long frame);
+    Handle handle_{};
+};

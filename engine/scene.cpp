@@ -1,0 +1,216 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "engine/time.h"
+
+Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_unique<GameObject>(name_)) {
+    root_->scene_ = this;
+}
+
+Scene::~Scene() {
+    // Routines first: their frames may refer to the components.
+    routines_.clear();
+    delayed_.clear();
+}
+
+GameObject* Scene::CreateTemplate(std::string templateName, Rect rect) {
+    templates_.push_back(std::make_unique<GameObject>(std::move(templateName), rect));
+    templates_.back()->scene_ = this;
+    return templates_.back().get();
+}
+
+namespace {
+void Collect(const GameObject* object, std::vector<Behaviour*>& out, bool activeOnly) {
+    if (object->isDestroyed() || (activeOnly && !object->activeSelf())) return;
+    for (auto& c : object->components())
+        if (!c->isDestroyed()) out.push_back(c.get());
+    for (auto& child : object->children()) Collect(child.get(), out, activeOnly);
+}
+
+void Guard(const Behaviour* b, const char* step, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::LogError(b->ClassName() + "." + step + " failed: " + e.what());
+    }
+}
+}  // namespace
+
+std::vector<Behaviour*> Scene::AllComponents() const {
+    std::vector<Behaviour*> out;
+    Collect(root_.get(), out, false);
+    return out;
+}
+
+void Scene::Awaken(GameObject* object) {
+    std::vector<Behaviour*> comps;
+    Collect(object, comps, false);
+    for (Behaviour* c : comps) c->Register();
+    for (Behaviour* c : comps) {
+        if (c->awoken_ || c->destroyed_) continue;
+        c->awoken_ = true;
+        Guard(c, "Awake", [c] { c->Awake(); });
+    }
+}
+
+void Scene::RunStarts() {
+    std::vector<Behaviour*> comps;
+    Collect(root_.get(), comps, true);
+    for (Behaviour* c : comps) {
+        if (c->started_ || c->destroyed_) continue;
+        c->started_ = true;
+        Guard(c, "Start", [c] { c->Start(); });
+    }
+}
+
+void Scene::RunUpdates() {
+    std::vector<Behaviour*> comps;
+    Collect(root_.get(), comps, true);
+    for (Behaviour* c : comps) {
+        if (c->destroyed_ || !c->gameObject()->activeInHierarchy()) continue;
+        if (!c->started_) {
+            c->started_ = true;
+            Guard(c, "Start", [c] { c->Start(); });
+        }
+        Guard(c, "Update", [c] { c->Update(); });
+    }
+}
+
+void Scene::RunRoutines() {
+    // Routines started while this runs are stepped from the next frame on (their first part already ran).
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineSlot* slot = routines_[i].get();
+        if (!slot->owner) continue;
+        try {
+            if (!slot->routine.Step(Time::deltaTime, Time::unscaledDeltaTime, Time::frameCount)) slot->owner = nullptr;
+        } catch (const std::exception& e) {
+            Debug::LogError(slot->owner->ClassName() + " routine failed: " + e.what());
+            slot->owner = nullptr;
+        }
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineSlot>& s) { return s->owner == nullptr; });
+}
+
+void Scene::RunDelayedCalls() {
+    const size_t count = delayed_.size();
+    std::vector<std::function<void()>> due;
+    for (size_t i = 0; i < count; ++i) {
+        DelayedCall& call = delayed_[i];
+        if (!call.owner || call.createdFrame >= Time::frameCount) continue;
+        call.remaining -= Time::deltaTime;
+        if (call.remaining <= 0) {
+            due.push_back(std::move(call.action));
+            call.owner = nullptr;
+        }
+    }
+    std::erase_if(delayed_, [](const DelayedCall& c) { return c.owner == nullptr; });
+    for (auto& action : due) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("delayed call failed: ") + e.what());
+        }
+    }
+}
+
+void Scene::ForgetOwner(Behaviour* owner) {
+    for (auto& slot : routines_)
+        if (slot->owner == owner) slot->owner = nullptr;
+    for (auto& call : delayed_)
+        if (call.owner == owner) call.owner = nullptr;
+}
+
+void Scene::FreeDestroyed() {
+    auto pending = std::move(pendingFree_);
+    pendingFree_.clear();
+    for (GameObject* object : pending) {
+        if (GameObject* parent = object->parent_) {
+            std::erase_if(parent->children_, [object](const std::unique_ptr<GameObject>& c) { return c.get() == object; });
+        } else {
+            std::erase_if(templates_, [object](const std::unique_ptr<GameObject>& t) { return t.get() == object; });
+        }
+    }
+}
+
+namespace {
+struct ManagerState {
+    std::map<std::string, SceneManager::Builder> builders;
+    std::unique_ptr<Scene> active;
+    std::string pending;
+};
+ManagerState& Manager() {
+    static ManagerState m;
+    return m;
+}
+
+void DestroyScene(std::unique_ptr<Scene>& scene) {
+    if (!scene) return;
+    Destroy(scene->root());
+    scene.reset();
+}
+
+}  // namespace
+
+void SceneManager::DoLoad(const std::string& name) {
+    auto& m = Manager();
+    auto it = m.builders.find(name);
+    if (it == m.builders.end()) {
+        Debug::LogError("no scene named " + name);
+        return;
+    }
+    DestroyScene(m.active);
+    m.active = std::make_unique<Scene>(name);
+    it->second(*m.active);
+    // Everything registers before the first creation step runs, then creation steps, then start steps.
+    m.active->live_ = true;
+    m.active->Awaken(m.active->root());
+    m.active->RunStarts();
+}
+
+void SceneManager::Register(const std::string& name, Builder builder) { Manager().builders[name] = std::move(builder); }
+bool SceneManager::Has(const std::string& name) { return Manager().builders.count(name) > 0; }
+
+void SceneManager::LoadScene(const std::string& name) {
+    auto& m = Manager();
+    // Never tear down the scene under a running handler: with a scene up, the change waits for the frame end.
+    if (m.active) {
+        m.pending = name;
+    } else {
+        DoLoad(name);
+    }
+}
+
+void SceneManager::ApplyPendingLoad() {
+    auto& m = Manager();
+    if (m.pending.empty()) return;
+    std::string next = std::move(m.pending);
+    m.pending.clear();
+    DoLoad(next);
+}
+
+Scene* SceneManager::Active() { return Manager().active.get(); }
+std::string SceneManager::PendingLoad() { return Manager().pending; }
+
+void SceneManager::Frame(float unscaledSeconds) {
+    auto& m = Manager();
+    Time::Advance(unscaledSeconds);
+    Input::BeginFrame();
+    if (Scene* s = m.active.get()) {
+        s->RunStarts();
+        s->RunUpdates();
+        s->RunRoutines();
+        s->RunDelayedCalls();
+        s->FreeDestroyed();
+    }
+    ApplyPendingLoad();
+}
+
+void SceneManager::Unload() {
+    auto& m = Manager();
+    DestroyScene(m.active);
+    m.pending.clear();
+}

@@ -1,0 +1,85 @@
+// Scenes registered by name with a builder; the scene manager runs the frame.
+//
+// Frame order (SceneManager::Frame): time advances; components not yet started run Start; every component of
+// an active object runs Update (tree order); routines whose wait is over resume; delayed calls that are due
+// run; destroyed objects are freed; a requested scene change happens last.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+    GameObject* root() const { return root_.get(); }
+    // Templates live outside the tree: never registered, awoken, updated or drawn; copied with Instantiate.
+    GameObject* CreateTemplate(std::string templateName, Rect rect = {});
+    // Whether the creation steps have run (components added after that are awoken at once).
+    bool live() const { return live_; }
+
+    // Every component of the tree in tree order (depth first, components in order).
+    std::vector<Behaviour*> AllComponents() const;
+
+private:
+    friend class SceneManager;
+    friend class Behaviour;
+    friend class GameObject;
+    friend GameObject* Instantiate(const GameObject& original, GameObject* parent);
+    friend void Destroy(GameObject* object);
+
+    struct RoutineSlot {
+        Behaviour* owner;
+        Routine routine;
+    };
+    struct DelayedCall {
+        Behaviour* owner;
+        float remaining;
+        long long createdFrame;
+        std::function<void()> action;
+    };
+
+    void Awaken(GameObject* object);  // Register then Awake every component below object
+    void RunStarts();
+    void RunUpdates();
+    void RunRoutines();
+    void RunDelayedCalls();
+    void FreeDestroyed();
+    void ForgetOwner(Behaviour* owner);
+
+    std::string name_;
+    std::unique_ptr<GameObject> root_;
+    std::vector<std::unique_ptr<GameObject>> templates_;
+    std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    std::vector<DelayedCall> delayed_;
+    std::vector<GameObject*> pendingFree_;
+    bool live_ = false;
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    static void Register(const std::string& name, Builder builder);
+    static bool Has(const std::string& name);
+    // Requests a scene change; with a scene active it happens at the end of the next frame (or at
+    // ApplyPendingLoad), never under a running handler. With no scene it happens at once.
+    static void LoadScene(const std::string& name);
+    static void ApplyPendingLoad();
+    static std::string PendingLoad();
+    static Scene* Active();
+    // One frame of `unscaledSeconds`.
+    static void Frame(float unscaledSeconds);
+    // Destroys the active scene (at shutdown).
+    static void Unload();
+
+private:
+    static void DoLoad(const std::string& name);
+};

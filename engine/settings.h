@@ -1,0 +1,23 @@
+// Values set with the game rather than in code (curves, speeds, prices of some channels, service ids, font
+// path), read from settings.json in the assets root. Every lookup names its default, used when the file or the
+// key is missing. Keys are dotted paths: "ads.placement".
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+class Settings {
+public:
+    // Loads the file; a missing or broken file logs a warning and leaves every default in force.
+    static void Load(const std::filesystem::path& file);
+    static void LoadText(std::string_view jsonText);
+    static std::string GetString(std::string_view key, const std::string& fallback);
+    static double GetNumber(std::string_view key, double fallback);
+    static bool GetBool(std::string_view key, bool fallback);
+    // The raw value (for structured settings such as curves); null when missing.
+    static nlohmann::json Get(std::string_view key);
+    static void Set(std::string_view key, nlohmann::json value);
+};

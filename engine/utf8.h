@@ -1,0 +1,18 @@
+// Small UTF-8 helpers: typed names may hold any bytes; the game keeps only valid text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace utf8 {
+// Replaces invalid sequences with U+FFFD.
+std::string Sanitize(std::string_view text);
+// Number of code points of valid text.
+size_t Length(std::string_view text);
+// The first `count` code points.
+std::string Prefix(std::string_view text, size_t count);
+// Code points of valid text.
+std::vector<uint32_t> Decode(std::string_view text);
+}  // namespace utf8
