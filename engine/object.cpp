@@ -108,6 +108,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Cl
     for (auto& comp : original.components_) {
         if (comp->destroyed_) continue;
         auto c = comp->Clone();
+        if (!c) continue;
         c->owner_ = copy.get();
         map.Add(comp.get(), c.get());
         newComponents.push_back(c.get());

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -81,7 +82,13 @@ private:
 template <class T>
 class Script : public Behaviour {
 public:
-    std::unique_ptr<Behaviour> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+    // Controllers that own resources (not copyable) cannot be part of a template; their copy is left out.
+    std::unique_ptr<Behaviour> Clone() const override {
+        if constexpr (std::is_copy_constructible_v<T>)
+            return std::make_unique<T>(static_cast<const T&>(*this));
+        else
+            return nullptr;
+    }
 };
 
 #define SOLODEV_CLASS_NAME(Name) \

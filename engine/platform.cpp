@@ -12,6 +12,10 @@ std::filesystem::path& DataPathOverride() {
     static std::filesystem::path p;
     return p;
 }
+std::string& FatalMessage() {
+    static std::string m;
+    return m;
+}
 bool& QuitFlag() {
     static bool q = false;
     return q;
@@ -42,7 +46,15 @@ std::string Application::persistentDataPath() {
 void Application::SetPersistentDataPath(const std::filesystem::path& path) { DataPathOverride() = path; }
 void Application::Quit() { QuitFlag() = true; }
 bool Application::quitRequested() { return QuitFlag(); }
-void Application::ResetQuit() { QuitFlag() = false; }
+void Application::ResetQuit() {
+    QuitFlag() = false;
+    FatalMessage().clear();
+}
+void Application::ReportFatal(const std::string& message) {
+    if (FatalMessage().empty()) FatalMessage() = message;
+    QuitFlag() = true;
+}
+const std::string& Application::fatalError() { return FatalMessage(); }
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;

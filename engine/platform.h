@@ -15,6 +15,10 @@ public:
     static void Quit();
     static bool quitRequested();
     static void ResetQuit();
+    // Start-up cannot go on (for example a broken definition asset): the message names what is wrong; the front
+    // end shows it and ends the game.
+    static void ReportFatal(const std::string& message);
+    static const std::string& fatalError();
 };
 
 class Random {

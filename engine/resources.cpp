@@ -6,8 +6,6 @@
 #include <memory>
 #include <sstream>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 
 #include "engine/log.h"

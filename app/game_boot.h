@@ -1,0 +1,19 @@
+// What the game, the headless runner and the tests do before the first scene: data folder, log file, assets,
+// settings, random seed, scene registration.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+struct BootOptions {
+    std::filesystem::path dataDir;    // empty: the platform's persistent data folder
+    std::filesystem::path assetsDir;  // empty: next to the executable, else the source tree's assets
+    std::optional<uint64_t> seed;
+    bool debugTools = false;
+    bool echoLog = true;  // debug log to stderr
+};
+
+// The assets folder used when none is given.
+std::filesystem::path DefaultAssetsDir();
+void BootGame(const BootOptions& options);

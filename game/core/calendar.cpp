@@ -1,0 +1,247 @@
+// The in-game clock: one tick per hour, the monthly charge, night and day, the daily sales and permit steps,
+// the bankruptcy countdown and the day-end save.
+#include <string>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "game/core/global_controller.h"
+#include "game/core/message_log.h"
+#include "game/core/save_controller.h"
+#include "game/core/text_format.h"
+#include "game/development/development_run.h"
+#include "game/development/permit.h"
+#include "game/household/stamina_bar.h"
+#include "game/progress/statistics.h"
+#include "game/sales/promotion.h"
+#include "game/sales/sales_model.h"
+#include "game/services/ads.h"
+
+namespace {
+constexpr int kMonthlyRent = 6000;
+constexpr int kBankruptcyDays = 60;
+constexpr double kRescueMoney = 100000;
+
+template <class T, class F>
+void With(F&& f) {
+    if (T* c = T::Instance()) f(*c);
+}
+
+void SetActive(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+void SetText(Text* t, const std::string& s) {
+    if (t) t->text = s;
+}
+void SaveSlot0() {
+    With<SavaController>([](auto& c) { c.Save(0); });
+}
+}  // namespace
+
+Routine GlobalController::Timer() {
+    while (true) {
+        co_await WaitForSeconds{Data->GameSudu};  // read afresh: a speed change applies from the next hour
+        DateTime();
+        With<StatisticController>([](auto& c) { c.UpdateTime(); });
+    }
+}
+
+Routine GlobalController::KaiFa_Timer() {
+    while (true) {
+        co_await WaitForSeconds{Data->Kaifa_Sudu};
+        Yanfa_DateTime();
+    }
+}
+
+void GlobalController::Yanfa_DateTime() {
+    With<UIProgressBar>([](auto& c) { c.Chuagnzuo_jindutiao(); });
+}
+
+void GlobalController::DateTime() {
+    PlayerData& d = *Data;
+    ++tickCount;
+    d.ShowDateTime(1);
+    if (d.Money > 0) {
+        SetActive(pochanjiemian, false);
+        d.pochanshengyutianshu = kBankruptcyDays;
+    }
+    if (d.DateTime_Ri > 24) {
+        d.DateTime += 1;
+        d.DateTime_Ri = 1;
+        if (d.DateTime > 30) {
+            d.DateTime_yue += 1;
+            d.DateTime = 1;
+            if (d.DateTime_yue > 12) {
+                d.DateTime_Nian += 1;
+                d.DateTime_yue = 1;
+            }
+        }
+    }
+    ShowSeason();
+    if (d.DateTime == 30 && d.DateTime_Ri == 1) ChargeMonth();
+    if (d.DateTime != 30) SetActive(meiyuefeiyong, false);
+    if (d.DateTime_Ri == 17) StartCoroutine(BeDark());
+    if (d.DateTime_Ri == 5) StartCoroutine(BeBright());
+    if (d.DateTime_Ri == 12 && d.ShiFouZhengZaiFaShou) With<MoneyJiSuan>([](auto& c) { c.ShengYuFenShu(); });
+    if (d.DateTime_Ri == 24) DayEnd();
+    ShowDate();
+}
+
+void GlobalController::ShowSeason() {
+    const int month = Data->DateTime_yue;
+    const std::string* path = nullptr;
+    const char* name = nullptr;
+    if (month >= 1 && month <= 3) path = &jijie_chun, name = "春天";
+    else if (month >= 4 && month <= 6) path = &jijie_xia, name = "夏天";
+    else if (month >= 7 && month <= 9) path = &jijie_qiu, name = "秋天";
+    else if (month >= 10 && month <= 12) path = &jijie_dong, name = "冬天";
+    if (!path) return;  // month 0: a new record before its first month ends
+    if (jijie) jijie->sprite = Resources::LoadSprite(*path);
+    SetText(jijietext, name);
+}
+
+void GlobalController::ChargeMonth() {
+    PlayerData& d = *Data;
+    SetActive(meiyuefeiyong, true);
+    if (d.Qinglv) {
+        d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent - d.Meiyuebaoyangfei;
+        SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
+        SetText(Nvpengyoubaoyangfei, "女朋友-" + std::to_string(d.Meiyuebaoyangfei));
+    } else {
+        d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent;
+        SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
+    }
+    SetText(Money, ShortestNumber(d.Money));
+}
+
+void GlobalController::DayEnd() {
+    PlayerData& d = *Data;
+    if (d.Money < 0) pochanchuli();
+    if (d.ShiFouZhengZaiFaShou) {
+        if (d.TuiGuangShengYuDay < 1) {
+            With<TuiGuang>([](auto& c) { c.TuiguagnButtonOpen(); });
+            d.GameZengjiaXiaoLiang = 1;
+        } else {
+            d.TuiGuangShengYuDay -= 1;
+            With<TuiGuang>([](auto& c) { c.TuiguagnText(); });
+        }
+        With<UIProgressBar>([&d](auto& c) {
+            c.UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
+        });
+        With<MoneyJiSuan>([](auto& c) { c.ShengYuFenShu(); });
+        With<UIProgressBar>([](auto& c) { c.EveryDayBaoCun(); });
+        if (!d.DevelopingGames) SaveSlot0();
+    }
+    if (d.penzai_YesNo) {
+        d.PlayerTiLi_Current += 10;
+        const int cap = d.naozhong_YesNo ? 300 : 100;
+        if (d.PlayerTiLi_Current > cap) d.PlayerTiLi_Current = cap;
+        With<TiLiTiao>([&d](auto& c) {
+            c.UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
+            c.Tili();
+        });
+    }
+    if (d.BanHao_shenqing_yesno) {
+        const int kind = d.putongbanhaoORguagngaobanhao;
+        if (kind == 1 || kind == 2) {
+            d.banhaotime_current += 1;
+            const int length = kind == 2 ? 15 : d.banhaotime_max;
+            const int grantAbove = kind == 2 ? 15 : 100;
+            With<shenqingbanhao>([&](auto& c) {
+                c.UpdatabanhaoBar(static_cast<float>(d.banhaotime_current), length);
+                c.Banhaoshenqing_JingYanTiao();
+            });
+            if (d.banhaotime_current > grantAbove) {
+                d.banhaoNum += 1;
+                d.banhaotime_current = 0;
+                d.BanHao_shenqing_yesno = false;
+                d.BanHao = true;
+                With<shenqingbanhao>([&](auto& c) {
+                    SetText(c.banhao_Num, std::to_string(d.banhaoNum));
+                    if (c.shenqing) c.shenqing->interactable = true;
+                    c.UpdatabanhaoBar(0, d.banhaotime_max);
+                    c.Banhaoshenqing_JingYanTiao();
+                });
+            }
+        }
+    }
+    if (!d.GameOver) SaveSlot0();
+}
+
+void GlobalController::ShowDate() {
+    const PlayerData& d = *Data;
+    SetText(DateTimeText, std::to_string(d.DateTime));
+    SetText(DateTimeText_Ri, std::to_string(d.DateTime_Ri));
+    SetText(DateTimeText_yue, std::to_string(d.DateTime_yue));
+    SetText(DateTimeText_nian, std::to_string(d.DateTime_Nian));
+    With<MSGcontroller>([&d](auto& c) { c.AddMsg("今天是第：" + std::to_string(d.DateTime) + "天"); });
+}
+
+Routine GlobalController::Fade(float targetAlpha, bool darken) {
+    // The rate is chosen when the fade begins.
+    const float k = Data->Gamesudu_level_Show == 4 ? speed1 : speed;
+    const Color target{0, 0, 0, targetAlpha};
+    while (background_jianbian) {
+        const float alpha = background_jianbian->color.a;
+        const bool running = darken ? (0.5f - alpha > 0.05f) : (alpha > 0.05f);
+        if (!running) break;
+        background_jianbian->color = Color::Lerp(background_jianbian->color, target, k * Time::deltaTime);
+        co_await NextFrame{};
+    }
+}
+
+Routine GlobalController::BeDark() { return Fade(1, true); }
+Routine GlobalController::BeBright() { return Fade(0, false); }
+
+void GlobalController::CheckWhetherTheGameIsBeingDeveloped() {
+    if (!Data->Yanfajindutiaoshifouwancheng) return;
+    With<UIProgressBar>([this](auto& c) {
+        c.UpdataBar(static_cast<float>(Data->CurrentTime), Data->MaxTime);
+        c.go();
+    });
+}
+
+void GlobalController::pochanchuli() {
+    PlayerData& d = *Data;
+    SetActive(pochanjiemian, true);
+    SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
+    d.pochanshengyutianshu -= 1;
+    if (d.pochanshengyutianshu <= 0) {
+        SetActive(pochanquerenjiemian, true);
+        Time::timeScale = 0;
+        d.GameOver = true;
+    }
+}
+
+void GlobalController::pochanqueren() {
+    PlayerData& d = *Data;
+    Ads::PlayAd(
+        [] {
+            auto* g = GlobalController::Instance();
+            if (!g) return;
+            g->Data->Money = kRescueMoney;
+            Time::timeScale = 1;
+            g->Data->GameOver = false;
+            g->UpdateUI();
+        },
+        // No video, or closed before its reward: the end prompt comes back so the player can retry or give up.
+        [] {
+            auto* g = GlobalController::Instance();
+            if (g && g->Data->GameOver) SetActive(g->pochanquerenjiemian, true);
+        });
+    SetActive(pochanquerenjiemian, false);
+    SetActive(pochanjiemian, false);
+    d.pochanshengyutianshu = kBankruptcyDays;
+    SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
+    SetText(Money, ShortestNumber(d.Money));
+    if (!d.DevelopingGames) SaveSlot0();
+}
+
+void GlobalController::quxiao() {
+    SetActive(pochanquerenjiemian, false);
+    SceneManager::LoadScene("CaiDan");
+    const std::string file = Path + "/Saves/0/PlayerData.save";
+    With<SavaController>([&file](auto& c) { c.DeleteSlot(0); });
+    Debug::Log("删除存档路径" + file);
+}

@@ -1,0 +1,3 @@
+#include "game/core/core_tools_ui.h"
+
+void BuildCoreToolsUi(GameSceneLayers&) {}

@@ -1,0 +1,59 @@
+// The save file on disk: atomic replacement with one backup, and loading that survives a broken
+// or half-written file. Plain std::filesystem and POSIX; no engine dependency.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "player_data.h"
+
+// The steps of one save, in the order they run.
+enum class SaveStep {
+  CreateFolder,  // create the file's folder and any missing parents
+  OpenTemp,      // create <file>.tmp next to the file
+  WriteTemp,     // write the text into it
+  SyncTemp,      // flush it to disk
+  CloseTemp,
+  BackUpOld,     // rename the current <file> (if any) to <file>.bak, replacing the older backup
+  ReplaceFile,   // rename <file>.tmp to <file>
+  SyncFolder,    // flush the folder, so the renames survive a power loss
+};
+
+// What a test hook makes of a step: run it, fail it as if the system call had failed (EIO),
+// or stop dead before it as if the game had been killed (nothing is cleaned up).
+enum class StepOutcome { Proceed, Fail, Crash };
+using SaveStepHook = std::function<StepOutcome(SaveStep)>;
+
+struct SaveWriteResult {
+  bool ok;
+  std::string error;
+};
+
+// Replaces `file` with `text` so that a crash at any moment leaves either the old or the new file
+// loadable by ReadSaveFile. On failure the old file stays as it was and the temporary file is
+// removed; the error names the file and the system's reason. A failure of the last step (SyncFolder)
+// is reported too, although the new file is already in place.
+SaveWriteResult WriteSaveFileAtomic(const std::filesystem::path& file, const std::string& text,
+                                    const SaveStepHook& hook = {});
+
+enum class LoadStatus { NoFile, Loaded, LoadedFromBackup, BrokenStartedNew };
+
+struct SaveLoadResult {
+  LoadStatus status;
+  PlayerData data;             // empty-constructed for NoFile and BrokenStartedNew
+  std::string brokenMovedTo;   // where a broken `file` was moved, "" if none
+  std::vector<std::string> warnings;  // values of the loaded file that could not be used
+  std::string message;         // what happened, for the player
+};
+
+// Reads `file`. A file that is not a JSON object is moved aside as
+// <file>.broken-<UTC yyyymmdd-hhmmss> and <file>.bak is tried instead; a broken backup is moved aside
+// the same way. A missing `file` with a `.bak` present (a save interrupted between its renames)
+// loads the backup. A leftover `.tmp` is ignored. Nothing is deleted.
+SaveLoadResult ReadSaveFile(const std::filesystem::path& file);
+
+// The player gave up this game: removes `file`, its backup and any leftover temporary file.
+// Broken files moved aside are kept. Returns false if one could not be removed.
+bool RemoveSaveAndBackup(const std::filesystem::path& file);

@@ -1,0 +1,37 @@
+// The save file text of a PlayerData record, and access to single fields by name
+// (used by the debug `set` / `print` commands).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "player_data.h"
+
+// The whole save file: one indented JSON object of every field in declaration order, ending with "\n".
+// A non-finite double or float (JSON has none) is written as null and so loads as its default.
+std::string WriteSaveText(const PlayerData& data);
+
+struct ReadReport {
+  bool ok = false;
+  std::string error;
+  std::vector<std::string> warnings;
+};
+
+// Fills `out` (empty-constructed by the caller) from save text. ok=false with an error when the text is
+// not a JSON object; `out` is then left as it was. Members are matched by name: missing ones keep their
+// values, unknown ones are ignored, and a member of the wrong type keeps its value with a warning.
+ReadReport ReadSaveText(std::string_view text, PlayerData& out);
+
+// One field's value written as the save file writes it (maps and the archive indented from column 0).
+// found=false (and "") when no field has that name.
+std::string FieldValueText(const PlayerData& data, std::string_view field, bool* found);
+
+// Sets one field from a value written as the save file writes it. A string field also takes a bare word
+// without quotes. Returns false with a message for an unknown field or a value of the wrong type; the
+// field is then unchanged.
+bool SetFieldFromText(PlayerData& data, std::string_view field, std::string_view valueText,
+                      std::string* error);
+
+// The record's field names in declaration order.
+std::vector<std::string> FieldNames();

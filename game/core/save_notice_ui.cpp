@@ -1,0 +1,3 @@
+#include "game/core/save_notice_ui.h"
+
+void BuildSaveNoticeUi(GameSceneLayers&) {}

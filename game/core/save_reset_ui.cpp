@@ -1,0 +1,3 @@
+#include "game/core/save_reset_ui.h"
+
+void BuildSaveResetUi(MenuSceneLayers&) {}

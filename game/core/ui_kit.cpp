@@ -1,0 +1,153 @@
+#include "game/core/ui_kit.h"
+
+#include "engine/resources.h"
+
+namespace ui {
+
+GameObject* Panel(GameObject* parent, const std::string& name, Rect rect, Color color, float rounding) {
+    GameObject* o = parent->CreateChild(name, rect);
+    auto* img = o->AddComponent<Image>();
+    img->color = color;
+    img->rounding = rounding;
+    return o;
+}
+
+Text* Label(GameObject* parent, const std::string& name, Rect rect, const std::string& text, float size, Color color,
+            TextAlign align) {
+    auto* t = parent->CreateChild(name, rect)->AddComponent<Text>();
+    t->text = text;
+    t->size = size;
+    t->color = color;
+    t->align = align;
+    return t;
+}
+
+Image* Picture(GameObject* parent, const std::string& name, Rect rect, const std::string& spritePath) {
+    auto* img = parent->CreateChild(name, rect)->AddComponent<Image>();
+    img->sprite = spritePath.empty() ? nullptr : Resources::LoadSprite(spritePath);
+    img->raycastTarget = false;
+    if (!img->sprite) img->color = palette::Neutral;
+    return img;
+}
+
+namespace {
+Color StyleColor(ButtonStyle style) {
+    switch (style) {
+        case ButtonStyle::Primary: return palette::Accent;
+        case ButtonStyle::Secondary: return palette::Secondary;
+        case ButtonStyle::Neutral: return palette::Neutral;
+        case ButtonStyle::Flat: return palette::Card;
+    }
+    return palette::Accent;
+}
+}  // namespace
+
+Button* MakeButton(GameObject* parent, const std::string& name, Rect rect, const std::string& label,
+                   ButtonStyle style) {
+    GameObject* o = Panel(parent, name, rect, StyleColor(style), rect.h / 2.6f);
+    auto* b = o->AddComponent<Button>();
+    const bool dark = style == ButtonStyle::Primary || style == ButtonStyle::Secondary;
+    Label(o, "Text", {0, 0, rect.w, rect.h}, label, rect.h >= 48 ? type::Body : type::Small,
+          dark ? palette::AccentText : palette::Ink, TextAlign::Center);
+    return b;
+}
+
+Button* IconButton(GameObject* parent, const std::string& name, Rect rect, const std::string& iconPath,
+                   const std::string& label) {
+    GameObject* o = Panel(parent, name, rect, palette::Card, Radius);
+    o->GetComponent<Image>()->outlineColor = palette::PanelEdge;
+    o->GetComponent<Image>()->outlineWidth = 2;
+    auto* b = o->AddComponent<Button>();
+    const float icon = rect.h - 34;
+    Picture(o, "Icon", {(rect.w - icon) / 2, 4, icon, icon}, iconPath);
+    Label(o, "Text", {0, rect.h - 30, rect.w, 26}, label, type::Small, palette::Ink, TextAlign::Center);
+    return b;
+}
+
+Toggle* MakeToggle(GameObject* parent, const std::string& name, Rect rect, const std::string& label,
+                   ToggleGroup* group) {
+    GameObject* o = Panel(parent, name, rect, palette::Card, 10);
+    o->GetComponent<Image>()->outlineColor = palette::PanelEdge;
+    o->GetComponent<Image>()->outlineWidth = 2;
+    auto* t = o->AddComponent<Toggle>();
+    t->group = group;
+    GameObject* check = Panel(o, "Checkmark", {0, 0, rect.w, rect.h}, palette::Accent.WithAlpha(0.22f), 10);
+    check->GetComponent<Image>()->outlineColor = palette::Accent;
+    check->GetComponent<Image>()->outlineWidth = 3;
+    check->GetComponent<Image>()->raycastTarget = false;
+    t->checkmark = check;
+    t->SetIsOnWithoutNotify(false);
+    Label(o, "Text", {8, 0, rect.w - 16, rect.h}, label, type::Body, palette::Ink, TextAlign::Center);
+    return t;
+}
+
+Image* ProgressBar(GameObject* parent, const std::string& name, Rect rect, Color fill) {
+    GameObject* track = Panel(parent, name, rect, palette::BarBack, rect.h / 2);
+    track->GetComponent<Image>()->raycastTarget = false;
+    auto* f = Panel(track, "Fill", {0, 0, rect.w, rect.h}, fill, rect.h / 2)->GetComponent<Image>();
+    f->fillMethod = FillMethod::Horizontal;
+    f->fillAmount = 0;
+    f->raycastTarget = false;
+    return f;
+}
+
+InputField* MakeInput(GameObject* parent, const std::string& name, Rect rect, const std::string& placeholder,
+                      int characterLimit) {
+    GameObject* o = Panel(parent, name, rect, Colors::White, 10);
+    o->GetComponent<Image>()->outlineColor = palette::PanelEdge;
+    o->GetComponent<Image>()->outlineWidth = 2;
+    auto* f = o->AddComponent<InputField>();
+    f->placeholder = placeholder;
+    f->characterLimit = characterLimit;
+    f->textColor = palette::Ink;
+    return f;
+}
+
+Slider* MakeSlider(GameObject* parent, const std::string& name, Rect rect, float minValue, float maxValue,
+                   bool wholeNumbers) {
+    GameObject* o = parent->CreateChild(name, rect);
+    auto* s = o->AddComponent<Slider>();
+    s->minValue = minValue;
+    s->maxValue = maxValue;
+    s->wholeNumbers = wholeNumbers;
+    s->SetValueWithoutNotify(minValue);
+    return s;
+}
+
+Modal MakeModal(GameObject* parent, const std::string& name, float width, float height, const std::string& title,
+                bool visible) {
+    GameObject* root = parent->CreateChild(name, {0, 0, 1280, 720});
+    GameObject* backdrop = Panel(root, "Backdrop", {0, 0, 1280, 720}, palette::Backdrop, 0);
+    GameObject* panel = Panel(root, "Panel", {(1280 - width) / 2, (720 - height) / 2, width, height});
+    panel->GetComponent<Image>()->outlineColor = palette::PanelEdge;
+    panel->GetComponent<Image>()->outlineWidth = 2;
+    if (!title.empty())
+        Label(panel, "Title", {Pad, 14, width - 2 * Pad, 40}, title, type::Title, palette::Ink, TextAlign::Center);
+    Modal m{root, backdrop, panel};
+    m.Show(visible);
+    return m;
+}
+
+Modal MakeSplitModal(GameObject* parent, const std::string& name, float width, float height, const std::string& title) {
+    Modal m = MakeModal(parent, name, width, height, title, true);
+    m.backdrop->SetActive(false);
+    m.panel->SetActive(false);
+    return m;
+}
+
+Button* CloseButton(GameObject* panel, const std::string& name) {
+    auto* b = MakeButton(panel, name, {panel->rect.w - 52, 12, 40, 40}, "×", ButtonStyle::Neutral);
+    LabelOf(b)->size = type::Title;
+    return b;
+}
+
+Text* LabelOf(Button* button) {
+    GameObject* t = button->gameObject()->FindChild("Text");
+    return t ? t->GetComponent<Text>() : nullptr;
+}
+Text* LabelOf(Toggle* toggle) {
+    GameObject* t = toggle->gameObject()->FindChild("Text");
+    return t ? t->GetComponent<Text>() : nullptr;
+}
+
+}  // namespace ui

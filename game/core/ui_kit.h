@@ -1,0 +1,92 @@
+// The look of the game in one place: palette, type scale, spacing, and small builders for the widgets every
+// panel uses. Scene-building code of every subsystem makes its panels with these, so all panels look alike.
+#pragma once
+
+#include <string>
+
+#include "engine/color.h"
+#include "engine/object.h"
+#include "engine/widgets.h"
+
+namespace ui {
+
+namespace palette {
+inline constexpr Color TopBar = Color::Hex(0x2F3B52);
+inline constexpr Color TopBarText = Color::Hex(0xF6EBD9);
+inline constexpr Color Room = Color::Hex(0xE9D8BE);
+inline constexpr Color Panel = Color::Hex(0xFBF6EE);
+inline constexpr Color PanelEdge = Color::Hex(0xD9C7AE);
+inline constexpr Color Card = Color::Hex(0xF1E6D6);
+inline constexpr Color Ink = Color::Hex(0x3A2E25);
+inline constexpr Color SoftInk = Color::Hex(0x7A6A5C);
+inline constexpr Color Accent = Color::Hex(0xE8735A);  // the main action of a panel
+inline constexpr Color AccentText = Color::Hex(0xFFFFFF);
+inline constexpr Color Secondary = Color::Hex(0x3E8E86);
+inline constexpr Color Neutral = Color::Hex(0xCDBBA3);
+inline constexpr Color Shortfall = Color::RGBA8(209, 31, 32);  // red of shortfalls
+inline constexpr Color Match = Color{0, 1, 0, 1};                // green of matches
+inline constexpr Color MatchSoft = Color::Hex(0x5FAE5B);
+inline constexpr Color Backdrop = Color{0.08f, 0.06f, 0.05f, 0.55f};
+inline constexpr Color BarBack = Color::Hex(0xD9C7AE);
+inline constexpr Color BarFill = Color::Hex(0x5FAE5B);
+inline constexpr Color Disabled = Color::Hex(0xB8AC9C);
+}  // namespace palette
+
+namespace type {
+inline constexpr float Title = 30;
+inline constexpr float Body = 22;
+inline constexpr float Small = 17;
+}  // namespace type
+
+inline constexpr float Gap = 12;      // spacing between widgets
+inline constexpr float Pad = 20;      // inner margin of panels
+inline constexpr float Radius = 14;   // corner radius of panels
+inline constexpr float ButtonH = 52;  // height of ordinary buttons
+
+enum class ButtonStyle { Primary, Secondary, Neutral, Flat };
+
+// A rounded coloured rectangle.
+GameObject* Panel(GameObject* parent, const std::string& name, Rect rect, Color color = palette::Panel,
+                  float rounding = Radius);
+// A text label filling `rect`.
+Text* Label(GameObject* parent, const std::string& name, Rect rect, const std::string& text,
+            float size = type::Body, Color color = palette::Ink, TextAlign align = TextAlign::Left);
+// A picture loaded from a resource path (no sprite: a plain tinted shape is drawn).
+Image* Picture(GameObject* parent, const std::string& name, Rect rect, const std::string& spritePath);
+// A button with a rounded background and a centred label in its child "Text".
+Button* MakeButton(GameObject* parent, const std::string& name, Rect rect, const std::string& label,
+                   ButtonStyle style = ButtonStyle::Primary);
+// A large square button with an icon above its label (the bottom bar and tool buttons).
+Button* IconButton(GameObject* parent, const std::string& name, Rect rect, const std::string& iconPath,
+                   const std::string& label);
+// A toggle drawn as a card with a label; the card is highlighted while on (child "Checkmark").
+Toggle* MakeToggle(GameObject* parent, const std::string& name, Rect rect, const std::string& label,
+                   ToggleGroup* group = nullptr);
+// A progress bar: a rounded track with a horizontal fill image (returned) named `name`/"Fill".
+Image* ProgressBar(GameObject* parent, const std::string& name, Rect rect, Color fill = palette::BarFill);
+// A text entry box.
+InputField* MakeInput(GameObject* parent, const std::string& name, Rect rect, const std::string& placeholder,
+                      int characterLimit);
+Slider* MakeSlider(GameObject* parent, const std::string& name, Rect rect, float minValue, float maxValue,
+                   bool wholeNumbers);
+// A modal dialog: a full-screen object `name` holding a dimmed "Backdrop" that blocks clicks and the centred
+// "Panel" of the given size (with a title when one is given). Show/hide the whole dialog with `root`.
+struct Modal {
+    GameObject* root;
+    GameObject* backdrop;
+    GameObject* panel;
+    void Show(bool on) const { root->SetActive(on); }
+};
+Modal MakeModal(GameObject* parent, const std::string& name, float width, float height, const std::string& title,
+                bool visible = false);
+// The same dialog for features that show and hide the backdrop and the panel as two objects: `root` stays
+// active, and the backdrop and the panel start hidden.
+Modal MakeSplitModal(GameObject* parent, const std::string& name, float width, float height, const std::string& title);
+// A small round close control in the panel's top-right corner.
+Button* CloseButton(GameObject* panel, const std::string& name = "Close");
+
+// The label text widget of a button made by MakeButton / IconButton / MakeToggle.
+Text* LabelOf(Button* button);
+Text* LabelOf(Toggle* toggle);
+
+}  // namespace ui

@@ -1,0 +1,3 @@
+#include "game/development/development_ui.h"
+
+void BuildDevelopmentUi(GameSceneLayers&) {}

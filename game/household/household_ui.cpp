@@ -1,0 +1,3 @@
+#include "game/household/household_ui.h"
+
+void BuildHouseholdUi(GameSceneLayers&) {}

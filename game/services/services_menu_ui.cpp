@@ -1,0 +1,3 @@
+#include "game/services/services_menu_ui.h"
+
+void BuildServicesMenuUi(MenuSceneLayers&) {}

@@ -1,0 +1,3 @@
+#include "game/services/services_ui.h"
+
+void BuildServicesGameUi(GameSceneLayers&) {}

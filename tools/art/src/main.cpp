@@ -1,0 +1,91 @@
+// solodev-art: draws every picture of the game and writes them as PNG files.
+// Usage: solodev-art <resource folder>   (e.g. assets/Resources)
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "pictures.h"
+
+namespace {
+
+struct Picture {
+    const char* path;  // resource path without extension
+    int width, height;
+    void (*draw)(art::Canvas&);
+};
+
+constexpr Picture kPictures[] = {
+    {"SuCai2/春", 320, 200, art::drawSpring},
+    {"SuCai2/夏", 320, 200, art::drawSummer},
+    {"SuCai2/秋", 320, 200, art::drawAutumn},
+    {"SuCai2/冬", 320, 200, art::drawWinter},
+    {"SuCai3/角色扮演", 256, 256, art::drawRolePlaying},
+    {"SuCai3/射击", 256, 256, art::drawShooting},
+    {"SuCai3/动作", 256, 256, art::drawAction},
+    {"SuCai3/竞速", 256, 256, art::drawRacing},
+    {"SuCai2/2022-10-02 193028", 256, 256, art::drawMilkTea},
+    {"SuCai2/2022-10-02 193122", 256, 256, art::drawBeefNoodles},
+    {"SuCai2/2022-10-02 193038", 256, 256, art::drawSeafoodNoodles},
+    {"sucai3/QQ截图20221014111503", 256, 256, art::drawHouse},
+    {"SuCai 1/bijibendiannao", 256, 256, art::drawLaptop},
+    {"SuCai 1/xianshiqi", 256, 256, art::drawDesktopComputer},
+    {"SuCai 1/naozhong", 256, 256, art::drawAlarmClock},
+    {"SuCai 1/dianshiji", 256, 256, art::drawTelevision},
+    {"SuCai 1/penzai1", 256, 256, art::drawPottedPlant},
+    {"Room/background", 880, 520, art::drawRoomBackground},
+    {"Room/window", 340, 240, art::drawWindow},
+    {"Room/desk", 420, 200, art::drawDesk},
+    {"Room/chair", 140, 180, art::drawChair},
+    {"Room/developer", 160, 220, art::drawDeveloper},
+    {"Room/bed", 300, 160, art::drawBed},
+    {"Icons/money", 96, 96, art::drawIconMoney},
+    {"Icons/fans", 96, 96, art::drawIconFans},
+    {"Icons/calendar", 96, 96, art::drawIconCalendar},
+    {"Icons/stamina", 96, 96, art::drawIconStamina},
+    {"Icons/speed", 96, 96, art::drawIconSpeed},
+    {"Icons/develop", 96, 96, art::drawIconDevelop},
+    {"Icons/shop", 96, 96, art::drawIconShop},
+    {"Icons/study", 96, 96, art::drawIconStudy},
+    {"Icons/company", 96, 96, art::drawIconCompany},
+    {"Icons/partner", 96, 96, art::drawIconPartner},
+    {"Icons/works", 96, 96, art::drawIconWorks},
+    {"Icons/achievements", 96, 96, art::drawIconAchievements},
+    {"Icons/inventory", 96, 96, art::drawIconInventory},
+    {"Icons/lock", 96, 96, art::drawIconLock},
+    {"Icons/video", 96, 96, art::drawIconVideo},
+    {"Icons/permit", 96, 96, art::drawIconPermit},
+    {"Icons/close", 96, 96, art::drawIconClose},
+    {"Platforms/A", 128, 128, art::drawPlatformA},
+    {"Platforms/B", 128, 128, art::drawPlatformB},
+    {"Platforms/C", 128, 128, art::drawPlatformC},
+    {"Platforms/D", 128, 128, art::drawPlatformD},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <resource folder>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path root = argv[1];
+    int failures = 0;
+    for (const Picture& picture : kPictures) {
+        std::filesystem::path file = root / (std::string(picture.path) + ".png");
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        art::Canvas canvas(picture.width, picture.height);
+        picture.draw(canvas);
+        if (error || !art::writePng(canvas, file)) {
+            std::fprintf(stderr, "could not write %s\n", file.string().c_str());
+            ++failures;
+            continue;
+        }
+        std::printf("%s (%dx%d)\n", file.string().c_str(), picture.width, picture.height);
+    }
+    if (failures == 0) {
+        const art::GlassRect g = art::kWindowGlass;
+        std::printf("window glass rectangle: x=%d y=%d w=%d h=%d\n", g.x, g.y, g.w, g.h);
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shape.h"
+
+// Shapes that several pictures share (icons, covers, season views).
+namespace art {
+
+// Star with `points` tips; the first tip points straight up.
+Shape star(Vec center, float outerR, float innerR, int points, float rotationDeg = 0);
+// Heart whose widest part is `size` across, centred on `center`.
+Shape heart(Vec center, float size);
+// Puffy cloud about `width` wide, its flat bottom at center.y + height/2.
+Shape cloud(Vec center, float width, float height);
+// Zig-zag lightning bolt fitting a box of the given size, centred.
+Shape bolt(Vec center, float width, float height);
+
+}  // namespace art

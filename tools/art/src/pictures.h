@@ -1,0 +1,64 @@
+#pragma once
+
+#include "canvas.h"
+
+// One drawing function per picture; each draws onto a canvas of the picture's own size.
+namespace art {
+
+void drawSpring(Canvas& c);
+void drawSummer(Canvas& c);
+void drawAutumn(Canvas& c);
+void drawWinter(Canvas& c);
+
+void drawRolePlaying(Canvas& c);
+void drawShooting(Canvas& c);
+void drawAction(Canvas& c);
+void drawRacing(Canvas& c);
+
+void drawMilkTea(Canvas& c);
+void drawBeefNoodles(Canvas& c);
+void drawSeafoodNoodles(Canvas& c);
+void drawHouse(Canvas& c);
+void drawLaptop(Canvas& c);
+void drawDesktopComputer(Canvas& c);
+void drawAlarmClock(Canvas& c);
+void drawTelevision(Canvas& c);
+void drawPottedPlant(Canvas& c);
+
+void drawRoomBackground(Canvas& c);
+void drawWindow(Canvas& c);
+void drawDesk(Canvas& c);
+void drawChair(Canvas& c);
+void drawDeveloper(Canvas& c);
+void drawBed(Canvas& c);
+
+void drawIconMoney(Canvas& c);
+void drawIconFans(Canvas& c);
+void drawIconCalendar(Canvas& c);
+void drawIconStamina(Canvas& c);
+void drawIconSpeed(Canvas& c);
+void drawIconDevelop(Canvas& c);
+void drawIconShop(Canvas& c);
+void drawIconStudy(Canvas& c);
+void drawIconCompany(Canvas& c);
+void drawIconPartner(Canvas& c);
+void drawIconWorks(Canvas& c);
+void drawIconAchievements(Canvas& c);
+void drawIconInventory(Canvas& c);
+void drawIconLock(Canvas& c);
+void drawIconVideo(Canvas& c);
+void drawIconPermit(Canvas& c);
+void drawIconClose(Canvas& c);
+
+void drawPlatformA(Canvas& c);
+void drawPlatformB(Canvas& c);
+void drawPlatformC(Canvas& c);
+void drawPlatformD(Canvas& c);
+
+// Glass opening of the window picture; the season view is placed under it.
+struct GlassRect {
+    int x, y, w, h;
+};
+inline constexpr GlassRect kWindowGlass{30, 28, 280, 175};
+
+}  // namespace art
