@@ -1,1 +1,117 @@
-int main() { return 0; }
+// solodev: the game in a window, or the headless runner.
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/front_end.h"
+#include "app/game_boot.h"
+#include "app/script_runner.h"
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "game/core/global_controller.h"
+
+namespace {
+class WindowDriver : public FrameDriver {
+public:
+    explicit WindowDriver(FrontEnd& fe) : fe_(fe) {}
+    void Frame(float seconds) override {
+        if (!fe_.RunFrame(seconds)) CloseWindow();
+    }
+    bool Screenshot(const std::string& file, std::string* error) override { return fe_.SaveScreenshot(file, error); }
+
+    static void CloseWindow() {
+        if (auto* g = GlobalController::Instance()) g->SaveOnQuit();
+        Application::Quit();
+    }
+
+private:
+    FrontEnd& fe_;
+};
+
+int ReportFatal() {
+    const std::string& message = Application::fatalError();
+    if (message.empty()) return -1;
+    std::cerr << "solodev: " << message << '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Solo Studio", message.c_str(), nullptr);
+    return 1;
+}
+
+int RunScriptFile(const CommandLine& cl, FrameDriver& driver) {
+    if (cl.script == "-") return RunScript(std::cin, driver, std::cout, std::cerr);
+    std::ifstream file(cl.script);
+    if (!file) {
+        std::cerr << "solodev: cannot open script " << cl.script << '\n';
+        return 2;
+    }
+    return RunScript(file, driver, std::cout, std::cerr);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (cl.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (!cl.error.empty()) {
+        std::cerr << "solodev: " << cl.error << "\n" << UsageText();
+        return 2;
+    }
+    BootOptions boot;
+    boot.dataDir = cl.dataDir;
+    boot.assetsDir = cl.assetsDir;
+    boot.seed = cl.seed;
+    boot.debugTools = cl.debug;
+    boot.echoLog = !cl.headless;
+    BootGame(boot);
+    const std::string firstScene = cl.scene.empty() ? "CaiDan" : cl.scene;
+    if (!SceneManager::Has(firstScene)) {
+        std::cerr << "solodev: no scene named " << firstScene << " (CaiDan or SampleScene)\n";
+        return 2;
+    }
+
+    if (cl.headless) {
+        SceneManager::LoadScene(firstScene);
+        if (int code = ReportFatal(); code >= 0) return code;
+        HeadlessDriver driver;
+        const int code = RunScriptFile(cl, driver);
+        SceneManager::Unload();
+        return code;
+    }
+
+    FrontEnd frontEnd;
+    std::string error;
+    if (!frontEnd.Init(&error)) {
+        std::cerr << "solodev: " << error << '\n';
+        return 1;
+    }
+    SceneManager::LoadScene(firstScene);
+    if (int code = ReportFatal(); code >= 0) return code;
+    WindowDriver driver(frontEnd);
+    int code = 0;
+    if (!cl.script.empty()) {
+        code = RunScriptFile(cl, driver);
+    } else if (!cl.screenshot.empty()) {
+        for (int i = 0; i < 30; ++i) driver.Frame(1.0f / 60);
+        if (!frontEnd.SaveScreenshot(cl.screenshot, &error)) {
+            std::cerr << "solodev: " << error << '\n';
+            code = 1;
+        }
+    } else {
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (!Application::quitRequested()) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+            last = now;
+            driver.Frame(std::min(dt, 0.1f));
+            if (dt < 1.0f / 120) SDL_Delay(2);  // without vsync, do not spin
+            if (!Application::fatalError().empty()) break;
+        }
+        if (int fatal = ReportFatal(); fatal >= 0) code = fatal;
+    }
+    SceneManager::Unload();
+    return code;
+}

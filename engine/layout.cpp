@@ -4,24 +4,14 @@
 
 #include "engine/widgets.h"
 
-namespace {
-struct Transform {
-    float ox = 0, oy = 0, sx = 1, sy = 1;  // screen = o + s * local
-};
-
-Transform Compose(const Transform& parent, const GameObject* object) {
+ScreenTransform ChildTransform(const ScreenTransform& parent, const GameObject* object) {
     // The object's rectangle in the parent's space, scaled about its centre.
     const Rect& r = object->rect;
     const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
-    Transform local{cx - r.w / 2 * object->localScale.x, cy - r.h / 2 * object->localScale.y, object->localScale.x,
+    ScreenTransform local{cx - r.w / 2 * object->localScale.x, cy - r.h / 2 * object->localScale.y, object->localScale.x,
                     object->localScale.y};
     return {parent.ox + parent.sx * local.ox, parent.oy + parent.sy * local.oy, parent.sx * local.sx,
             parent.sy * local.sy};
-}
-
-Transform TransformOf(const GameObject* object) {
-    if (!object->parent()) return {};
-    return Compose(TransformOf(object->parent()), object);
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -30,16 +20,22 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+namespace {
+ScreenTransform TransformOf(const GameObject* object) {
+    if (!object->parent()) return {};
+    return ChildTransform(TransformOf(object->parent()), object);
+}
+
 bool TakesPointer(const GameObject* o) {
     if (auto* img = o->GetComponent<Image>(); img && img->raycastTarget) return true;
     return o->GetComponent<Button>() || o->GetComponent<Toggle>() || o->GetComponent<Slider>() ||
            o->GetComponent<InputField>();
 }
 
-GameObject* Hit(GameObject* object, const Transform& parentT, Rect clip, float x, float y) {
+GameObject* Hit(GameObject* object, const ScreenTransform& parentT, Rect clip, float x, float y) {
     if (!object->activeSelf() || object->isDestroyed()) return nullptr;
-    const Transform t = object->parent() ? Compose(parentT, object) : Transform{};
-    const Rect world{t.ox, t.oy, object->rect.w * t.sx, object->rect.h * t.sy};
+    const ScreenTransform t = object->parent() ? ChildTransform(parentT, object) : ScreenTransform{};
+    const Rect world = t.RectOf(object);
     if (object->clipChildren && object->parent()) clip = Intersect(clip, world);
     const auto& kids = object->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
@@ -50,8 +46,7 @@ GameObject* Hit(GameObject* object, const Transform& parentT, Rect clip, float x
 }  // namespace
 
 Rect WorldRect(const GameObject* object) {
-    const Transform t = TransformOf(object);
-    return {t.ox, t.oy, object->rect.w * t.sx, object->rect.h * t.sy};
+    return TransformOf(object).RectOf(object);
 }
 
 Rect WorldClip(const GameObject* object) {

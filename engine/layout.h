@@ -4,6 +4,15 @@
 #include "engine/color.h"
 #include "engine/object.h"
 
+// Where a node's local space lies on the reference screen: screen = offset + scale * local.
+struct ScreenTransform {
+    float ox = 0, oy = 0, sx = 1, sy = 1;
+    Rect RectOf(const GameObject* object) const { return {ox, oy, object->rect.w * sx, object->rect.h * sy}; }
+};
+// The transform of `child` given its parent's (the child's rectangle, scaled about its centre).
+ScreenTransform ChildTransform(const ScreenTransform& parent, const GameObject* child);
+Rect Intersect(const Rect& a, const Rect& b);
+
 // The object's rectangle on the reference screen, with the scales of it and its parents applied.
 Rect WorldRect(const GameObject* object);
 // The visible clip of the object (intersection of its clipping ancestors), or the whole screen.

@@ -169,12 +169,17 @@ void GlobalController::DayEnd() {
     if (!d.GameOver) SaveSlot0();
 }
 
-void GlobalController::ShowDate() {
+void GlobalController::ShowDateTexts() {
     const PlayerData& d = *Data;
     SetText(DateTimeText, std::to_string(d.DateTime));
     SetText(DateTimeText_Ri, std::to_string(d.DateTime_Ri));
     SetText(DateTimeText_yue, std::to_string(d.DateTime_yue));
     SetText(DateTimeText_nian, std::to_string(d.DateTime_Nian));
+}
+
+void GlobalController::ShowDate() {
+    const PlayerData& d = *Data;
+    ShowDateTexts();
     With<MSGcontroller>([&d](auto& c) { c.AddMsg("今天是第：" + std::to_string(d.DateTime) + "天"); });
 }
 

@@ -111,6 +111,7 @@ void GlobalController::Awake() {
 
 void GlobalController::Start() {
     UpdateUI();
+    ShowDateTexts();  // the clock texts show the loaded date before the first tick
     StartCoroutine(Timer());
     StartCoroutine(KaiFa_Timer());
     With<SavaController>([](auto& c) { c.Save(0); });

@@ -75,5 +75,6 @@ private:
     void ChargeMonth();
     void DayEnd();
     void ShowDate();
+    void ShowDateTexts();
     Routine Fade(float targetAlpha, bool darken);
 };

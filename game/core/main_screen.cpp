@@ -51,11 +51,11 @@ void BuildTopBar(GameSceneLayers& layers, GlobalController& g) {
     }
 
     GameObject* season = bar->CreateChild("Season", {732, 6, 160, 52});
-    g.jijie = ui::Picture(season, "jijie", {0, 0, 84, 52}, "");
-    g.jijie->color = Colors::White;
+    // Before its first month a new game shows spring; the clock sets the season from month 1 on.
+    g.jijie = ui::Picture(season, "jijie", {0, 0, 84, 52}, g.jijie_chun);
     g.jijie->rounding = 8;
     g.jijie->preserveAspect = false;
-    g.jijietext = ui::Label(season, "jijietext", {92, 10, 68, 32}, "", ui::type::Body, ui::palette::TopBarText);
+    g.jijietext = ui::Label(season, "jijietext", {92, 10, 68, 32}, "春天", ui::type::Body, ui::palette::TopBarText);
 }
 
 void BuildRoom(GameSceneLayers& layers, GlobalController& g) {
@@ -71,8 +71,7 @@ void BuildRoom(GameSceneLayers& layers, GlobalController& g) {
     auto* mirror = window->AddComponent<SeasonWindow>();
     mirror->source = g.jijie;
     mirror->target = view;
-    // No season before the first month: show the season of a new year's first day.
-    view->sprite = Resources::LoadSprite(g.jijie_chun);
+    view->sprite = g.jijie->sprite;
 
     ui::Picture(room, "Bed", {24, 336, 300, 160}, "Room/bed");
     ui::Picture(room, "Desk", {330, 300, 420, 200}, "Room/desk");

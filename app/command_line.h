@@ -1,0 +1,23 @@
+// The command line of solodev.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    bool debug = false;
+    bool help = false;
+    std::string dataDir;
+    std::string assetsDir;
+    std::optional<uint64_t> seed;
+    std::string scene;       // first scene; the menu when empty
+    std::string script;      // FILE, or "-" for standard input
+    std::string screenshot;  // take one picture of the first scene, then quit
+    std::string error;       // set when the arguments are wrong
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();

@@ -1,0 +1,31 @@
+// The window: SDL2 with Dear ImGui on SDL_Renderer. Each frame it draws the active scene's object tree
+// (children over parents, later siblings over earlier ones) scaled from 1280x720 to the window with
+// letterboxing, routes a click to the topmost active, interactable widget under the pointer, and sends text
+// entry to the focused input field.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class FrontEnd {
+public:
+    FrontEnd();
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    // Opens the window (with SDL_VIDEODRIVER=offscreen no display is needed).
+    bool Init(std::string* error);
+    // Handles pending window events; false once the player closed the window.
+    bool PumpEvents();
+    // Draws the active scene and shows it.
+    void Render();
+    // One whole frame: events, game frame of `seconds`, drawing. False once the window was closed.
+    bool RunFrame(float seconds);
+    // Saves the frame last drawn as PNG.
+    bool SaveScreenshot(const std::string& file, std::string* error);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

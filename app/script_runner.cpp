@@ -1,0 +1,197 @@
+#include "app/script_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/platform.h"
+#include "engine/query.h"
+#include "engine/scene.h"
+#include "game/core/global_controller.h"
+#include "game/core/save_format.h"
+#include "game/services/ad_script_mode.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60;
+
+struct Failure {
+    std::string message;
+};
+
+std::string Rest(std::istringstream& in) {
+    std::string rest;
+    std::getline(in >> std::ws, rest);
+    while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ')) rest.pop_back();
+    return rest;
+}
+
+double Number(const std::string& text, const char* what) {
+    double v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || p != text.data() + text.size())
+        throw Failure{std::string(what) + " must be a number, not \"" + text + "\""};
+    return v;
+}
+
+GameObject* Root() {
+    Scene* s = SceneManager::Active();
+    if (!s) throw Failure{"no scene is loaded"};
+    return s->root();
+}
+
+GameObject* Object(const std::string& path) {
+    std::string error;
+    GameObject* o = FindObject(Root(), path, &error);
+    if (!o) throw Failure{error};
+    return o;
+}
+
+template <class T>
+T* Control(const std::string& path) {
+    GameObject* o = Object(path);
+    T* c = o->GetComponent<T>();
+    if (!c) throw Failure{path + " has no " + T().ClassName()};
+    if (!o->activeInHierarchy()) throw Failure{path + " is not active"};
+    if (!c->interactable) throw Failure{path + " is not interactable"};
+    return c;
+}
+
+GlobalController& Global() {
+    GlobalController* g = GlobalController::Instance();
+    if (!g || !g->Data) throw Failure{"the game scene is not loaded (use: scene SampleScene)"};
+    return *g;
+}
+
+void Frames(FrameDriver& driver, long n) {
+    for (long i = 0; i < n && !Application::quitRequested(); ++i) driver.Frame(kFrame);
+}
+
+// Returns false when the script should stop (quit).
+bool Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
+    std::istringstream in(line);
+    std::string cmd;
+    in >> cmd;
+    if (cmd == "scene") {
+        const std::string name = Rest(in);
+        if (!SceneManager::Has(name)) throw Failure{"no scene named " + name};
+        SceneManager::LoadScene(name);
+        SceneManager::ApplyPendingLoad();
+    } else if (cmd == "click") {
+        std::string error;
+        if (!ClickControl(Object(Rest(in)), &error)) throw Failure{error};
+    } else if (cmd == "press") {
+        const std::string handler = Rest(in);
+        auto controls = ControlsBoundTo(Root(), handler);
+        if (controls.size() != 1)
+            throw Failure{std::to_string(controls.size()) + " active controls are bound to " + handler +
+                          " (need exactly one)"};
+        std::string error;
+        if (!ClickControl(controls[0], &error)) throw Failure{error};
+    } else if (cmd == "toggle") {
+        std::string path, state;
+        in >> path >> state;
+        if (state != "on" && state != "off") throw Failure{"toggle needs on or off"};
+        Control<Toggle>(path)->SetIsOn(state == "on");
+    } else if (cmd == "slider") {
+        std::string path, value;
+        in >> path >> value;
+        Control<Slider>(path)->SetValue(static_cast<float>(Number(value, "slider value")));
+    } else if (cmd == "type") {
+        std::string path;
+        in >> path;
+        Control<InputField>(path)->SetText(Rest(in));
+    } else if (cmd == "key") {
+        const std::string name = Rest(in);
+        const KeyCode key = Input::FromName(name);
+        if (key == KeyCode::None) throw Failure{"unknown key " + name};
+        Input::PressKey(key);
+        Frames(driver, 1);
+    } else if (cmd == "wait") {
+        const double seconds = Number(Rest(in), "wait");
+        Frames(driver, std::lround(seconds / kFrame));
+    } else if (cmd == "ticks") {
+        const double n = Number(Rest(in), "ticks");
+        const long long target = Global().tickCount + static_cast<long long>(n);
+        long long last = Global().tickCount;
+        int still = 0;
+        while (Global().tickCount < target) {
+            Frames(driver, 1);
+            if (Application::quitRequested()) break;
+            if (!GlobalController::Instance()) throw Failure{"the game scene was left while waiting for ticks"};
+            if (Global().tickCount != last) {
+                last = Global().tickCount;
+                still = 0;
+            } else if (++still > 3600) {
+                throw Failure{"the clock stood still for a minute (time scale 0: a panel is open?)"};
+            }
+        }
+    } else if (cmd == "ad") {
+        const std::string mode = Rest(in);
+        if (mode == "complete") SetAdScriptMode(AdScriptMode::Complete);
+        else if (mode == "skip") SetAdScriptMode(AdScriptMode::Skip);
+        else if (mode == "none") SetAdScriptMode(AdScriptMode::None);
+        else throw Failure{"ad needs complete, skip or none"};
+    } else if (cmd == "set") {
+        std::string field;
+        in >> field;
+        std::string error;
+        GlobalController& g = Global();
+        if (!SetFieldFromText(*g.Data, field, Rest(in), &error)) throw Failure{error};
+        g.UpdateUI();
+    } else if (cmd == "print") {
+        const std::string field = Rest(in);
+        bool found = false;
+        std::string value = FieldValueText(*Global().Data, field, &found);
+        if (!found) throw Failure{"no field named " + field};
+        out << value << '\n';
+    } else if (cmd == "dump") {
+        out << WriteSaveText(*Global().Data);
+    } else if (cmd == "text") {
+        GameObject* o = Object(Rest(in));
+        if (auto* t = o->GetComponent<Text>()) out << t->text << '\n';
+        else if (auto* f = o->GetComponent<InputField>()) out << f->text() << '\n';
+        else throw Failure{o->Path() + " has no text"};
+    } else if (cmd == "active") {
+        out << (Object(Rest(in))->activeInHierarchy() ? "true" : "false") << '\n';
+    } else if (cmd == "tree") {
+        out << DescribeTree(Root());
+    } else if (cmd == "screenshot") {
+        std::string error;
+        if (!driver.Screenshot(Rest(in), &error)) throw Failure{error};
+    } else if (cmd == "quit") {
+        // As when the player closes the window.
+        if (auto* g = GlobalController::Instance()) g->SaveOnQuit();
+        return false;
+    } else {
+        throw Failure{"unknown command " + cmd};
+    }
+    return true;
+}
+}  // namespace
+
+void HeadlessDriver::Frame(float seconds) { SceneManager::Frame(seconds); }
+
+bool HeadlessDriver::Screenshot(const std::string&, std::string* error) {
+    *error = "screenshot needs a window: run without --headless (SDL_VIDEODRIVER=offscreen needs no display)";
+    return false;
+}
+
+int RunScript(std::istream& script, FrameDriver& driver, std::ostream& out, std::ostream& err) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        const size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') continue;
+        try {
+            if (!Execute(line.substr(start), driver, out)) break;
+        } catch (const Failure& f) {
+            out.flush();
+            err << "line " << number << ": " << line.substr(start) << ": " << f.message << '\n';
+            return 2;
+        }
+        if (Application::quitRequested()) break;
+    }
+    out.flush();
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The headless runner: one command a line, used by tests and automation (see README for the commands).
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+// How frames are made: without a window, or in the window (which can also take screenshots).
+class FrameDriver {
+public:
+    virtual ~FrameDriver() = default;
+    virtual void Frame(float seconds) = 0;
+    virtual bool Screenshot(const std::string& file, std::string* error) = 0;
+};
+
+class HeadlessDriver : public FrameDriver {
+public:
+    void Frame(float seconds) override;
+    bool Screenshot(const std::string& file, std::string* error) override;
+};
+
+// Runs the script; prints what the print commands ask to `out`. Returns 0, or 2 after writing a clear message
+// to `err` for the first command that cannot be carried out.
+int RunScript(std::istream& script, FrameDriver& driver, std::ostream& out, std::ostream& err);
