@@ -17,8 +17,13 @@ void AppendHandlers(std::ostringstream& out, const Event<Args...>& e) {
 }  // namespace
 
 GameObject* FindObject(GameObject* root, const std::string& pathOrName, std::string* error) {
-    if (pathOrName.find('/') != std::string::npos) {
+    if (const size_t slash = pathOrName.find('/'); slash != std::string::npos) {
         GameObject* o = root->Find(pathOrName);
+        // A path may also start at an object whose name is unique: "meiyuefeiyong/Money".
+        if (!o || o == root) {
+            if (GameObject* first = FindObject(root, pathOrName.substr(0, slash), nullptr))
+                o = first->Find(pathOrName.substr(slash + 1));
+        }
         if (!o || o == root) {
             if (error) *error = "no object at path " + pathOrName;
             return nullptr;

@@ -7,7 +7,8 @@
 #include "engine/object.h"
 #include "engine/widgets.h"
 
-// A `/`-separated path of names from the root, or a name that is unique in the tree. nullptr with a reason
+// A `/`-separated path of names from the root (or from an object whose name is unique in the tree), or a
+// name that is unique in the tree. nullptr with a reason
 // in `error` when there is none or more than one.
 GameObject* FindObject(GameObject* root, const std::string& pathOrName, std::string* error);
 // Active, interactable buttons and toggles bound to the handler ("Class.method").
