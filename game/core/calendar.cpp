@@ -7,6 +7,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "game/core/global_controller.h"
+#include "game/core/controller_call.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
 #include "game/core/text_format.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr int kMonthlyRent = 6000;
 constexpr int kBankruptcyDays = 60;
 constexpr double kRescueMoney = 100000;
-
-template <class T, class F>
-void With(F&& f) {
-    if (T* c = T::Instance()) f(*c);
-}
 
 void SetActive(GameObject* o, bool on) {
     if (o) o->SetActive(on);

@@ -1,4 +1,5 @@
 #include "game/core/global_controller.h"
+#include "game/core/controller_call.h"
 
 #include <cmath>
 
@@ -23,12 +24,6 @@
 #include "game/sales/sales_model.h"
 
 namespace {
-// Calls into the controller of another feature; a controller missing from the scene is skipped.
-template <class T, class F>
-void With(F&& f) {
-    if (T* c = T::Instance()) f(*c);
-}
-
 void SetActive(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }

@@ -17,9 +17,9 @@ public:
     }
 };
 
-Text* TopValue(GameObject* bar, const std::string& name, float x, float w, const std::string& icon,
-               const std::string& caption) {
-    GameObject* group = bar->CreateChild(name + "Group", {x, 8, w, 48});
+Text* TopValue(GameObject* bar, const std::string& groupName, const std::string& name, float x, float w,
+               const std::string& icon, const std::string& caption) {
+    GameObject* group = bar->CreateChild(groupName, {x, 8, w, 48});
     ui::Picture(group, "Icon", {0, 4, 40, 40}, icon);
     ui::Label(group, "Caption", {48, 0, w - 48, 18}, caption, ui::type::Small, ui::palette::TopBarText.WithAlpha(0.7f));
     return ui::Label(group, name, {48, 16, w - 48, 32}, "0", ui::type::Body, ui::palette::TopBarText);
@@ -27,8 +27,8 @@ Text* TopValue(GameObject* bar, const std::string& name, float x, float w, const
 
 void BuildTopBar(GameSceneLayers& layers, GlobalController& g) {
     GameObject* bar = layers.topBar;
-    g.MoneyText = TopValue(bar, "MoneyText", 16, 190, "Icons/money", "资金");
-    g.FansText = TopValue(bar, "FansText", 214, 170, "Icons/fans", "粉丝");
+    g.MoneyText = TopValue(bar, "Money", "MoneyText", 16, 190, "Icons/money", "资金");
+    g.FansText = TopValue(bar, "Fans", "FansText", 214, 170, "Icons/fans", "粉丝");
 
     GameObject* date = bar->CreateChild("Date", {396, 8, 330, 48});
     ui::Picture(date, "Icon", {0, 4, 40, 40}, "Icons/calendar");

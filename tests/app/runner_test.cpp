@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(RunnerTest, PrintsFieldsAndTextsAndSetsFields) {
-    ASSERT_EQ(Run("scene SampleScene\n# a comment\nprint Money\nset Money 155000\ntext MoneyText\nprint Name\n"
+    ASSERT_EQ(Run("scene SampleScene\n# a comment\nprint Money\nset Money 155000\ntext TopBar/Money/MoneyText\nprint Name\n"
                   "active pochanjiemian\n"),
               0)
         << err.str();

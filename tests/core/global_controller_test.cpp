@@ -44,8 +44,8 @@ TEST_F(StartUpTest, NewGameHasItsGenresTheTimeScaleAndTheTopBar) {
     EXPECT_EQ(keys, (std::vector<std::string>{"Item_Cosplay_Index", "Item_Shooting_Index", "Item_Action_Index",
                                               "Item_LeisureTime_Index", "Item_Speed_Index"}));
     EXPECT_TRUE(Data().FirstStudy);
-    EXPECT_EQ(TextOf("MoneyText"), "10万");
-    EXPECT_EQ(TextOf("FansText"), "0");
+    EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), "10万");
+    EXPECT_EQ(TextOf("TopBar/Fans/FansText"), "0");
 }
 
 TEST_F(StartUpTest, RepairsTheTechniqueValueAndTheSpeedUnlock) {

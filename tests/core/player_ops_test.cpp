@@ -1,0 +1,60 @@
+// Money changes and experience of the record, as the game scene runs them (messages go to the log).
+#include <gtest/gtest.h>
+
+#include "game/core/global_controller.h"
+#include "game/core/language.h"
+#include "game/core/text_format.h"
+#include "support/game_fixture.h"
+
+namespace {
+class PlayerOpsTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        LoadScene();
+    }
+    int Count(const std::string& text) const {
+        const std::string log = TextOf("MsgText");
+        int n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+        return n;
+    }
+};
+
+TEST_F(PlayerOpsTest, ChangeMoneyRefusesAShortfallAndAnnouncesGains) {
+    const struct { double money; int amount; bool ok; double after; bool message; } cases[] = {
+        {50, -100, false, 50, false},  // refused: nothing changes
+        {100, -100, true, 0, false},   // exactly enough: paid, no message
+        {10, 0, true, 10, true},       // zero still announces
+        {10, 25, true, 35, true},
+    };
+    for (const auto& c : cases) {
+        Data().Money = c.money;
+        const std::string message = FormatMessage(LanguageController::GetLocalT("MSG_GetMoney"), {std::to_string(c.amount)});
+        const int before = Count(message);
+        EXPECT_EQ(Data().ChangeMoney(c.amount), c.ok) << c.money << " " << c.amount;
+        EXPECT_EQ(Data().Money, c.after);
+        EXPECT_EQ(Count(message) - before, c.message ? 1 : 0) << c.money << " " << c.amount;
+    }
+    Data().Money = 155000;
+    Data().ChangeMoney(0);
+    EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), "16万");  // the top bar follows
+}
+
+TEST_F(PlayerOpsTest, ExperiencePaysForSeveralLevelsAtOnce) {
+    Data().Level = 1, Data().CurrentXP = 0, Data().NeedXP = 51;
+    Data().GetXP(200);  // 51 + 58 + 77 are paid
+    EXPECT_EQ(Data().Level, 4);
+    EXPECT_EQ(Data().CurrentXP, 14);
+    EXPECT_EQ(Data().NeedXP, 114);
+    for (int level : {2, 3, 4})
+        EXPECT_EQ(Count(FormatMessage(LanguageController::GetLocalT("MSG_LeveUp"), {std::to_string(level)})), 1);
+}
+
+TEST_F(PlayerOpsTest, InventoryTestNeedsTheKey) {
+    EXPECT_FALSE(Data().IsEnough("Item_Index_Coffee", 0));
+    (*Data().Inventory)["Item_Index_Coffee"] = 2;
+    EXPECT_TRUE(Data().IsEnough("Item_Index_Coffee", 2));
+    EXPECT_FALSE(Data().IsEnough("Item_Index_Coffee", 3));
+}
+}  // namespace
