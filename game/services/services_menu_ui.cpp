@@ -1,3 +1,63 @@
 #include "game/services/services_menu_ui.h"
 
-void BuildServicesMenuUi(MenuSceneLayers&) {}
+#include "game/core/ui_kit.h"
+#include "game/services/account_login.h"
+#include "game/services/local_compliance_service.h"
+#include "game/services/local_login_service.h"
+
+namespace {
+constexpr int kAccountNameLimit = 20;
+
+// The login screen covers the whole menu until the compliance service allows play.
+GameObject* BuildLoginScreen(GameObject* overlay, ZhanghaoDenglu& gateway) {
+    GameObject* screen = ui::Panel(overlay, "Denglujiemian", {0, 0, 1280, 720}, ui::palette::TopBar, 0);
+    ui::Picture(screen, "Developer", {540, 120, 200, 200}, "Room/developer");
+    ui::Label(screen, "Title", {0, 340, 1280, 64}, "独立游戏工作室", 52, ui::palette::TopBarText, TextAlign::Center);
+    ui::Label(screen, "Subtitle", {0, 410, 1280, 32}, "Solo Studio · 一个人的游戏公司", ui::type::Body,
+              ui::palette::Neutral, TextAlign::Center);
+    ui::MakeButton(screen, "Login", {490, 480, 300, 72}, "登录")
+        ->onClick.Add(&gateway, "ZhanghaoDenglu.denlgu", &ZhanghaoDenglu::denlgu);
+    return screen;
+}
+
+void BuildSignInDialog(GameObject* overlay, LocalLoginService& service) {
+    ui::Modal dialog = ui::MakeModal(overlay, "SignInDialog", 520, 320, "登录账号");
+    ui::Label(dialog.panel, "Caption", {ui::Pad, 70, 480, 28}, "账号名", ui::type::Small, ui::palette::SoftInk);
+    service.accountInput = ui::MakeInput(dialog.panel, "AccountName", {ui::Pad, 100, 480, 52}, "输入你的账号名",
+                                         kAccountNameLimit);
+    service.signInHint = ui::Label(dialog.panel, "SignInHint", {ui::Pad, 158, 480, 28}, "", ui::type::Small,
+                                   ui::palette::Shortfall);
+    ui::MakeButton(dialog.panel, "SignInConfirm", {40, 226, 210, 60}, "登录")
+        ->onClick.Add(&service, "LocalLoginService.ConfirmSignIn", &LocalLoginService::ConfirmSignIn);
+    ui::MakeButton(dialog.panel, "SignInCancel", {270, 226, 210, 60}, "取消", ui::ButtonStyle::Neutral)
+        ->onClick.Add(&service, "LocalLoginService.CancelSignIn", &LocalLoginService::CancelSignIn);
+    service.signInDialog = dialog.root;
+}
+
+void BuildCompliancePanel(GameObject* overlay, LocalComplianceService& service) {
+    GameObject* panel = ui::Panel(overlay, "CompliancePanel", {940, 16, 324, 118});
+    panel->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
+    panel->GetComponent<Image>()->outlineWidth = 2;
+    ui::Label(panel, "Title", {16, 8, 292, 28}, "防沉迷", ui::type::Body, ui::palette::Ink);
+    service.statusText = ui::Label(panel, "ComplianceStatus", {16, 38, 292, 24}, "", ui::type::Small, ui::palette::SoftInk);
+    auto* switchButton = ui::MakeButton(panel, "SwitchAccount", {16, 68, 292, 40}, "切换账号", ui::ButtonStyle::Secondary);
+    switchButton->onClick.Add(&service, "LocalComplianceService.SwitchAccount", &LocalComplianceService::SwitchAccount);
+    service.switchAccountButton = switchButton->gameObject();
+    panel->SetActive(false);
+    service.panel = panel;
+}
+}  // namespace
+
+void BuildServicesMenuUi(MenuSceneLayers& layers) {
+    auto* login = layers.controllers->CreateChild("LocalLoginService")->AddComponent<LocalLoginService>();
+    auto* compliance = layers.controllers->CreateChild("LocalComplianceService")->AddComponent<LocalComplianceService>();
+    auto* gateway = layers.controllers->CreateChild("ZhanghaoDenglu")->AddComponent<ZhanghaoDenglu>();
+    gateway->login = login;
+    gateway->compliance = compliance;
+
+    layers.AddMenuButton("SignOut", "退出登录")
+        ->onClick.Add(gateway, "ZhanghaoDenglu.tuichu", &ZhanghaoDenglu::tuichu);
+    gateway->Denglujiemian = BuildLoginScreen(layers.overlay, *gateway);
+    BuildSignInDialog(layers.overlay, *login);
+    BuildCompliancePanel(layers.overlay, *compliance);
+}

@@ -1,0 +1,37 @@
+#include "game/services/local_compliance_service.h"
+
+#include "engine/log.h"
+
+void LocalComplianceService::init(const ComplianceConfig& config, ResultHandler handler) {
+    config_ = config;
+    handler_ = std::move(handler);
+}
+
+void LocalComplianceService::Answer(int code, const std::string& message) {
+    results_.Post([this, code, message] {
+        if (handler_) handler_(code, message);
+    });
+}
+
+void LocalComplianceService::startup(const std::string& userId) {
+    if (!handler_) {
+        Debug::LogWarning("the compliance service is not initialised; no check for " + userId);
+        return;
+    }
+    userId_ = userId;
+    if (statusText) statusText->text = "已通过防沉迷检查，可以开始游戏";
+    if (switchAccountButton) switchAccountButton->SetActive(config_.offerSwitchAccount);
+    if (panel) panel->SetActive(true);
+    Answer(kPlayAllowed, "play allowed");
+}
+
+void LocalComplianceService::exit() {
+    userId_.clear();
+    results_.Clear();  // answers still on their way belong to the user who left
+    if (panel) panel->SetActive(false);
+}
+
+void LocalComplianceService::SwitchAccount() {
+    if (userId_.empty() || !config_.offerSwitchAccount) return;
+    Answer(kSwitchAccount, "the player chose to switch account");
+}

@@ -1,0 +1,165 @@
+#include "game/services/local_login_service.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "game/services/redact.h"
+
+namespace {
+std::filesystem::path AccountFile() { return std::filesystem::path(Application::persistentDataPath()) / "account.json"; }
+
+std::string Hex(uint64_t value, int digits) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string s(static_cast<size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4) s[static_cast<size_t>(i)] = kDigits[value & 0xF];
+    return s;
+}
+
+std::string NewToken() {
+    std::random_device device;
+    std::string token;
+    for (int i = 0; i < 4; ++i) token += Hex((uint64_t{device()} << 32) ^ device(), 8);
+    return token;
+}
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool HasControlCharacter(const std::string& s) {
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7F) return true;
+    return false;
+}
+}  // namespace
+
+std::string LocalLoginService::UserIdFor(const std::string& clientId, const std::string& accountName) {
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a: stable across runs and machines
+    for (unsigned char c : clientId + "/" + accountName) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return "u" + Hex(hash, 16);
+}
+
+void LocalLoginService::initLogin(const std::string& clientId) {
+    clientId_ = clientId;
+    initialised_ = true;
+    LoadStoredSignIn();
+}
+
+void LocalLoginService::initServiceBundle(const ServiceBundleConfig& config) {
+    clientId_ = config.clientId;
+    Debug::Log("[LocalLoginService] bundle for " + config.clientId + " at " + config.serverUrl + " (" + config.region +
+               "), client token " + RedactSecret(config.clientToken));
+}
+
+void LocalLoginService::LoadStoredSignIn() {
+    signIn_.reset();
+    std::ifstream in(AccountFile(), std::ios::binary);
+    if (!in) return;
+    auto doc = nlohmann::json::parse(in, nullptr, false);
+    const bool valid = !doc.is_discarded() && doc.is_object() && doc.contains("account") && doc["account"].is_string() &&
+                       doc.contains("token") && doc["token"].is_string() && !doc["account"].get<std::string>().empty();
+    if (!valid) {
+        Debug::LogWarning("the stored sign-in " + AccountFile().string() + " is unreadable; please sign in again");
+        return;
+    }
+    signIn_ = SignIn{doc["account"].get<std::string>(), doc["token"].get<std::string>()};
+}
+
+void LocalLoginService::StoreSignIn(const SignIn& signIn) {
+    std::ofstream out(AccountFile(), std::ios::binary | std::ios::trunc);
+    out << nlohmann::json{{"account", signIn.account}, {"token", signIn.token}}.dump(2);
+    if (!out) Debug::LogWarning("cannot keep the sign-in in " + AccountFile().string() + "; it lasts until the game ends");
+}
+
+template <class T>
+bool LocalLoginService::RefuseUninitialised(const Done<T>& done) {
+    if (initialised_) return false;
+    results_.Post([done] { done(LoginResult<T>::Failure(kErrorNotInitialised, "login is not initialised")); });
+    return true;
+}
+
+void LocalLoginService::getAccessToken(Done<AccessToken> done) {
+    if (RefuseUninitialised(done)) return;
+    if (signIn_)
+        results_.Post([done, token = signIn_->token] { done(LoginResult<AccessToken>::Success({token})); });
+    else
+        results_.Post([done] { done(LoginResult<AccessToken>::Failure(kErrorNotSignedIn, "no stored sign-in")); });
+}
+
+void LocalLoginService::login(Done<AccessToken> done) {
+    if (RefuseUninitialised(done)) return;
+    if (pendingLogin_) {
+        results_.Post([done] { done(LoginResult<AccessToken>::Failure(kErrorBusy, "a sign-in is already open")); });
+        return;
+    }
+    pendingLogin_ = std::move(done);
+    if (accountInput) accountInput->SetText("");
+    if (signInHint) signInHint->text = "";
+    if (signInDialog) signInDialog->SetActive(true);
+}
+
+void LocalLoginService::ConfirmSignIn() {
+    if (!pendingLogin_) return;
+    const std::string name = Trim(accountInput ? accountInput->text() : "");
+    const char* problem = name.empty()                ? "请输入账号名"
+                          : HasControlCharacter(name) ? "账号名不能包含控制字符"
+                                                      : nullptr;
+    if (problem) {
+        if (signInHint) signInHint->text = problem;
+        return;
+    }
+    signIn_ = SignIn{name, NewToken()};
+    StoreSignIn(*signIn_);
+    auto done = std::exchange(pendingLogin_, {});
+    CloseDialog();
+    results_.Post([done, token = signIn_->token] { done(LoginResult<AccessToken>::Success({token})); });
+}
+
+void LocalLoginService::CancelSignIn() {
+    if (!pendingLogin_) return;
+    auto done = std::exchange(pendingLogin_, {});
+    CloseDialog();
+    results_.Post([done] {
+        done(LoginResult<AccessToken>::Failure(LoginError::kCancelled, "the player cancelled the sign-in"));
+    });
+}
+
+void LocalLoginService::CloseDialog() {
+    if (signInDialog) signInDialog->SetActive(false);
+}
+
+void LocalLoginService::getProfile(Done<LoginProfile> done) {
+    if (RefuseUninitialised(done)) return;
+    if (!signIn_) {
+        results_.Post([done] { done(LoginResult<LoginProfile>::Failure(kErrorNotSignedIn, "nobody is signed in")); });
+        return;
+    }
+    LoginProfile profile{UserIdFor(clientId_, signIn_->account), signIn_->account};
+    results_.Post([done, profile] { done(LoginResult<LoginProfile>::Success(profile)); });
+}
+
+void LocalLoginService::logout() {
+    signIn_.reset();
+    std::error_code ec;
+    std::filesystem::remove(AccountFile(), ec);
+    if (ec) Debug::LogWarning("cannot remove the stored sign-in " + AccountFile().string() + ": " + ec.message());
+}
+
+std::string LocalLoginService::toText(const AccessToken& token) const {
+    return "AccessToken{token=" + RedactSecret(token.token) + "}";
+}
+
+std::string LocalLoginService::toText(const LoginProfile& profile) const {
+    return "Profile{userId=" + profile.userId + ", name=" + profile.name + "}";
+}

@@ -1,0 +1,165 @@
+// Sign-in and compliance in the menu scene, driven through the controls a player uses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/time.h"
+#include "game/services/account_login.h"
+#include "game/services/local_compliance_service.h"
+#include "game/services/local_login_service.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class AccountLoginTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        LoadScene("CaiDan");
+    }
+    std::filesystem::path AccountFile() const { return dataDir / "account.json"; }
+    void StoreSignIn(const std::string& account) {
+        std::ofstream(AccountFile()) << R"({"account": ")" << account << R"(", "token": "storedtoken1234567890"})";
+    }
+    std::string ReadAccountFile() const {
+        std::ifstream in(AccountFile());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    void SignInAs(const std::string& account) {
+        Press("ZhanghaoDenglu.denlgu");
+        Frames(2);
+        ASSERT_TRUE(IsActive("SignInDialog"));
+        Find("AccountName")->GetComponent<InputField>()->SetText(account);
+        Click("SignInConfirm");
+        Frames(4);
+    }
+    const std::string& CheckedUser() const {
+        return Find("LocalComplianceService")->GetComponent<LocalComplianceService>()->currentUser();
+    }
+    std::string UserIdOf(const std::string& account) const {
+        return LocalLoginService::UserIdFor(ZhanghaoDenglu::Instance()->clientId, account);
+    }
+};
+
+TEST_F(AccountLoginTest, AStoredSignInSkipsTheDialog) {
+    StoreSignIn("老王");
+    LoadScene("CaiDan");  // the service reads the stored sign-in when it starts
+    ASSERT_TRUE(IsActive("Denglujiemian"));
+    Press("ZhanghaoDenglu.denlgu");
+    Frames(4);
+    EXPECT_TRUE(LogContains("已登录"));
+    EXPECT_FALSE(LogContains("当前未登录"));
+    EXPECT_FALSE(IsActive("SignInDialog"));
+    EXPECT_EQ(CheckedUser(), UserIdOf("老王"));
+    EXPECT_TRUE(LogContains("登陆成功" + UserIdOf("老王")));
+    EXPECT_TRUE(LogContains("code: 500 error Message:"));
+    EXPECT_FALSE(IsActive("Denglujiemian"));
+}
+
+TEST_F(AccountLoginTest, AnInteractiveSignInIsKeptAndOpensTheMenu) {
+    SignInAs("小明");
+    EXPECT_TRUE(LogContains("当前未登录"));
+    EXPECT_FALSE(IsActive("SignInDialog"));
+    EXPECT_FALSE(IsActive("Denglujiemian"));
+    EXPECT_TRUE(IsActive("CompliancePanel"));
+    EXPECT_EQ(CheckedUser(), UserIdOf("小明"));
+    EXPECT_NE(ReadAccountFile().find("小明"), std::string::npos);
+    // The next visit of the menu finds the sign-in.
+    LoadScene("CaiDan");
+    Press("ZhanghaoDenglu.denlgu");
+    Frames(4);
+    EXPECT_FALSE(IsActive("SignInDialog"));
+    EXPECT_FALSE(IsActive("Denglujiemian"));
+}
+
+TEST_F(AccountLoginTest, CancellingLogsTheCodeAndKeepsTheLoginScreen) {
+    Press("ZhanghaoDenglu.denlgu");
+    Frames(2);
+    Click("SignInCancel");
+    Frames(4);
+    EXPECT_TRUE(LogContains("encounter exception:80002 message:"));
+    EXPECT_TRUE(LogContains("登录取消"));
+    EXPECT_FALSE(IsActive("SignInDialog"));
+    EXPECT_TRUE(IsActive("Denglujiemian"));
+    EXPECT_FALSE(IsActive("CompliancePanel"));
+    EXPECT_FALSE(std::filesystem::exists(AccountFile()));
+    // The player can try again.
+    SignInAs("小明");
+    EXPECT_FALSE(IsActive("Denglujiemian"));
+}
+
+TEST_F(AccountLoginTest, ABlankNameIsRefusedWithAHint) {
+    for (const char* name : {"", "   "}) {
+        if (!IsActive("SignInDialog")) {
+            Press("ZhanghaoDenglu.denlgu");
+            Frames(2);
+        }
+        Find("AccountName")->GetComponent<InputField>()->SetText(name);
+        Click("SignInConfirm");
+        Frames(2);
+        EXPECT_TRUE(IsActive("SignInDialog")) << "[" << name << "]";
+        EXPECT_EQ(TextOf("SignInHint"), "请输入账号名");
+    }
+    EXPECT_TRUE(IsActive("Denglujiemian"));
+}
+
+TEST_F(AccountLoginTest, AnUnreadableStoredSignInMeansSigningInAgain) {
+    std::ofstream(AccountFile()) << "{\"account\": 3";
+    LoadScene("CaiDan");
+    Press("ZhanghaoDenglu.denlgu");
+    Frames(2);
+    EXPECT_TRUE(LogContains("is unreadable"));
+    EXPECT_TRUE(IsActive("SignInDialog"));
+}
+
+TEST_F(AccountLoginTest, SwitchingAccountSignsOut) {
+    SignInAs("小明");
+    ASSERT_FALSE(IsActive("Denglujiemian"));
+    Click("SwitchAccount");
+    Frames(2);
+    EXPECT_TRUE(LogContains("code: 1001 error Message:"));
+    EXPECT_FALSE(std::filesystem::exists(AccountFile()));
+    EXPECT_FALSE(IsActive("CompliancePanel"));
+    EXPECT_TRUE(CheckedUser().empty());
+    EXPECT_FALSE(IsActive("Denglujiemian")) << "this answer does not bring the login screen back";
+}
+
+TEST_F(AccountLoginTest, SigningOutShowsTheLoginScreenForAnotherAccount) {
+    SignInAs("小明");
+    Press("ZhanghaoDenglu.tuichu");
+    EXPECT_TRUE(IsActive("Denglujiemian"));
+    EXPECT_FALSE(IsActive("CompliancePanel"));
+    EXPECT_FALSE(std::filesystem::exists(AccountFile()));
+    SignInAs("小红");
+    EXPECT_EQ(CheckedUser(), UserIdOf("小红"));
+    EXPECT_NE(UserIdOf("小红"), UserIdOf("小明"));
+    EXPECT_EQ(UserIdOf("小明"), LocalLoginService::UserIdFor(ZhanghaoDenglu::Instance()->clientId, "小明"));
+}
+
+TEST_F(AccountLoginTest, SignInWorksWhileTheMenuRunsPaused) {
+    Time::timeScale = 0;  // as after a bankruptcy give-up
+    SignInAs("小明");
+    EXPECT_FALSE(IsActive("Denglujiemian"));
+}
+
+TEST_F(AccountLoginTest, SecretsAppearOnlyRedactedInTheLog) {
+    SignInAs("小明");
+    const std::string file = ReadAccountFile();
+    const auto at = file.find("\"token\": \"");
+    ASSERT_NE(at, std::string::npos);
+    const std::string token = file.substr(at + 10, file.find('"', at + 10) - at - 10);
+    ASSERT_GE(token.size(), 16u);
+    const std::string clientToken = ZhanghaoDenglu::Instance()->clientToken;
+    for (auto& line : LogLines()) {
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+        EXPECT_EQ(line.find(clientToken), std::string::npos) << line;
+    }
+    EXPECT_TRUE(LogContains("AccessToken{token=" + token.substr(0, 4) + "…}"));
+    EXPECT_TRUE(LogContains(clientToken.substr(0, 4) + "…"));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Our local advertising service in the real game scene: the overlay in unscaled time, the script modes, the
+// consent dialog and what reaches the log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/settings.h"
+#include "engine/time.h"
+#include "game/services/ad_script_mode.h"
+#include "game/services/ads.h"
+#include "game/services/local_ad_service.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class LocalAdServiceTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Ads::callbacks().clear();
+        Ads::canReward = false;
+    }
+    void TearDown() override {
+        Ads::callbacks().clear();
+        Ads::canReward = false;
+        GameFixture::TearDown();
+    }
+    LocalAdService& Service() const { return *Find("LocalAdService")->GetComponent<LocalAdService>(); }
+    void Request() { Ads::PlayAd([this] { ++success; }, [this] { ++noReward; }); }
+    int success = 0, noReward = 0;
+};
+
+TEST_F(LocalAdServiceTest, TheOverlayCountsDownInUnscaledTimeWhileTheGameIsPaused) {
+    LoadScene();
+    SetAdScriptMode(AdScriptMode::Interactive);
+    Time::timeScale = 0;
+    ASSERT_TRUE(Ads::instance->IsReady());
+    Request();
+    EXPECT_TRUE(IsActive("AdVideo"));
+    EXPECT_FALSE(Ads::instance->IsReady()) << "nothing to show while the video plays";
+    const float length = Service().videoSeconds;
+    Seconds(length - 1.5f);
+    EXPECT_EQ(TextOf("AdVideoCountdown"), "2 秒后获得奖励");
+    EXPECT_FALSE(Ads::canReward);
+    Seconds(2);
+    EXPECT_EQ(TextOf("AdVideoCountdown"), "奖励已获得，可以关闭");
+    EXPECT_FLOAT_EQ(Find("AdVideoProgress/Fill")->GetComponent<Image>()->fillAmount, 1.0f);
+    Frames(10);
+    EXPECT_EQ(success, 0) << "the reward is delivered when the player closes the video";
+    Click("AdVideoClose");
+    EXPECT_FALSE(IsActive("AdVideo"));
+    Frames(1);
+    EXPECT_EQ(success, 1);
+    EXPECT_EQ(noReward, 0);
+    EXPECT_TRUE(LogContains("Developer callback onAdVideoEndEvent"));
+}
+
+TEST_F(LocalAdServiceTest, ClosingEarlyGivesNoRewardAndTheNextVideoLoadsLater) {
+    LoadScene();
+    SetAdScriptMode(AdScriptMode::Interactive);
+    Time::timeScale = 0;
+    Request();
+    Seconds(1);
+    Click("AdVideoScreen");
+    EXPECT_TRUE(LogContains("Developer callback onAdClick"));
+    Click("AdVideoClose");
+    Frames(1);
+    EXPECT_EQ(success, 0);
+    EXPECT_EQ(noReward, 1);
+    EXPECT_FALSE(Ads::instance->IsReady());
+    Seconds(Service().loadSeconds + 0.1f);
+    EXPECT_TRUE(Ads::instance->IsReady());
+}
+
+TEST_F(LocalAdServiceTest, ScriptModesDecideEachVideo) {
+    struct Case {
+        AdScriptMode mode;
+        int success, noReward;
+        bool notice;
+    } cases[] = {
+        {AdScriptMode::Complete, 1, 0, false},
+        {AdScriptMode::Skip, 0, 1, false},
+        {AdScriptMode::None, 0, 1, true},
+    };
+    LoadScene();
+    for (const Case& c : cases) {
+        success = noReward = 0;
+        SetAdScriptMode(c.mode);
+        Request();
+        Frames(2);
+        EXPECT_EQ(success, c.success) << static_cast<int>(c.mode);
+        EXPECT_EQ(noReward, c.noReward) << static_cast<int>(c.mode);
+        EXPECT_EQ(IsActive("AdNotReadyNotice"), c.notice) << static_cast<int>(c.mode);
+        EXPECT_FALSE(IsActive("AdVideo"));
+        Seconds(2.5f);
+    }
+    // Back from "none" a script can use a video at once.
+    SetAdScriptMode(AdScriptMode::Complete);
+    Frames(1);
+    EXPECT_TRUE(Ads::instance->IsReady());
+}
+
+TEST_F(LocalAdServiceTest, WithoutAVideoLoadingFailsAndIsRetried) {
+    SetAdScriptMode(AdScriptMode::None);
+    LoadScene();
+    EXPECT_TRUE(LogContains("Developer callback onAdLoadFail :"));
+    EXPECT_FALSE(Ads::instance->IsReady());
+}
+
+TEST_F(LocalAdServiceTest, TheKeyNeverReachesTheLog) {
+    LoadScene();
+    Request();
+    Frames(2);
+    ASSERT_EQ(success, 1);
+    const std::string key = Ads::instance->appKey;
+    for (auto& line : LogLines()) EXPECT_EQ(line.find(key), std::string::npos) << line;
+}
+
+class ConsentTest : public LocalAdServiceTest {
+protected:
+    // Settings come back from the settings file at every SetUp.
+    std::filesystem::path ConsentFile() const { return dataDir / "ad_consent.json"; }
+};
+
+TEST_F(ConsentTest, OnlyAUserInTheEuWithoutADecisionIsAsked) {
+    LoadScene();
+    Frames(1);
+    EXPECT_FALSE(IsActive("AdConsent"));
+
+    Settings::Set("ads.locationCode", LocalAdService::kLocationEu);
+    LoadScene();
+    Frames(1);
+    EXPECT_TRUE(IsActive("AdConsent"));
+    Click("AdConsent/Panel/Agree");
+    EXPECT_FALSE(IsActive("AdConsent"));
+    ASSERT_TRUE(std::filesystem::exists(ConsentFile()));
+
+    LoadScene();  // the answer is remembered
+    Frames(1);
+    EXPECT_FALSE(IsActive("AdConsent"));
+    EXPECT_EQ(Service().consentLevel(), LocalAdService::kConsentGiven);
+}
+
+TEST_F(ConsentTest, AnUnreadableAnswerAsksAgain) {
+    std::ofstream(ConsentFile()) << "{ not json";
+    Settings::Set("ads.locationCode", LocalAdService::kLocationEu);
+    LoadScene();
+    Frames(1);
+    EXPECT_TRUE(IsActive("AdConsent"));
+    EXPECT_TRUE(LogContains("consent file"));
+    Click("AdConsent/Panel/Disagree");
+    EXPECT_EQ(Service().consentLevel(), LocalAdService::kConsentRefused);
+}
+
+}  // namespace
