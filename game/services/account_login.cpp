@@ -7,9 +7,9 @@
 
 namespace {
 // Defaults of the build settings: a client id of 18 lower-case letters and digits, a client token of 40
-// letters and digits, the service's secure endpoint and its mainland-China region.
+// letters and digits (a secret, kept only in the settings file), the service's secure endpoint and its
+// mainland-China region.
 const std::string kDefaultClientId = "k7m2q9x4a1c8e5r3t6";
-const std::string kDefaultClientToken = "Zp4Lk9Qx2Wm7Rt5Yb8Nc3Vd6Hs1Jf0Ga4Ue7Io2K";
 const std::string kDefaultServer = "https://account.solo-studio.example/v1";
 const std::string kDefaultRegion = "cn";
 
@@ -24,7 +24,7 @@ auto Resume(void (ZhanghaoDenglu::*step)(const Result&)) {
 
 ZhanghaoDenglu::ZhanghaoDenglu()
     : clientId(Settings::GetString("login.clientId", kDefaultClientId)),
-      clientToken(Settings::GetString("login.clientToken", kDefaultClientToken)),
+      clientToken(Settings::GetString("login.clientToken", "")),  // a secret: only in the settings file
       serverUrl(Settings::GetString("login.server", kDefaultServer)),
       region(Settings::GetString("login.region", kDefaultRegion)) {}
 

@@ -7,9 +7,8 @@
 
 namespace {
 // Defaults of the build settings: an application id and a placement id are a lower-case letter and 13
-// hexadecimal digits; the key is 32 hexadecimal digits.
+// hexadecimal digits. The key (32 hexadecimal digits) is a secret: it lives only in the settings file.
 const std::string kDefaultAppId = "s0d5e7a1c3b9f2";
-const std::string kDefaultAppKey = "7c1e9a4b2d6f08e35a9c7b1d4e2f6a80";
 const std::string kDefaultPlacement = "p4e2a9c0d7b1f6";
 const char* kNotReady = "广告加载中, 请稍后再试";
 
@@ -24,7 +23,7 @@ auto ToGateway(void (Ads::*handler)(A...)) {
 
 Ads::Ads()
     : appID(Settings::GetString("ads.appId", kDefaultAppId)),
-      appKey(Settings::GetString("ads.appKey", kDefaultAppKey)),
+      appKey(Settings::GetString("ads.appKey", "")),
       placement(Settings::GetString("ads.placement", kDefaultPlacement)) {}
 
 std::deque<Ads::Action>& Ads::callbacks() {
