@@ -10,8 +10,10 @@
 #include "engine/routine.h"
 
 struct PanelTransition {
-    AnimationCurve showCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    AnimationCurve hideCurve = AnimationCurve::EaseInOut(0, 1, 1, 0);
+    // The routine stops at the last curve time not above 1, which at a low frame rate can fall short of 1:
+    // the default curves reach their end value early and hold it, so a panel always ends fully shown (hidden).
+    AnimationCurve showCurve = AnimationCurve({{0, 0, 0, 0}, {0.7f, 1.06f, 0, 0}, {0.85f, 1, 0, 0}, {1, 1, 0, 0}});
+    AnimationCurve hideCurve = AnimationCurve({{0, 1, 0, 0}, {0.8f, 0, 0, 0}, {1, 0, 0, 0}});
     float animationSpeed = 4.0f;
 
     // Reads "<key>.showCurve", "<key>.hideCurve" and "<key>.animationSpeed" from the settings; the values above

@@ -1,10 +1,25 @@
-// Notices shown when money or stamina is short.
+// Notices shown when an action costs more money or stamina than the player has: a money notice whose red
+// text fades away, and a stamina panel that hides itself after three seconds.
 #pragma once
+
 #include "engine/registry.h"
+#include "engine/routine.h"
+#include "engine/widgets.h"
 
 class MoneyIsNot : public StaticScript<MoneyIsNot> {
 public:
     SOLODEV_CLASS_NAME(MoneyIsNot)
-    void MoneyTishikuang() {}
-    void TiliYesNo() {}
+
+    GameObject* MoneyIsNot_tishikuang = nullptr;
+    Text* MoneyText = nullptr;  // its colour is animated
+    GameObject* TiliPanel = nullptr;
+    Text* TiliText = nullptr;
+
+    void MoneyTishikuang();
+    void TiliYesNo();
+    void Tili_show();  // hides the stamina panel
+    Routine BeDark();
+
+private:
+    float speed = 0.7f;  // fade rate of the money text
 };

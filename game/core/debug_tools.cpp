@@ -1,0 +1,42 @@
+#include "game/core/debug_tools.h"
+
+#include "engine/platform.h"
+#include "game/core/global_controller.h"
+#include "game/core/language.h"
+#include "game/core/message_log.h"
+#include "game/core/save_controller.h"
+#include "game/services/ads.h"
+
+void AddToInventoryDirectly(PlayerData& data, const std::string& index, int amount) {
+    if (!data.Inventory) data.Inventory.emplace();
+    (*data.Inventory)[index] += amount;
+}
+
+void Tester::Update() {
+    auto* g = GlobalController::Instance();
+    if (!g || !g->Data) return;
+    PlayerData& data = *g->Data;
+    if (Input::GetKeyDown(KeyCode::Q)) {
+        if (auto* log = MSGcontroller::Instance()) log->AddMsg(LanguageController::GetLocalT("Example"));
+        data.ChangeMoney(1);
+        data.GetXP(10);
+        AddToInventoryDirectly(data, "Item_Index_Coffee", 1);
+    }
+    if (Input::GetKeyDown(KeyCode::S) && !data.DevelopingGames) {
+        if (auto* s = SavaController::Instance()) s->Save(0);
+    }
+}
+
+void Test::Start() {
+    if (btn) btn->onClick.Add(this, "Test.Click", &Test::Click);
+}
+
+void Test::Click() {
+    Ads::PlayAd([weak = std::weak_ptr<Test*>(self)] {
+        if (auto test = weak.lock()) (*test)->count += 1;
+    });
+}
+
+void Test::Update() {
+    if (countTxt) countTxt->text = std::to_string(count);
+}

@@ -1,0 +1,23 @@
+#include "game/core/tutorial.h"
+
+#include "game/core/global_controller.h"
+
+void XinShouYinDao::Show(GameObject* hint) {
+    if (hint) hint->SetActive(true);
+}
+
+void XinShouYinDao::Close(GameObject* hint, bool PlayerData::*flag) {
+    if (hint) hint->SetActive(false);
+    auto* g = GlobalController::Instance();
+    data = g ? g->Data.get() : nullptr;
+    if (data) data->*flag = false;
+}
+
+void XinShouYinDao::diyibu_diyibu_open() { Show(Yanfa); }
+void XinShouYinDao::diyibu_close() { Close(Yanfa, &PlayerData::diyibu); }
+void XinShouYinDao::dierbu_pingtai_open() { Show(pigntai); }
+void XinShouYinDao::dierbu_pingtia_close() { Close(pigntai, &PlayerData::dierbu); }
+void XinShouYinDao::disanbu_yanfa_open() { Show(yanfa); }
+void XinShouYinDao::disanbu_yanfa_close() { Close(yanfa, &PlayerData::disanbu); }
+void XinShouYinDao::disibu_xuexi_open() { Show(xuexi); }
+void XinShouYinDao::disibu_xuexi_close() { Close(xuexi, &PlayerData::disibu); }
