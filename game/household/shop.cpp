@@ -1,0 +1,173 @@
+#include "game/household/shop.h"
+
+#include "engine/resources.h"
+#include "engine/settings.h"
+#include "game/core/global_controller.h"
+#include "game/core/save_controller.h"
+#include "game/core/ui_kit.h"
+#include "game/household/shop_articles.h"
+#include "game/household/stamina_bar.h"
+#include "game/services/ads.h"
+
+namespace {
+std::string PathSetting(const char* field, const char* fallback) {
+    return Settings::GetString(std::string("shop.") + field, fallback);
+}
+void Show(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+void SaveUnlessDeveloping(const PlayerData& d) {
+    if (d.DevelopingGames) return;
+    if (auto* s = SavaController::Instance()) s->Save(0);
+}
+void RedrawTopBar() {
+    if (auto* g = GlobalController::Instance()) g->UpdateUI();
+}
+}  // namespace
+
+ShiWuTili::ShiWuTili()
+    : path_naicha(PathSetting("path_naicha", "SuCai2/2022-10-02 193028")),
+      path_niuroumian(PathSetting("path_niuroumian", "SuCai2/2022-10-02 193122")),
+      path_haixianmian(PathSetting("path_haixianmian", "SuCai2/2022-10-02 193038")),
+      path_fangwu(PathSetting("path_fangwu", "sucai3/QQ截图20221014111503")),
+      path_bijiben(PathSetting("path_bijiben", "SuCai 1/bijibendiannao")),
+      path_xianshiqi(PathSetting("path_xianshiqi", "SuCai 1/xianshiqi")),
+      path_shizhong(PathSetting("path_shizhong", "SuCai 1/naozhong")),
+      path_jiadian(PathSetting("path_jiadian", "SuCai 1/dianshiji")),
+      path_zhuangshi(PathSetting("path_zhuangshi", "SuCai 1/penzai1")) {}
+
+PlayerData& ShiWuTili::Record() {
+    data = GlobalController::Instance()->Data.get();
+    return *data;
+}
+
+void ShiWuTili::naicha_a() { Select(1); }
+void ShiWuTili::niuroumian_a() { Select(2); }
+void ShiWuTili::haixianmian_a() { Select(3); }
+void ShiWuTili::bijibendiannao() { Select(4); }
+void ShiWuTili::xianshiqi() { Select(5); }
+void ShiWuTili::xianshiqi2() { Select(10); }
+void ShiWuTili::dianshi() { Select(6); }
+void ShiWuTili::naozhong() { Select(7); }
+void ShiWuTili::penzai() { Select(8); }
+void ShiWuTili::fangwu() { Select(9); }
+
+void ShiWuTili::Select(int number) {
+    Record().dangqianxuanzhongwupin = number;
+    Show(querenjiemian_backgroud, true);
+    Show(querenjiemian, true);
+    goumaiqueren();
+}
+
+void ShiWuTili::HideDialog() {
+    Show(querenjiemian, false);
+    Show(querenjiemian_backgroud, false);
+}
+
+void ShiWuTili::goumaiqueren() {
+    const PlayerData& d = Record();
+    const ShopArticle* a = FindShopArticle(d.dangqianxuanzhongwupin);
+    if (!a) return;
+    if (shipin_money) shipin_money->color = d.Money < a->fullPrice ? ui::palette::Shortfall : Colors::White;
+    if (guagngao_money) guagngao_money->color = d.Money < a->halfPrice ? ui::palette::Shortfall : Colors::White;
+    if (shipin_name) shipin_name->text = a->name;
+    if (shipin_shuoming) shipin_shuoming->text = a->description;
+    if (shipin_money) shipin_money->text = a->fullPriceText;
+    if (guagngao_money && a->halfPriceText) guagngao_money->text = a->halfPriceText;
+    if (shipin_tubiao) {
+        shipin_tubiao->sprite = Resources::LoadSprite(this->*(a->picture));
+        shipin_tubiao->color = shipin_tubiao->sprite ? Colors::White : ui::palette::Neutral;
+    }
+}
+
+void ShiWuTili::querenanniu() {
+    PlayerData& d = Record();
+    const ShopArticle* a = FindShopArticle(d.dangqianxuanzhongwupin);
+    if (a && a->forSale && d.Money >= a->fullPrice) {
+        d.Money -= a->fullPrice;
+        RedrawTopBar();
+        ApplyEffect(a->number);
+    }
+    SaveUnlessDeveloping(d);
+}
+
+void ShiWuTili::guanggao_querenanniu() {
+    PlayerData& d = Record();
+    const ShopArticle* a = FindShopArticle(d.dangqianxuanzhongwupin);
+    if (!a || !a->forSale) return;
+    if (d.Money >= a->halfPrice) {
+        // The reward comes on a later frame: it takes the article chosen now, whatever is selected by then.
+        const int number = a->number;
+        Ads::PlayAd([number] {
+            if (auto* shop = ShiWuTili::Instance()) shop->HalfPricePaid(number);
+        });
+    }
+    SaveUnlessDeveloping(d);
+}
+
+void ShiWuTili::HalfPricePaid(int number) {
+    PlayerData& d = Record();
+    d.Money -= FindShopArticle(number)->halfPrice;  // the cash was tested when the video started
+    RedrawTopBar();
+    ApplyEffect(number);
+}
+
+void ShiWuTili::ShowComputer(GameObject* shown) {
+    for (GameObject* o : {bijibendiannao_image, xianshiqidiannao_image, taishijidiannao_image}) Show(o, o == shown);
+}
+
+void ShiWuTili::ApplyEffect(int number) {
+    PlayerData& d = *data;
+    switch (number) {
+        case 1:
+        case 2:
+        case 3: {
+            d.PlayerTiLi_Current += 10 * number;
+            const int cap = d.naozhong_YesNo ? 300 : 100;
+            if (d.PlayerTiLi_Current > cap) d.PlayerTiLi_Current = cap;
+            if (auto* bar = TiLiTiao::Instance()) {
+                bar->UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
+                bar->Tili();
+            }
+            break;
+        }
+        case 4:
+            d.bijibendiannao_YesNo = true;
+            d.xianshiqidiannao_YesNo = false;
+            d.xianshiqidiannao_YesNo2 = false;
+            ShowComputer(bijibendiannao_image);
+            Show(bijibendiannao_zudang, true);
+            break;
+        case 5:
+        case 10:
+            d.xianshiqidiannao_YesNo = true;
+            d.bijibendiannao_YesNo = false;
+            d.xianshiqidiannao_YesNo2 = number == 10;
+            ShowComputer(xianshiqidiannao_image);
+            Show(bijibendiannao_zudang, true);
+            Show(xianshiqidiannao_zudang, true);
+            if (number == 10) Show(xianshiqidiannao_zudang2, true);
+            break;
+        case 6:
+            d.dianshiji_YesNo = true;
+            Show(dianshiji_image, true);
+            Show(jiadian_zudang, true);
+            break;
+        case 7:
+            // The stamina display is left as it is; it shows 300 at its next redraw.
+            d.PlayerTiLi_Current = 300;
+            d.PlayerTiLi_Max = 300;
+            d.naozhong_YesNo = true;
+            Show(naozhong_image, true);
+            Show(shizhong_zudang, true);
+            break;
+        case 8:
+            d.penzai_YesNo = true;
+            Show(penzai_image, true);
+            Show(zhuangshi_zudang, true);
+            break;
+        default:
+            return;
+    }
+    HideDialog();
+}
