@@ -112,16 +112,18 @@ GameObject* Hint(GameObject* parent, const std::string& name, Rect box, const st
 }
 
 void BuildTutorialHints(GameSceneLayers& layers, XinShouYinDao* tutorial) {
+    // Hints at the main screen lie under the dialogs; hints at a dialog lie over it.
+    GameObject* screen = layers.overlay;
     GameObject* n = layers.notices;
     // The develop button is the first of the bottom bar (x 16..116, from y 618).
-    tutorial->Yanfa = Hint(n, "Yanfa", {16, 540, 360, 56}, "点这里开始开发你的第一款游戏", Pointing::Down, 50);
+    tutorial->Yanfa = Hint(screen, "Yanfa", {16, 540, 360, 56}, "点这里开始开发你的第一款游戏", Pointing::Down, 50);
     // The platform page: a centred 900x560 dialog (x 190..1090, y 80..640); point at its upper half.
     tutorial->pigntai = Hint(n, "pigntai", {1104, 170, 168, 110}, "选择一个发行平台，然后点下一步", Pointing::Left, 50);
     // The set-up page: a centred 1000x600 dialog (down to y 660) with its develop button at the bottom right.
     tutorial->yanfa = Hint(n, "yanfa", {780, 672, 340, 42}, "起个名字，选好类型和题材，点研发", Pointing::Up, 240,
                            type::Small);
     // The study button: the third place of the bottom bar (x 240..340).
-    tutorial->xuexi = Hint(n, "xuexi", {180, 540, 220, 56}, "去学习提升能力吧", Pointing::Down, 110);
+    tutorial->xuexi = Hint(screen, "xuexi", {180, 540, 220, 56}, "去学习提升能力吧", Pointing::Down, 110);
 }
 
 void BuildTabBar(GameSceneLayers& layers, TabController* tabs) {

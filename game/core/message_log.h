@@ -1,12 +1,28 @@
-// The time-stamped message log.
+// The time-stamped message log of the main screen. Each entry reads "\n[HH:mm:ss]text"; only the latest
+// entries are kept, so a long session at the fastest speed costs as much per message as its first minute.
 #pragma once
+
+#include <cstddef>
+#include <deque>
 #include <string>
+
 #include "engine/registry.h"
 #include "engine/widgets.h"
 
 class MSGcontroller : public Singleton<MSGcontroller> {
 public:
     SOLODEV_CLASS_NAME(MSGcontroller)
-    Text* MsgText = nullptr;
-    std::string AddMsg(const std::string& content) { return content; }
+
+    static constexpr std::size_t kKeptEntries = 200;
+
+    Text* MsgText = nullptr;  // where the log is shown; may be absent
+
+    // Appends one stamped entry, shows the log and returns its whole (kept) text.
+    const std::string& AddMsg(const std::string& content);
+    // Shows the kept text in MsgText again.
+    void RefreshText();
+
+private:
+    std::string CurrentText;               // the kept entries, oldest first
+    std::deque<std::size_t> entryLengths;  // length of each kept entry inside CurrentText
 };

@@ -1,13 +1,37 @@
-// Saving and loading the record.
+// Saving and loading the record: <data folder>/Saves/<slot>/PlayerData.save, replaced atomically with one
+// backup; a broken file is kept aside and the player is told what happened.
 #pragma once
+
+#include <string>
+
 #include "engine/registry.h"
+#include "engine/routine.h"
+
+struct PlayerData;
 
 class SavaController : public Singleton<SavaController> {
 public:
     SOLODEV_CLASS_NAME(SavaController)
-    void Init() {}
-    void Load(int) {}
-    void Save(int) {}
+
+    static constexpr float kAutoSaveSeconds = 300;
+
+    // Sets the save folder and starts the auto-save.
+    void Init();
+    // Reads slot `Order` into GlobalController's record, or saves the current record when the slot is empty.
+    void Load(int Order);
+    // Writes GlobalController's record to slot `Order`. A failed write leaves the old file as it was and tells
+    // the player; the next save tries again.
+    void Save(int Order);
+    // One save after 300 s of scaled time, skipped while a development run is in progress.
+    Routine AutoSave();
     // The player gave up this game: its save (and the backup) are removed.
-    void DeleteSlot(int) {}
+    void DeleteSlot(int Order);
+    // Tells the player about a save problem: a line in the message log and the notice on screen.
+    void ShowNotice(const std::string& text);
+
+private:
+    std::string Path;            // the save folder, "<data folder>/Saves/"
+    PlayerData* data = nullptr;  // the record last loaded or saved
+
+    std::string SlotFile(int Order) const;
 };

@@ -25,11 +25,13 @@ struct GameSceneLayers {
     GameObject* TopBarSlot(const std::string& slot);
 };
 
-// Menu scene: the menu panel and the full-screen layer above it (login screen, dialogs).
+// Menu scene: the menu panel, the full-screen layer above it (login screen and its panels) and the dialogs
+// over everything.
 struct MenuSceneLayers {
     Scene& scene;
     GameObject* menu;         // the centred menu card; buttons are added as rows
     GameObject* overlay;      // full screen over the menu
+    GameObject* dialogs;      // full screen over the overlay
     GameObject* controllers;
 
     // A full-width button as the next row of the menu card.

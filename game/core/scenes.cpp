@@ -96,8 +96,9 @@ void BuildMenuScene(Scene& scene) {
     ui::Label(menu, "Subtitle", {0, 72, 400, 28}, "Solo Studio · 一个人的游戏公司", ui::type::Small, ui::palette::SoftInk,
               TextAlign::Center);
     GameObject* overlay = root->CreateChild("Overlay", {0, 0, 1280, 720});
+    GameObject* dialogs = root->CreateChild("Dialogs", {0, 0, 1280, 720});
     GameObject* controllers = root->CreateChild("Controllers", {0, 0, 0, 0});
-    MenuSceneLayers layers{scene, menu, overlay, controllers};
+    MenuSceneLayers layers{scene, menu, overlay, dialogs, controllers};
 
     auto* menuController = controllers->CreateChild("Fangchenmi")->AddComponent<Fangchenmi>();
     layers.AddMenuButton("EnterGame", "进入游戏", true)

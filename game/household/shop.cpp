@@ -116,6 +116,13 @@ void ShiWuTili::ShowComputer(GameObject* shown) {
     for (GameObject* o : {bijibendiannao_image, xianshiqidiannao_image, taishijidiannao_image}) Show(o, o == shown);
 }
 
+void ShiWuTili::RedrawStamina() {
+    if (auto* bar = TiLiTiao::Instance()) {
+        bar->UpdataBar(static_cast<float>(data->PlayerTiLi_Current), data->PlayerTiLi_Max);
+        bar->Tili();
+    }
+}
+
 void ShiWuTili::ApplyEffect(int number) {
     PlayerData& d = *data;
     switch (number) {
@@ -125,10 +132,7 @@ void ShiWuTili::ApplyEffect(int number) {
             d.PlayerTiLi_Current += 10 * number;
             const int cap = d.naozhong_YesNo ? 300 : 100;
             if (d.PlayerTiLi_Current > cap) d.PlayerTiLi_Current = cap;
-            if (auto* bar = TiLiTiao::Instance()) {
-                bar->UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
-                bar->Tili();
-            }
+            RedrawStamina();
             break;
         }
         case 4:
@@ -154,10 +158,10 @@ void ShiWuTili::ApplyEffect(int number) {
             Show(jiadian_zudang, true);
             break;
         case 7:
-            // The stamina display is left as it is; it shows 300 at its next redraw.
             d.PlayerTiLi_Current = 300;
             d.PlayerTiLi_Max = 300;
             d.naozhong_YesNo = true;
+            RedrawStamina();  // otherwise the bar kept showing the old number until the next redraw
             Show(naozhong_image, true);
             Show(shizhong_zudang, true);
             break;

@@ -69,6 +69,7 @@ private:
     void Select(int number);
     // A video watched for a half-price purchase: pay and take the article.
     void HalfPricePaid(int number);
+    void RedrawStamina();
     void ApplyEffect(int number);
     void ShowComputer(GameObject* shown);
 };

@@ -1,0 +1,37 @@
+// Cost of one message-log entry early in a visit and after a long session at the fastest speed.
+// The log keeps its latest entries only, so the two should cost about the same.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "engine/platform.h"
+#include "engine/widgets.h"
+#include "game/core/message_log.h"
+
+namespace {
+constexpr int kBatch = 10;  // entries timed per iteration, starting from the state being measured
+
+// A log shown in a widget, after `before` messages like the clock's hourly one.
+void BM_AddMsgAfter(benchmark::State& state) {
+    LocalClock::SetSource([] { return LocalTime{14, 3, 27}; });
+    const int before = static_cast<int>(state.range(0));
+    MSGcontroller filled;
+    Text shown;
+    filled.MsgText = &shown;
+    for (int i = 0; i < before; ++i) filled.AddMsg("今天是第：" + std::to_string(i % 30 + 1) + "天");
+    const std::string content = "今天是第：17天";
+
+    for (auto _ : state) {
+        MSGcontroller log = filled;  // every batch starts from the same state (not timed)
+        log.MsgText = &shown;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(log.AddMsg(content));
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count() / kBatch);
+    }
+    state.counters["text_bytes"] = static_cast<double>(shown.text.size());
+    LocalClock::SetSource({});
+}
+BENCHMARK(BM_AddMsgAfter)->Arg(10)->Arg(200)->Arg(100000)->UseManualTime()->Unit(benchmark::kNanosecond);
+}  // namespace

@@ -1,0 +1,83 @@
+#include "game/core/save_controller.h"
+
+#include <memory>
+
+#include "engine/log.h"
+#include "game/core/global_controller.h"
+#include "game/core/language.h"
+#include "game/core/message_log.h"
+#include "game/core/save_file.h"
+#include "game/core/save_format.h"
+#include "game/core/save_notice_ui.h"
+#include "game/core/text_format.h"
+
+void SavaController::Init() {
+    if (auto* g = GlobalController::Instance()) Path = g->Path + "/Saves/";
+    StartCoroutine(AutoSave());
+}
+
+std::string SavaController::SlotFile(int Order) const { return Path + std::to_string(Order) + "/PlayerData.save"; }
+
+void SavaController::ShowNotice(const std::string& text) {
+    if (auto* log = MSGcontroller::Instance()) log->AddMsg(text);
+    if (auto* notice = SaveNotice::Instance()) notice->Show(text);
+}
+
+void SavaController::Load(int Order) {
+    GlobalController* g = GlobalController::Instance();
+    if (!g) return;
+    data = g->Data.get();
+    const std::string file = SlotFile(Order);
+    SaveLoadResult result = ReadSaveFile(file);
+    for (const std::string& warning : result.warnings) Debug::LogWarning(file + ": " + warning);
+
+    switch (result.status) {
+    case LoadStatus::NoFile:
+        Debug::Log("需要创建playerdata么");
+        Save(Order);
+        return;
+    case LoadStatus::BrokenStartedNew:
+        // Nothing readable: the new-player record made by the start-up becomes the save.
+        Debug::LogError(result.message);
+        ShowNotice(FormatMessage(LanguageController::GetLocalT("MSG_SaveBrokenStartedNew"),
+                                 {result.brokenMovedTo.empty() ? Path + std::to_string(Order) : result.brokenMovedTo}));
+        Save(Order);
+        return;
+    case LoadStatus::LoadedFromBackup:
+        Debug::LogWarning(result.message);
+        ShowNotice(result.brokenMovedTo.empty()
+                       ? LanguageController::GetLocalT("MSG_SaveMissingLoadedBackup")
+                       : FormatMessage(LanguageController::GetLocalT("MSG_SaveBrokenLoadedBackup"), {result.brokenMovedTo}));
+        break;
+    case LoadStatus::Loaded:
+        break;
+    }
+    g->Data = std::make_unique<PlayerData>(std::move(result.data));
+    data = g->Data.get();
+    if (auto* log = MSGcontroller::Instance())
+        log->AddMsg(FormatMessage(LanguageController::GetLocalT("MSG_LoadComplete"), {data->Name.value_or("")}));
+}
+
+void SavaController::Save(int Order) {
+    GlobalController* g = GlobalController::Instance();
+    if (!g || !g->Data) return;
+    data = g->Data.get();
+    const SaveWriteResult result = WriteSaveFileAtomic(SlotFile(Order), WriteSaveText(*data));
+    if (!result.ok) {
+        Debug::LogError("Save failed: " + result.error);
+        ShowNotice(FormatMessage(LanguageController::GetLocalT("MSG_SaveFailed"), {result.error}));
+        return;
+    }
+    if (auto* log = MSGcontroller::Instance()) log->AddMsg(LanguageController::GetLocalT("MSG_SaveComplete"));
+}
+
+Routine SavaController::AutoSave() {
+    co_await WaitForSeconds{kAutoSaveSeconds};
+    GlobalController* g = GlobalController::Instance();
+    if (g && g->Data && !g->Data->DevelopingGames) Save(0);
+}
+
+void SavaController::DeleteSlot(int Order) {
+    const std::string file = SlotFile(Order);
+    if (!RemoveSaveAndBackup(file)) Debug::LogError("Could not remove every file of the save " + file);
+}
