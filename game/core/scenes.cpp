@@ -89,7 +89,7 @@ void BuildMenuScene(Scene& scene) {
     back->preserveAspect = false;
     ui::Panel(root, "Shade", {0, 0, 1280, 720}, ui::palette::TopBar.WithAlpha(0.35f), 0)
         ->GetComponent<Image>()->raycastTarget = false;
-    GameObject* menu = ui::Panel(root, "Menu", {440, 130, 400, 470});
+    GameObject* menu = ui::Panel(root, "Menu", {440, 150, 400, 420});
     menu->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     menu->GetComponent<Image>()->outlineWidth = 2;
     ui::Label(menu, "Title", {0, 24, 400, 44}, "独立游戏工作室", 38, ui::palette::Ink, TextAlign::Center);
