@@ -1,17 +1,56 @@
-// The development run and the current title's displays.
+// The development run (51 steps on the development timer) and the current title's displays: picture, name,
+// genre, theme, progress bar, sales-days bar and rating.
 #pragma once
+
 #include "engine/registry.h"
+#include "engine/widgets.h"
+
+struct PlayerData;
 
 class UIProgressBar : public StaticScript<UIProgressBar> {
 public:
     SOLODEV_CLASS_NAME(UIProgressBar)
-    void Chuagnzuo_jindutiao() {}
-    void UpdataBar(float, int) {}
-    void UpdataBar_shoumai(float, int) {}
-    void EveryDayBaoCun() {}
-    void OpenDiBuCaiDanLan() {}
-    void CloseDiBuCaiDanLan() {}
-    void go() {}
-    // After a restart: the current title's name, genre and theme shown again from the record.
-    void RestoreCurrentTitle() {}
+
+    PlayerData* data = nullptr;
+    GameObject* DiBuCaiDanLan = nullptr;  // the sales part of the current-title card, shown while on sale
+    Image* GameTupian = nullptr;
+    InputField* GameName = nullptr;  // name entry of the set-up page
+    Text* GameNameShow = nullptr;
+    GameObject* TishiGameName = nullptr;  // "please enter a name"
+    Text* MainTypeName = nullptr;         // genre and theme names of the set-up page
+    Text* SecondTypeName = nullptr;
+    Text* MainTypeNameShow = nullptr;
+    Text* SecondTypeNameShow = nullptr;
+    Image* GameProductionProgressBar = nullptr;
+    Image* GameShouMaiShengyutianshu = nullptr;
+    Text* PingFen = nullptr;
+
+    void Chuagnzuo_jindutiao();
+    void UpdataBar(float curAmount, int MaxAmount);
+    void UpdataBar_shoumai(float curAmount, int MaxAmount);
+    void EveryDayBaoCun();
+    void OpenDiBuCaiDanLan();
+    void CloseDiBuCaiDanLan();
+    void go();
+    void gogo();
+    void MainTypeShows();
+    void SecondTypeShows();
+    // The title's name, genre and theme kept in the record at the start, so they survive a restart.
+    void RecordCurrentTitle();
+    // After a restart: the current title's name, genre, theme and picture shown again from the record.
+    void RestoreCurrentTitle();
+};
+
+// The develop button of the set-up page: checks and charges the start, scores the allocation, starts the run.
+class YanFaButton : public Script<YanFaButton> {
+public:
+    SOLODEV_CLASS_NAME(YanFaButton)
+
+    PlayerData* data = nullptr;
+    InputField* Gamename = nullptr;  // blanked after a start
+    GameObject* pingtai = nullptr;   // the platform page
+
+    static constexpr int kStaminaCost = 30;
+
+    void CloseGameStartPanel();
 };

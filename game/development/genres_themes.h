@@ -1,15 +1,112 @@
-// Genre and theme catalogues and their buttons.
+// Genre and theme catalogues (definition assets in Resources/TypeMatching and Resources/SecondType), the
+// choice buttons generated from them on the set-up page, and what a click on one records.
 #pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/registry.h"
+#include "engine/widgets.h"
+
+struct PlayerData;
+
+// The display names of genres and themes are these enumerators' identifiers.
+enum class MainTypeName { 角色扮演 = 0, 动作技巧 = 1, 射击冒险 = 2, 休闲 = 3, 竞速 = 4 };
+enum class SecondTypeName {
+    剑仙传奇 = 0, 丧尸世界 = 1, 炸弹人 = 2, CSSGO = 3, 极速小车 = 4, 赛博朋克 = 5,
+    吸血鬼 = 6, 海盗 = 7, 网球 = 8, 滑雪 = 9, 烹饪 = 10
+};
+std::string NameOf(MainTypeName type);
+std::string NameOf(SecondTypeName type);
+std::optional<MainTypeName> MainTypeNamed(const std::string& name);
+std::optional<SecondTypeName> SecondTypeNamed(const std::string& name);
+
+// One genre definition.
+struct MainType {
+    std::string Index;  // genre key: language key of the label and mastery key
+    int Priority = 0;   // sort key, ascending; the position in the sorted list is the genre index
+    MainTypeName Type = MainTypeName::角色扮演;
+    int MainTypesLevel = 0;
+};
+
+// One theme definition.
+struct SecondType {
+    std::string Index;  // language key of the label
+    int Priority = 0;
+    SecondTypeName Type = SecondTypeName::剑仙传奇;
+    int SecondTypesLevel = 0;
+};
 
 class MainTypeController : public Singleton<MainTypeController> {
 public:
     SOLODEV_CLASS_NAME(MainTypeController)
-    void LoadAllMainTypeButton() {}
+
+    PlayerData* data = nullptr;
+    int Order = 0;
+    GameObject* MainTypeButtonTemplate = nullptr;  // one genre button (a scene template)
+    GameObject* ButtonRoot = nullptr;
+    std::vector<MainType> MainTypeButtonList;
+    Text* MainTypeName = nullptr;   // chosen genre's name
+    Text* MainTypeLevel = nullptr;  // chosen genre's rating value
+    std::vector<GameObject*> MainTypeButton_;
+
+    void LoadAllMainTypeButton();
+    void GenerateAllMainTypeButton();
+    void MainTypeOption(int order);
+    void MainTypeShow(int order);
 };
 
 class SecondTypeController : public Singleton<SecondTypeController> {
 public:
     SOLODEV_CLASS_NAME(SecondTypeController)
-    void LoadAllSecondTypeButton() {}
+
+    PlayerData* data = nullptr;
+    int Order = 0;
+    GameObject* SecondTypeButtonTemplate = nullptr;
+    GameObject* ButtonRoot = nullptr;
+    std::vector<SecondType> SecondTypeButtonList;
+    Text* SecondTypeName = nullptr;
+    std::vector<GameObject*> SecondTypeButton_;
+
+    void LoadAllSecondTypeButton();
+    void GenerateAllSecondTypeButton();
+    void SecondTypeOption(int order);
+    void SecondTypeShow(int order);
+};
+
+// On each genre button. The registered one is the first button generated.
+class MainTypeButton : public StaticScript<MainTypeButton> {
+public:
+    SOLODEV_CLASS_NAME(MainTypeButton)
+
+    PlayerData* data = nullptr;
+    int Order = 0;
+    std::string Level;  // genre key
+    // The set-up page's four allocation values; every genre button shares them.
+    Text* meishu_Text_num = nullptr;
+    Text* juqing_Text_num = nullptr;
+    Text* yinyue_Text_num = nullptr;
+    Text* jiqiao_Text_num = nullptr;
+
+    void Click();
+    void Click_First();
+    // Matching display (type_matching.cpp): loads the genre's remembered allocation and shows its matches.
+    void dapeifen();
+    void juesebanyan_dapei_jiajian();
+    void Sheji_dapei_jiajian();
+    void dongzuo_dapei_jiajian();
+    void xiuxian_dapei_jiajian();
+    void jingsu_dapei_jiajian();
+
+private:
+    void Recolour(int genre);
+};
+
+// On each theme button.
+class SecondTypeButton : public Script<SecondTypeButton> {
+public:
+    SOLODEV_CLASS_NAME(SecondTypeButton)
+    int OrderB = 0;
+    void ClickB();
 };

@@ -1,10 +1,31 @@
-// Allocation texts and the matching score.
+// The type-matching score: the allocation compared with the genre's ideal (grade, verdict, four ability
+// scores), and the allocation texts of the set-up page.
 #pragma once
+
+#include <string>
+
 #include "engine/registry.h"
+#include "engine/widgets.h"
+
+struct PlayerData;
+
+// Score of one ability at level 1..10, matched or not; nothing for another level.
+bool AbilityScore(int level, bool matched, double* score);
+// Verdict of a match grade 0..4; empty for another grade.
+std::string VerdictOf(int grade);
 
 class NengLiColor : public StaticScript<NengLiColor> {
 public:
     SOLODEV_CLASS_NAME(NengLiColor)
-    void PanduanYanse() {}
-    void Dapeifenshu() {}
+
+    PlayerData* data = nullptr;
+    // The set-up page's allocation texts and the values they show.
+    Text* MeishuText = nullptr;
+    Text* JuqingText = nullptr;
+    Text* JiqiaoText = nullptr;
+    Text* YinyueText = nullptr;
+    double MeishuNum = 0, JuqingNum = 0, JiqiaoNum = 0, YinyueNum = 0;
+
+    void Dapeifenshu();
+    void PanduanYanse();
 };

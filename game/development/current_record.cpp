@@ -1,0 +1,8 @@
+#include "game/development/current_record.h"
+
+#include "game/core/global_controller.h"
+
+PlayerData* CurrentRecord() {
+    auto* g = GlobalController::Instance();
+    return g ? g->Data.get() : nullptr;
+}

@@ -1,0 +1,7 @@
+// The record of the running game, as every development controller takes it when it acts.
+#pragma once
+
+struct PlayerData;
+
+// nullptr outside the game scene.
+PlayerData* CurrentRecord();

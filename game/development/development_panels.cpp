@@ -1,0 +1,87 @@
+#include "game/development/development_panels.h"
+
+#include "engine/time.h"
+#include "game/core/player_data.h"
+#include "game/core/tutorial.h"
+#include "game/development/current_record.h"
+#include "game/development/genres_themes.h"
+#include "game/development/scene_helpers.h"
+#include "game/development/skill_allocation.h"
+
+void ButtonOpenClose::OpenGameStartPanelShow() {
+    data = CurrentRecord();
+    if (!data) return;
+    if (auto* tutorial = XinShouYinDao::Instance()) {
+        tutorial->diyibu_close();
+        if (data->dierbu) tutorial->dierbu_pingtai_open();
+    }
+    if (auto* allocation = JiNengFenPei::Instance()) {
+        for (Text* t : {allocation->MeiShuText, allocation->JuQingText, allocation->YinYueText, allocation->JiQiaoText})
+            if (t) t->text = "1";
+    }
+    // The texts follow the record and no colour of an earlier title is left on them.
+    JiNengFenPei::Refresh();
+    SetActive(GameStartPanel, true);
+    Time::timeScale = 0;
+}
+
+void ButtonOpenClose::CloseGameStartPanelShow() {
+    SetActive(GameStartPanel, false);
+    Time::timeScale = 1;
+}
+
+void ButtonOpenClose::openbeijing() { SetActive(BeiJing, true); }
+
+void ButtonOpenClose::OpenAchievementPanelShow() {
+    SetActive(AchievementPanel, true);
+    Time::timeScale = 0;
+}
+
+void ButtonOpenClose::CloseAchievementPanelShow() {
+    SetActive(AchievementPanel, false);
+    Time::timeScale = 1;
+}
+
+void GameStartOpenCloseButton::OpenGameStartPanelShow() {
+    SetActive(GameStartPanel, true);
+    SetActive(Curtain, true);
+    Time::timeScale = 0;
+    if (GameStartButton) GameStartButton->interactable = false;
+}
+
+void GameStartOpenCloseButton::CloseGameStartPanelShow() {
+    SetActive(GameStartPanel, false);
+    SetActive(Curtain, false);
+    Time::timeScale = 1;
+    if (GameStartButton) GameStartButton->interactable = true;
+}
+
+void GameStartOpenCloseButton::Update() {
+    const PlayerData* d = CurrentRecord();
+    if (!d || !GameStartButton) return;
+    const bool pageOpen = GameStartPanel && GameStartPanel->activeSelf();
+    GameStartButton->interactable = !pageOpen && !d->DevelopingGames && !d->ShiFouZhengZaiFaShou;
+}
+
+void PanelOpenClose::OpenPingTaiXuanZe() {
+    SetActive(KaiFaXuanZe, false);
+    SetActive(Tishi, false);
+    SetActive(PingTaiXuanZe, true);
+    SetActive(Beijing, true);
+}
+
+void PanelOpenClose::XiaYiYe() {
+    SetActive(PingTaiXuanZe, false);
+    SetActive(Beijing, false);
+    SetActive(KaiFaXuanZe, true);
+    if (auto* first = MainTypeButton::Instance()) first->Click_First();
+    if (auto* pages = ButtonOpenClose::Instance()) pages->OpenGameStartPanelShow();
+}
+
+void PanelOpenClose::yanfazhongText() {
+    if (Yanfazhong) Yanfazhong->text = "研发中..";
+}
+
+void PanelOpenClose::yanfazhongText_B() {
+    if (Yanfazhong) Yanfazhong->text = "研发";
+}

@@ -1,0 +1,166 @@
+#include "game/development/development_run.h"
+
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/time.h"
+#include "game/core/game_speed.h"
+#include "game/core/player_data.h"
+#include "game/core/save_controller.h"
+#include "game/core/shortfall_prompts.h"
+#include "game/core/tutorial.h"
+#include "game/development/current_record.h"
+#include "game/development/development_panels.h"
+#include "game/development/genre_table.h"
+#include "game/development/genres_themes.h"
+#include "game/development/scene_helpers.h"
+#include "game/development/type_matching.h"
+#include "game/household/stamina_bar.h"
+#include "game/sales/promotion.h"
+
+namespace {
+void Fill(Image* bar, float cur, int max) {
+    if (bar && max > 0) bar->fillAmount = cur / static_cast<float>(max);
+}
+std::string TextOf(const Text* t) { return t ? t->text : std::string(); }
+void SetText(Text* t, const std::string& s) {
+    if (t) t->text = s;
+}
+}  // namespace
+
+void UIProgressBar::Chuagnzuo_jindutiao() {
+    data = CurrentRecord();
+    if (!data) return;
+    PlayerData& d = *data;
+    if (!d.DevelopingGames) {
+        UpdataBar(static_cast<float>(d.CurrentTime), d.MaxTime);
+        return;
+    }
+    if (d.CurrentTime < d.MaxTime) {
+        d.CurrentTime += 1;
+        UpdataBar(static_cast<float>(d.CurrentTime), d.MaxTime);
+        return;
+    }
+    d.DevelopingGames = false;
+    d.Yanfajindutiaoshifouwancheng = true;
+    d.GameReDu = 3;
+    if (auto* promotion = TuiGuang::Instance()) promotion->TuiGUangPanelShow();
+}
+
+void UIProgressBar::UpdataBar(float curAmount, int MaxAmount) { Fill(GameProductionProgressBar, curAmount, MaxAmount); }
+void UIProgressBar::UpdataBar_shoumai(float curAmount, int MaxAmount) {
+    Fill(GameShouMaiShengyutianshu, curAmount, MaxAmount);
+}
+
+void UIProgressBar::EveryDayBaoCun() {
+    data = CurrentRecord();
+    if (!data) return;
+    data->LINSHI_GameName = TextOf(GameNameShow);
+    data->LINSHI_MainType = TextOf(MainTypeNameShow);
+    data->LINSHI_SecondType = TextOf(SecondTypeNameShow);
+    data->LINSHI_GamePingFen = data->DangQianZuoPinPingFen;
+    data->LINSHI_GetMoney = data->HuoDeMoney;
+}
+
+void UIProgressBar::OpenDiBuCaiDanLan() { SetActive(DiBuCaiDanLan, true); }
+void UIProgressBar::CloseDiBuCaiDanLan() { SetActive(DiBuCaiDanLan, false); }
+
+void UIProgressBar::go() {
+    data = CurrentRecord();
+    if (!data) return;
+    if (auto seconds = TimeSudu::KaifaSuduFor(data->Gamesudu_level)) data->Kaifa_Sudu = *seconds;
+    data->DevelopingGames = true;
+}
+
+void UIProgressBar::gogo() {
+    data = CurrentRecord();
+    if (!data) return;
+    PlayerData& d = *data;
+    d.AYouXiPingFen = d.MainTypeLevelNow + d.MeishuPingfen + d.JuqingPingfen + d.JiqiaoPingfen + d.YinyuePingfen;
+    SetText(GameNameShow, GameName ? GameName->text() : std::string());
+    const std::string picture = d.DangqianxuanzhongMainType_Image.value_or("");
+    if (GameTupian) GameTupian->sprite = Resources::LoadSprite(picture);
+    Debug::Log("图片加载了么" + picture);
+    d.zuopinNum += 1;
+}
+
+void UIProgressBar::MainTypeShows() {
+    SetText(MainTypeNameShow, TextOf(MainTypeName));
+    SetText(MainTypeName, "");
+}
+
+void UIProgressBar::SecondTypeShows() { SetText(SecondTypeNameShow, TextOf(SecondTypeName)); }
+
+void UIProgressBar::RecordCurrentTitle() {
+    data = CurrentRecord();
+    if (!data) return;
+    data->LINSHI_GameName = TextOf(GameNameShow);
+    data->LINSHI_MainType = TextOf(MainTypeNameShow);
+    data->LINSHI_SecondType = TextOf(SecondTypeNameShow);
+}
+
+void UIProgressBar::RestoreCurrentTitle() {
+    data = CurrentRecord();
+    if (!data) return;
+    PlayerData& d = *data;
+    SetText(GameNameShow, d.LINSHI_GameName.value_or(""));
+    SetText(MainTypeNameShow, d.LINSHI_MainType.value_or(""));
+    SetText(SecondTypeNameShow, d.LINSHI_SecondType.value_or(""));
+    UpdataBar(static_cast<float>(d.CurrentTime), d.MaxTime);
+    UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
+    // Building the genre buttons at start-up chose the first genre; the title's own genre comes back from
+    // its name, with its picture for the card and the archive entry.
+    auto* genres = MainTypeController::Instance();
+    if (!genres) return;
+    for (size_t i = 0; i < genres->MainTypeButtonList.size(); ++i) {
+        if (NameOf(genres->MainTypeButtonList[i].Type) != d.LINSHI_MainType.value_or("")) continue;
+        const GenreFacts* genre = GenreAt(static_cast<int>(i));
+        if (!genre) break;
+        d.Dangqianxuanzhongdezhuyaoleixing = static_cast<int>(i);
+        d.DangqianxuanzhongMainType_Image = genre->picture;
+        d.LINSHI_icon = genre->picture;
+        if (GameTupian) GameTupian->sprite = Resources::LoadSprite(genre->picture);
+        break;
+    }
+}
+
+void YanFaButton::CloseGameStartPanel() {
+    data = CurrentRecord();
+    auto* bar = UIProgressBar::Instance();
+    if (!data || !bar) return;
+    PlayerData& d = *data;
+    if (!bar->GameName || bar->GameName->text().empty()) {
+        SetActive(bar->TishiGameName, true);
+        return;
+    }
+    if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disanbu_yanfa_close();
+    if (!d.DevelopingGames)
+        if (auto* save = SavaController::Instance()) save->Save(0);
+    if (d.PlayerTiLi_Current < kStaminaCost) {
+        if (auto* prompt = MoneyIsNot::Instance()) prompt->TiliYesNo();
+        return;
+    }
+    d.PlayerTiLi_Current -= kStaminaCost;
+    SetActive(bar->TishiGameName, false);
+    if (auto* pages = ButtonOpenClose::Instance()) pages->CloseGameStartPanelShow();
+    bar->gogo();
+    bar->go();
+    bar->MainTypeShows();
+    bar->SecondTypeShows();
+    bar->RecordCurrentTitle();
+    if (auto* pages = PanelOpenClose::Instance()) pages->yanfazhongText();
+    if (auto* colour = NengLiColor::Instance()) {
+        colour->PanduanYanse();
+        colour->Dapeifenshu();
+    }
+    d.Meishu_dapei = d.Juqing_dapei = d.Jiqiao_dapei = d.Yinyue_dapei = 1;
+    if (auto* stamina = TiLiTiao::Instance()) {
+        stamina->UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
+        stamina->Tili();
+    }
+    if (Gamename) Gamename->SetText(" ");
+    if (d.disibu) {
+        if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disibu_xuexi_open();
+        Time::timeScale = 0;
+    }
+    SetActive(pingtai, false);
+}

@@ -1,0 +1,227 @@
+#include "game/development/genres_themes.h"
+
+#include <algorithm>
+#include <array>
+#include <type_traits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "engine/resources.h"
+#include "game/core/language.h"
+#include "game/core/player_data.h"
+#include "game/core/text_format.h"
+#include "game/core/ui_kit.h"
+#include "game/development/current_record.h"
+#include "game/development/genre_table.h"
+
+namespace {
+constexpr std::array<std::pair<MainTypeName, const char*>, 5> kMainTypeNames{{
+    {MainTypeName::角色扮演, "角色扮演"}, {MainTypeName::动作技巧, "动作技巧"}, {MainTypeName::射击冒险, "射击冒险"},
+    {MainTypeName::休闲, "休闲"}, {MainTypeName::竞速, "竞速"}}};
+constexpr std::array<std::pair<SecondTypeName, const char*>, 11> kSecondTypeNames{{
+    {SecondTypeName::剑仙传奇, "剑仙传奇"}, {SecondTypeName::丧尸世界, "丧尸世界"}, {SecondTypeName::炸弹人, "炸弹人"},
+    {SecondTypeName::CSSGO, "CSSGO"}, {SecondTypeName::极速小车, "极速小车"}, {SecondTypeName::赛博朋克, "赛博朋克"},
+    {SecondTypeName::吸血鬼, "吸血鬼"}, {SecondTypeName::海盗, "海盗"}, {SecondTypeName::网球, "网球"},
+    {SecondTypeName::滑雪, "滑雪"}, {SecondTypeName::烹饪, "烹饪"}}};
+
+template <class E, size_t N>
+std::string NameIn(const std::array<std::pair<E, const char*>, N>& table, E type) {
+    for (auto& [e, name] : table)
+        if (e == type) return name;
+    return {};
+}
+template <class E, size_t N>
+std::optional<E> TypeIn(const std::array<std::pair<E, const char*>, N>& table, const std::string& name) {
+    for (auto& [e, n] : table)
+        if (name == n) return e;
+    return std::nullopt;
+}
+
+// One definition asset: {"Index": key, "Priority": whole number, "Type": enumerator name, "<level>": number}.
+template <class Def>
+std::optional<Def> ParseDefinition(const TextAsset& asset, const char* levelField) {
+    const auto json = nlohmann::json::parse(asset.text, nullptr, false);
+    if (!json.is_object() || !json.contains("Index") || !json["Index"].is_string() || !json.contains("Priority") ||
+        !json["Priority"].is_number_integer() || !json.contains("Type") || !json["Type"].is_string())
+        return std::nullopt;
+    Def def;
+    def.Index = json["Index"].get<std::string>();
+    def.Priority = json["Priority"].get<int>();
+    std::optional<decltype(def.Type)> type;
+    if constexpr (std::is_same_v<Def, MainType>) type = MainTypeNamed(json["Type"].get<std::string>());
+    else type = SecondTypeNamed(json["Type"].get<std::string>());
+    if (!type) return std::nullopt;
+    def.Type = *type;
+    if (json.contains(levelField) && json[levelField].is_number_integer()) {
+        if constexpr (std::is_same_v<Def, MainType>) def.MainTypesLevel = json[levelField].get<int>();
+        else def.SecondTypesLevel = json[levelField].get<int>();
+    }
+    return def;
+}
+
+// Reads every definition of a folder. An empty folder or a key defined twice stops start-up (nothing is
+// returned); a definition that does not read is left out with a warning.
+template <class Def>
+std::optional<std::vector<Def>> LoadCatalogue(const std::string& folder, const char* what, const char* levelField) {
+    std::vector<Def> list;
+    std::vector<std::string> files;
+    for (const TextAsset& asset : Resources::LoadAllText(folder)) {
+        const std::string file = "Resources/" + folder + "/" + asset.name;
+        auto def = ParseDefinition<Def>(asset, levelField);
+        if (!def) {
+            Debug::LogWarning(file + " is not a " + what +
+                              " definition {\"Index\": text, \"Priority\": whole number, \"Type\": name}; left out");
+            continue;
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i].Index == def->Index) {
+                Application::ReportFatal(file + " defines the " + what + " key \"" + def->Index + "\" that " +
+                                         files[i] + " already defines; every " + what + " needs its own key.");
+                return std::nullopt;
+            }
+        }
+        list.push_back(std::move(*def));
+        files.push_back(file);
+    }
+    if (list.empty()) {
+        Application::ReportFatal("Resources/" + folder + " holds no " + what +
+                                 " definition; the game needs at least one to start.");
+        return std::nullopt;
+    }
+    std::sort(list.begin(), list.end(), [](const Def& a, const Def& b) { return a.Priority < b.Priority; });
+    return list;
+}
+
+// A copy of the button template at position i of a grid that fills the root's width.
+GameObject* PlaceButton(const GameObject& buttonTemplate, GameObject* root, size_t i) {
+    GameObject* b = Instantiate(buttonTemplate, root);
+    const float w = buttonTemplate.rect.w, h = buttonTemplate.rect.h;
+    const size_t columns = std::max<size_t>(1, static_cast<size_t>((root->rect.w + ui::Gap) / (w + ui::Gap)));
+    b->rect.x = static_cast<float>(i % columns) * (w + ui::Gap);
+    b->rect.y = static_cast<float>(i / columns) * (h + ui::Gap);
+    return b;
+}
+
+// The label of a generated button: its first text widget and the text of child/NameText.
+void SetLabels(GameObject* button, const char* child, const std::string& label) {
+    if (auto* t = button->GetComponentInChildren<Text>()) t->text = label;
+    if (GameObject* name = button->Find(std::string(child) + "/NameText"))
+        if (auto* t = name->GetComponent<Text>()) t->text = label;
+}
+
+void SwitchOnFirst(const std::vector<GameObject*>& buttons) {
+    if (buttons.empty()) return;
+    if (auto* toggle = buttons.front()->GetComponentInChildren<Toggle>()) toggle->SetIsOn(true);
+}
+}  // namespace
+
+std::string NameOf(MainTypeName type) { return NameIn(kMainTypeNames, type); }
+std::string NameOf(SecondTypeName type) { return NameIn(kSecondTypeNames, type); }
+std::optional<MainTypeName> MainTypeNamed(const std::string& name) { return TypeIn(kMainTypeNames, name); }
+std::optional<SecondTypeName> SecondTypeNamed(const std::string& name) { return TypeIn(kSecondTypeNames, name); }
+
+void MainTypeController::LoadAllMainTypeButton() {
+    data = CurrentRecord();
+    auto list = LoadCatalogue<MainType>("TypeMatching", "genre", "MainTypesLevel");
+    if (!list) return;
+    MainTypeButtonList.insert(MainTypeButtonList.end(), list->begin(), list->end());
+    GenerateAllMainTypeButton();
+}
+
+void MainTypeController::GenerateAllMainTypeButton() {
+    if (!MainTypeButtonTemplate || !ButtonRoot) return;
+    for (size_t i = 0; i < MainTypeButtonList.size(); ++i) {
+        GameObject* b = PlaceButton(*MainTypeButtonTemplate, ButtonRoot, i);
+        if (auto* mb = b->GetComponent<MainTypeButton>()) {
+            mb->Order = static_cast<int>(i);
+            mb->Level = MainTypeButtonList[i].Index;
+        }
+        SetLabels(b, "CosPlayB", LanguageController::GetLocalT(MainTypeButtonList[i].Index));
+        if (const GenreFacts* genre = GenreAt(static_cast<int>(i)))
+            if (GameObject* picture = b->FindChild("Picture")) {
+                auto* image = picture->GetComponent<Image>();
+                image->sprite = Resources::LoadSprite(genre->picture);
+                if (image->sprite) image->color = Colors::White;
+            }
+        MainTypeButton_.push_back(b);
+    }
+    SwitchOnFirst(MainTypeButton_);
+}
+
+void MainTypeController::MainTypeOption(int order) {
+    data = CurrentRecord();
+    Order = order;
+    data->Dangqianxuanzhongdezhuyaoleixing = order;
+    if (const GenreFacts* genre = GenreAt(order)) {
+        data->DangqianxuanzhongMainType_Image = genre->picture;
+        data->LINSHI_icon = genre->picture;
+    }
+    Debug::Log("主要类型是：" + std::to_string(order));
+    Debug::Log("主要类型图片是：" + data->DangqianxuanzhongMainType_Image.value_or(""));
+}
+
+void MainTypeController::MainTypeShow(int order) {
+    if (order < 0 || order >= static_cast<int>(MainTypeButtonList.size())) return;
+    data = CurrentRecord();
+    const MainType& def = MainTypeButtonList[order];
+    data->MainTypePingFenQuZhi(def.Index);
+    if (MainTypeName) MainTypeName->text = NameOf(def.Type);
+    if (MainTypeLevel) MainTypeLevel->text = ShortestNumber(data->MainTypeLevelNow);
+}
+
+void SecondTypeController::LoadAllSecondTypeButton() {
+    data = CurrentRecord();
+    auto list = LoadCatalogue<SecondType>("SecondType", "theme", "SecondTypesLevel");
+    if (!list) return;
+    SecondTypeButtonList.insert(SecondTypeButtonList.end(), list->begin(), list->end());
+    GenerateAllSecondTypeButton();
+}
+
+void SecondTypeController::GenerateAllSecondTypeButton() {
+    if (!SecondTypeButtonTemplate || !ButtonRoot) return;
+    for (size_t i = 0; i < SecondTypeButtonList.size(); ++i) {
+        GameObject* b = PlaceButton(*SecondTypeButtonTemplate, ButtonRoot, i);
+        if (auto* sb = b->GetComponent<SecondTypeButton>()) sb->OrderB = static_cast<int>(i);
+        SetLabels(b, "SecondB", LanguageController::GetLocalT(SecondTypeButtonList[i].Index));
+        SecondTypeButton_.push_back(b);
+    }
+    SwitchOnFirst(SecondTypeButton_);
+}
+
+void SecondTypeController::SecondTypeOption(int order) {
+    Order = order;
+    Debug::Log("次要类型是：" + std::to_string(order));
+}
+
+void SecondTypeController::SecondTypeShow(int order) {
+    if (order < 0 || order >= static_cast<int>(SecondTypeButtonList.size())) return;
+    if (SecondTypeName) SecondTypeName->text = NameOf(SecondTypeButtonList[order].Type);
+}
+
+void MainTypeButton::Click() {
+    auto* controller = MainTypeController::Instance();
+    data = CurrentRecord();
+    if (!controller || !data) return;
+    controller->MainTypeOption(Order);
+    data->MainTypeC(Order);
+    data->MainTypePingFenQuZhi(Level);
+    data->AMainTypeShowMaiFenShu(Level);
+    controller->MainTypeShow(Order);
+}
+
+void MainTypeButton::Click_First() {
+    if (auto* controller = MainTypeController::Instance()) controller->MainTypeShow(0);
+    Order = 0;
+}
+
+void SecondTypeButton::ClickB() {
+    auto* controller = SecondTypeController::Instance();
+    PlayerData* data = CurrentRecord();
+    if (!controller || !data) return;
+    controller->SecondTypeOption(OrderB);
+    data->SecondTypeC(OrderB);
+    controller->SecondTypeShow(OrderB);
+}

@@ -1,0 +1,117 @@
+// The platform page: four platform cards (one group), their locks, the permit toggle, next step.
+#include <algorithm>
+#include <string>
+
+#include "game/core/text_format.h"
+#include "game/core/ui_kit.h"
+#include "game/development/development_panels.h"
+#include "game/development/development_ui_parts.h"
+#include "game/development/permit.h"
+#include "game/development/platforms.h"
+
+namespace {
+constexpr float kPageW = 900, kPageH = 560;
+constexpr float kCardW = 198, kCardH = 250, kCardY = 96;
+
+std::string PlayerBaseText(int players) {
+    return players >= 10000 ? WholeNumber(players / 10000.0) + "万" : std::to_string(players);
+}
+
+// A dimmed cover with a lock and its reason over `rect`; it takes the clicks meant for what lies under it.
+// On a card the lock sits over the picture; on a low row it sits at the right end, leaving the row readable.
+GameObject* Lock(GameObject* parent, const std::string& name, Rect rect, const std::string& reason) {
+    GameObject* lock = ui::Panel(parent, name, rect, ui::palette::Backdrop, 10);
+    const bool tall = rect.h > 120;
+    const float icon = tall ? 52 : 36, chipW = tall ? std::min(rect.w - 24, 150.0f) : 100, chipH = 28;
+    const Rect iconRect = tall ? Rect{(rect.w - icon) / 2, 30, icon, icon}
+                               : Rect{rect.w - icon - 14, (rect.h - icon) / 2, icon, icon};
+    const Rect chipRect = tall ? Rect{(rect.w - chipW) / 2, 30 + icon + 4, chipW, chipH}
+                               : Rect{iconRect.x - chipW - 8, (rect.h - chipH) / 2, chipW, chipH};
+    ui::Picture(lock, "Icon", iconRect, "Icons/lock");
+    GameObject* chip = ui::Panel(lock, "Chip", chipRect, ui::palette::TopBar.WithAlpha(0.9f), chipH / 2);
+    ui::Label(chip, "Reason", {0, 0, chipW, chipH}, reason, ui::type::Small, Colors::White, TextAlign::Center);
+    return lock;
+}
+
+Toggle* PlatformCard(GameObject* page, const PlatformRow& row, int i, ToggleGroup* group) {
+    const char letter = static_cast<char>('A' + i);
+    const Rect rect{24 + i * (kCardW + 16), kCardY, kCardW, kCardH};
+    Toggle* t = ui::MakeToggle(page, std::string("Pingtai_") + letter, rect, row.name, group);
+    GameObject* card = t->gameObject();
+    Text* name = ui::LabelOf(t);
+    name->gameObject()->rect = {0, 132, kCardW, 34};
+    name->size = ui::type::Title;
+    auto* picture = ui::Picture(card, "Picture", {24, 14, kCardW - 48, 110}, std::string("Platforms/") + letter);
+    picture->rounding = 10;
+    ui::Label(card, "Players", {0, 172, kCardW, 26}, "玩家 " + PlayerBaseText(row.APlayerNum), ui::type::Small,
+              ui::palette::SoftInk, TextAlign::Center);
+    ui::Label(card, "Share", {0, 200, kCardW, 26}, "平台分成 " + WholeNumber(row.PingTaiFeiYong * 100) + "%",
+              ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
+    return t;
+}
+}  // namespace
+
+void BuildPlatformPage(GameObject* parent, const DevelopmentControllers& c) {
+    PanelOpenClose& pages = *c.pages;
+    ui::Modal modal = ui::MakeSplitModal(parent, "PlatformPage", kPageW, kPageH, "选择发行平台");
+    modal.backdrop->name = "Beijing";
+    modal.panel->name = "PingTaiXuanZe";
+    GameObject* page = modal.panel;
+    pages.PingTaiXuanZe = page;
+    pages.Beijing = modal.backdrop;
+    ui::CloseButton(page)->onClick.Add(c.starter, "GameStartOpenCloseButton.CloseGameStartPanelShow",
+                                       &GameStartOpenCloseButton::CloseGameStartPanelShow);
+    ui::Label(page, "Subtitle", {ui::Pad, 56, kPageW - 2 * ui::Pad, 28}, "平台决定玩家数量和平台抽取的分成",
+              ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
+
+    auto* platform = page->AddComponent<PingTai>();
+    auto* show = page->AddComponent<PingTaiShow>();
+    auto* group = page->AddComponent<ToggleGroup>();
+    Toggle* cards[4];
+    for (int i = 0; i < 4; ++i) {
+        cards[i] = PlatformCard(page, kPlatforms[i], i, group);
+        cards[i]->onValueChanged.Add(platform, "PingTai.PingTai_SuanFa", &PingTai::PingTai_SuanFa);
+    }
+    platform->Pingtai_A = cards[0];
+    platform->Pingtai_B = cards[1];
+    platform->Pingtai_C = cards[2];
+    platform->Pingtai_D = cards[3];
+    show->Pingtai_B = cards[1];
+    show->Pingtai_C = cards[2];
+    auto cardRect = [](int i) { return Rect{24 + i * (kCardW + 16), kCardY, kCardW, kCardH}; };
+    show->PingTai_B_Suoding = Lock(page, "PingTai_B_Suoding", cardRect(1), "需要成立公司");
+    show->PingTai_C_Suoding = Lock(page, "PingTai_C_Suoding", cardRect(2), "需要公司和版号");
+    show->PingTai_D_Suoding = Lock(page, "PingTai_D_Suoding", cardRect(3), "暂未开放");
+    cards[1]->interactable = cards[2]->interactable = cards[3]->interactable = false;
+
+    // The permit row: use a permit for this title, how many are held, apply for one.
+    const float rowY = kCardY + kCardH + 24;
+    Toggle* banhao = ui::MakeToggle(page, "banhao", {24, rowY, 412, 76}, "使用版号发行");
+    ui::LabelOf(banhao)->gameObject()->rect = {64, 6, 240, 36};
+    ui::LabelOf(banhao)->align = TextAlign::Left;
+    ui::Picture(banhao->gameObject(), "Icon", {14, 18, 40, 40}, "Icons/permit");
+    ui::Label(banhao->gameObject(), "Caption", {64, 40, 120, 28}, "持有版号", ui::type::Small, ui::palette::SoftInk);
+    show->BanHaoNumText = ui::Label(banhao->gameObject(), "BanHaoNum", {150, 36, 80, 32}, "0", ui::type::Body);
+    banhao->onValueChanged.Add(show, "PingTaiShow.Pingtaishow_banhao", &PingTaiShow::Pingtaishow_banhao);
+    banhao->interactable = false;
+    platform->banhao = banhao;
+    show->banhao = banhao;
+    show->BanHao_Suo = Lock(page, "BanHao_Suo", {24, rowY, 412, 76}, "暂无版号");
+    Button* apply = ui::MakeButton(page, "ShenqingBanhao", {452, rowY + 10, 190, 56}, "申请版号",
+                                   ui::ButtonStyle::Secondary);
+    apply->onClick.Add(c.permit, "shenqingbanhao.openShenqingbanhaoPanel", &shenqingbanhao::openShenqingbanhaoPanel);
+    show->shenqingButton = apply;
+    ui::Label(page, "PermitNote", {660, rowY + 8, 220, 60}, "「暴风」平台需要公司和版号\n每次发行用掉一个版号",
+              ui::type::Small, ui::palette::SoftInk);
+
+    GameObject* hint = ui::Label(page, "Tishi", {24, kPageH - 76, 520, 52}, "请先选择一个平台", ui::type::Body,
+                                 ui::palette::Shortfall)
+                           ->gameObject();
+    hint->SetActive(false);
+    platform->Tishi = hint;
+    pages.Tishi = hint;
+    Button* next = ui::MakeButton(page, "Xiayibu", {kPageW - 24 - 200, kPageH - 80, 200, 60}, "下一步");
+    next->onClick.Add(platform, "PingTai.Xiayibu", &PingTai::Xiayibu);
+    platform->pingtai = page;
+    platform->pingtaiback = modal.backdrop;
+}

@@ -1,0 +1,85 @@
+// What the main screen shows of development: the permit card with its application dialog, and the card of
+// the current title.
+#include "game/core/ui_kit.h"
+#include "game/development/development_run.h"
+#include "game/development/development_ui_parts.h"
+#include "game/development/permit.h"
+
+namespace {
+GameObject* Card(GameObject* room, const std::string& name, Rect rect) {
+    GameObject* card = ui::Panel(room, name, rect, ui::palette::Panel.WithAlpha(0.94f));
+    card->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
+    card->GetComponent<Image>()->outlineWidth = 2;
+    return card;
+}
+Text* Small(GameObject* parent, const std::string& name, Rect rect, const std::string& text) {
+    return ui::Label(parent, name, rect, text, ui::type::Small, ui::palette::SoftInk);
+}
+}  // namespace
+
+void BuildPermitUi(GameSceneLayers& layers, const DevelopmentControllers& c) {
+    shenqingbanhao& permit = *c.permit;
+
+    // The card in the room: permits held, the pending application's days, apply.
+    GameObject* card = Card(layers.room, "BanHaoCard", {20, 176, 300, 152});
+    ui::Picture(card, "Icon", {14, 10, 36, 36}, "Icons/permit");
+    ui::Label(card, "Title", {58, 10, 120, 36}, "版号", ui::type::Body);
+    Small(card, "HeldCaption", {170, 14, 60, 30}, "持有");
+    permit.banhao_Num = ui::Label(card, "banhao_Num", {224, 8, 60, 40}, "0", ui::type::Title, ui::palette::Ink,
+                                  TextAlign::Right);
+    permit.shenqingbanhao_jingyantiao = ui::ProgressBar(card, "shenqingbanhao_jingyantiao", {14, 56, 272, 14});
+    Small(card, "DaysCaption", {14, 74, 90, 26}, "申请进度");
+    permit.shenqingbanhaoText = ui::Label(card, "shenqingbanhaoText", {150, 74, 44, 26}, "0", ui::type::Small,
+                                          ui::palette::Ink, TextAlign::Right);
+    Small(card, "DaysSlash", {196, 74, 14, 26}, "/");
+    permit.zuidatianshu = ui::Label(card, "zuidatianshu", {208, 74, 44, 26}, "100", ui::type::Small);
+    Small(card, "DaysUnit", {252, 74, 30, 26}, "天");
+    permit.shenqing = ui::MakeButton(card, "shenqing", {14, 106, 272, 38}, "申请版号", ui::ButtonStyle::Secondary);
+    permit.shenqing->onClick.Add(&permit, "shenqingbanhao.openShenqingbanhaoPanel",
+                                 &shenqingbanhao::openShenqingbanhaoPanel);
+
+    // The dialog with the two kinds of application; it opens over the platform page too.
+    ui::Modal dialog = ui::MakeSplitModal(layers.panels, "shenqingbanhao", 600, 330, "申请版号");
+    dialog.backdrop->name = "shenqingbanhao_Panel_background";
+    dialog.panel->name = "shenqingbanhao_Panel";
+    permit.shenqingbanhao_Panel = dialog.panel;
+    permit.shenqingbanhao_Panel_background = dialog.backdrop;
+    ui::CloseButton(dialog.panel)->onClick.Add(&permit, "shenqingbanhao.closeShenqingbanhaoPanel",
+                                               &shenqingbanhao::closeShenqingbanhaoPanel);
+    ui::Label(dialog.panel, "Body", {40, 72, 520, 90},
+              "有了版号才能在「暴风」平台发行游戏，每发行一次用掉一个。\n同一时间只能有一个申请在办理。",
+              ui::type::Body, ui::palette::Ink, TextAlign::Center)
+        ->wrap = true;
+    Button* ordinary = ui::MakeButton(dialog.panel, "putongshenqing", {36, 210, 254, 64}, "普通申请（100天）",
+                                      ui::ButtonStyle::Secondary);
+    ordinary->onClick.Add(&permit, "shenqingbanhao.putongshenqing", &shenqingbanhao::putongshenqing);
+    Button* video = ui::MakeButton(dialog.panel, "Shenqinag_guagngao", {310, 210, 254, 64}, "看视频加急（15天）");
+    ui::Picture(video->gameObject(), "Icon", {12, 16, 32, 32}, "Icons/video");
+    ui::LabelOf(video)->gameObject()->rect.x = 20;
+    video->onClick.Add(&permit, "shenqingbanhao.Shenqinag_guagngao", &shenqingbanhao::Shenqinag_guagngao);
+}
+
+void BuildCurrentTitleCard(GameSceneLayers& layers, const DevelopmentControllers& c) {
+    UIProgressBar& bar = *c.bar;
+    GameObject* card = Card(layers.room, "DangQianXiangMu", {652, 276, 220, 238});
+    Small(card, "Caption", {14, 6, 190, 24}, "当前项目");
+    bar.GameTupian = ui::Picture(card, "GameTupian", {14, 34, 64, 64}, "Icons/develop");
+    bar.GameTupian->rounding = 8;
+    bar.GameNameShow = ui::Label(card, "GameNameShow", {86, 34, 126, 32}, "暂无项目", ui::type::Body);
+    bar.MainTypeNameShow = ui::Label(card, "MainTypeNameShow", {86, 68, 64, 26}, "", ui::type::Small,
+                                     ui::palette::Secondary);
+    bar.SecondTypeNameShow = ui::Label(card, "SecondTypeNameShow", {150, 68, 64, 26}, "", ui::type::Small,
+                                       ui::palette::Secondary);
+    Small(card, "ProgressCaption", {14, 104, 190, 24}, "研发进度");
+    bar.GameProductionProgressBar = ui::ProgressBar(card, "GameProductionProgressBar", {14, 130, 192, 16});
+
+    // The sales part, shown while the title is on sale.
+    GameObject* sales = card->CreateChild("DiBuCaiDanLan", {0, 154, 220, 84});
+    Small(sales, "DaysCaption", {14, 2, 190, 24}, "剩余销售天数");
+    bar.GameShouMaiShengyutianshu = ui::ProgressBar(sales, "GameShouMaiShengyutianshu", {14, 28, 192, 14},
+                                                    ui::palette::Accent);
+    Small(sales, "RatingCaption", {14, 46, 60, 28}, "评分");
+    bar.PingFen = ui::Label(sales, "PingFen", {70, 44, 136, 30}, "", ui::type::Body, ui::palette::Accent);
+    sales->SetActive(false);
+    bar.DiBuCaiDanLan = sales;
+}

@@ -1,0 +1,131 @@
+// The two catalogues: the buttons made from them, what a click records, and the definition errors that stop
+// start-up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "development_fixture.h"
+#include "engine/platform.h"
+#include "engine/resources.h"
+#include "game/development/genres_themes.h"
+
+namespace {
+class CatalogueTest : public DevelopmentTest {};
+
+TEST_F(CatalogueTest, GenreButtonsFollowThePriorityOrderWithTheirPicturesAndLabels) {
+    NewGame();
+    const struct { const char* key; const char* name; const char* picture; } genres[] = {
+        {"Item_Cosplay_Index", "角色扮演", "SuCai3/角色扮演"}, {"Item_Shooting_Index", "射击冒险", "SuCai3/射击"},
+        {"Item_Action_Index", "动作技巧", "SuCai3/动作"}, {"Item_LeisureTime_Index", "休闲", "SuCai3/竞速"},
+        {"Item_Speed_Index", "竞速", "SuCai3/竞速"}};
+    auto& buttons = MainTypeController::Instance()->MainTypeButton_;
+    ASSERT_EQ(buttons.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(genres[i].name);
+        auto* b = buttons[i]->GetComponent<MainTypeButton>();
+        EXPECT_EQ(b->Order, i);
+        EXPECT_EQ(b->Level, genres[i].key);
+        EXPECT_EQ(buttons[i]->Find("CosPlayB")->FindChild("NameText")->GetComponent<Text>()->text, genres[i].name);
+        EXPECT_EQ(buttons[i]->FindChild("Picture")->GetComponent<Image>()->sprite, Resources::LoadSprite(genres[i].picture));
+        OpenSetupPage();
+        ChooseGenre(i);
+        EXPECT_EQ(Data().Dangqianxuanzhongdezhuyaoleixing, i);
+        EXPECT_EQ(Data().MainTypes, i);
+        EXPECT_EQ(Data().DangqianxuanzhongMainType_Image, genres[i].picture);
+        EXPECT_EQ(Data().LINSHI_icon, genres[i].picture);
+        EXPECT_EQ(TextOf("MainTypeName"), genres[i].name);
+        Press("GameStartOpenCloseButton.CloseGameStartPanelShow");
+        Frames(1);
+    }
+    EXPECT_EQ(MainTypeButton::Instance(), buttons[0]->GetComponent<MainTypeButton>());
+}
+
+TEST_F(CatalogueTest, TheGenresRatingValueComesFromItsMastery) {
+    NewGame();
+    (*Data().MainTypeInformation)["Item_Shooting_Index"] = 3;
+    OpenSetupPage();
+    ChooseGenre(1);
+    EXPECT_DOUBLE_EQ(Data().MainTypeLevelNow, 4.5);
+    EXPECT_DOUBLE_EQ(Data().AMainTypeShowMai, 1.5);
+    EXPECT_EQ(TextOf("MainTypeLevel"), "4.5");
+    ChooseGenre(0);
+    EXPECT_EQ(TextOf("MainTypeLevel"), "1.5");
+}
+
+TEST_F(CatalogueTest, ThemesAreLabelsOnly) {
+    NewGame();
+    auto& buttons = SecondTypeController::Instance()->SecondTypeButton_;
+    const char* names[] = {"剑仙传奇", "丧尸世界", "炸弹人", "CSSGO", "极速小车", "赛博朋克",
+                           "吸血鬼", "海盗", "网球", "滑雪", "烹饪"};
+    ASSERT_EQ(buttons.size(), 11u);
+    OpenSetupPage();
+    Allocate(2, 2, 2, 2);
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(buttons[i]->Find("SecondB")->FindChild("NameText")->GetComponent<Text>()->text, names[i]);
+        if (i > 0) ChooseTheme(i);
+        EXPECT_EQ(Data().SecondTypes, i);
+        EXPECT_EQ(TextOf("SecondTypeName"), names[i]);
+        EXPECT_EQ(Data().Meishu_dapei, 2);
+    }
+}
+
+// Start-up with a copy of the assets whose definitions are broken in a given way.
+class CatalogueErrorTest : public DevelopmentTest {
+protected:
+    void SetUp() override {
+        DevelopmentTest::SetUp();
+        original = Resources::Root();
+        assets = dataDir / "assets";
+        std::filesystem::copy(original, assets, std::filesystem::copy_options::recursive);
+        Resources::SetRoot(assets);
+        Resources::ClearCache();
+    }
+    void TearDown() override {
+        Resources::SetRoot(original);
+        Resources::ClearCache();
+        Application::ResetQuit();
+        DevelopmentTest::TearDown();
+    }
+    std::filesystem::path Folder(const char* name) const { return assets / "Resources" / name; }
+    std::filesystem::path original, assets;
+};
+
+TEST_F(CatalogueErrorTest, AnEmptyFolderOrATwiceDefinedKeyStopsStartUpNamingTheFile) {
+    const struct { const char* what; const char* folder; bool empty; const char* duplicateOf; const char* named; } cases[] = {
+        {"no genres", "TypeMatching", true, nullptr, "Resources/TypeMatching"},
+        {"no themes", "SecondType", true, nullptr, "Resources/SecondType"},
+        {"genre key twice", "TypeMatching", false, "Cosplay", "Resources/TypeMatching/ZCopy"},
+        {"theme key twice", "SecondType", false, "HaiDao", "Resources/SecondType/ZCopy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(assets);
+        std::filesystem::copy(original, assets, std::filesystem::copy_options::recursive);
+        Application::ResetQuit();
+        if (c.empty) {
+            for (auto& f : std::filesystem::directory_iterator(Folder(c.folder))) std::filesystem::remove(f.path());
+        } else {
+            std::filesystem::copy_file(Folder(c.folder) / (std::string(c.duplicateOf) + ".json"),
+                                       Folder(c.folder) / "ZCopy.json");
+        }
+        LoadScene();
+        const std::string& message = Application::fatalError();
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        if (!c.empty) EXPECT_NE(message.find(std::string(c.folder) + "/" + c.duplicateOf), std::string::npos) << message;
+        const char* root = std::string(c.folder) == "TypeMatching" ? "MainTypeButtonRoot" : "SecondTypeButtonRoot";
+        EXPECT_TRUE(Find(root)->children().empty());
+        SceneManager::Unload();
+    }
+}
+
+TEST_F(CatalogueErrorTest, ABrokenDefinitionIsLeftOutWithAWarning) {
+    std::ofstream(Folder("SecondType") / "Broken.json") << "{\"Index\": 3";
+    std::ofstream(Folder("SecondType") / "Unknown.json") << R"({"Index": "X", "Priority": 1, "Type": "太空"})";
+    LoadScene();
+    EXPECT_TRUE(Application::fatalError().empty());
+    EXPECT_EQ(SecondTypeController::Instance()->SecondTypeButton_.size(), 11u);
+    EXPECT_TRUE(LogContains("Resources/SecondType/Broken"));
+    EXPECT_TRUE(LogContains("Resources/SecondType/Unknown"));
+}
+}  // namespace
