@@ -66,8 +66,7 @@ void Frames(FrameDriver& driver, long n) {
     for (long i = 0; i < n && !Application::quitRequested(); ++i) driver.Frame(kFrame);
 }
 
-// Returns false when the script should stop (quit).
-bool Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
+void Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
     std::istringstream in(line);
     std::string cmd;
     in >> cmd;
@@ -159,13 +158,13 @@ bool Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
         std::string error;
         if (!driver.Screenshot(Rest(in), &error)) throw Failure{error};
     } else if (cmd == "quit") {
-        // As when the player closes the window.
+        // As when the player closes the window: the game is saved and its scene ends. A later `scene` command
+        // starts the game again, as a player restarting it.
         if (auto* g = GlobalController::Instance()) g->SaveOnQuit();
-        return false;
+        SceneManager::Unload();
     } else {
         throw Failure{"unknown command " + cmd};
     }
-    return true;
 }
 }  // namespace
 
@@ -184,7 +183,7 @@ int RunScript(std::istream& script, FrameDriver& driver, std::ostream& out, std:
         const size_t start = line.find_first_not_of(" \t\r");
         if (start == std::string::npos || line[start] == '#') continue;
         try {
-            if (!Execute(line.substr(start), driver, out)) break;
+            Execute(line.substr(start), driver, out);
         } catch (const Failure& f) {
             out.flush();
             err << "line " << number << ": " << line.substr(start) << ": " << f.message << '\n';

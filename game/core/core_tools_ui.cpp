@@ -122,8 +122,12 @@ void BuildTutorialHints(GameSceneLayers& layers, XinShouYinDao* tutorial) {
     // The set-up page: a centred 1000x600 dialog (down to y 660) with its develop button at the bottom right.
     tutorial->yanfa = Hint(n, "yanfa", {780, 672, 340, 42}, "起个名字，选好类型和题材，点研发", Pointing::Up, 240,
                            type::Small);
-    // The study button: the third place of the bottom bar (x 240..340).
-    tutorial->xuexi = Hint(screen, "xuexi", {180, 540, 220, 56}, "去学习提升能力吧", Pointing::Down, 110);
+    // The study button: the third place of the bottom bar (x 240..340). Step 4 pauses the game until the study
+    // panel opens; the hint itself is a button too, so the player can always go on.
+    tutorial->xuexi = Hint(screen, "xuexi", {150, 520, 300, 76}, "研发开始啦！之后可以去学习提升能力\n（点这里继续）",
+                           Pointing::Down, 140, type::Small);
+    tutorial->xuexi->AddComponent<Button>()->onClick.Add(tutorial, "XinShouYinDao.ContinueAfterStudyHint",
+                                                         &XinShouYinDao::ContinueAfterStudyHint);
 }
 
 void BuildTabBar(GameSceneLayers& layers, TabController* tabs) {

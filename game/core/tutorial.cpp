@@ -1,5 +1,6 @@
 #include "game/core/tutorial.h"
 
+#include "engine/time.h"
 #include "game/core/global_controller.h"
 
 void XinShouYinDao::Show(GameObject* hint) {
@@ -21,3 +22,8 @@ void XinShouYinDao::disanbu_yanfa_open() { Show(yanfa); }
 void XinShouYinDao::disanbu_yanfa_close() { Close(yanfa, &PlayerData::disanbu); }
 void XinShouYinDao::disibu_xuexi_open() { Show(xuexi); }
 void XinShouYinDao::disibu_xuexi_close() { Close(xuexi, &PlayerData::disibu); }
+
+void XinShouYinDao::ContinueAfterStudyHint() {
+    disibu_xuexi_close();
+    Time::timeScale = 1;
+}

@@ -25,6 +25,8 @@ public:
     // The caller pauses the game (time scale 0) after this; opening the study panel resumes it.
     void disibu_xuexi_open();
     void disibu_xuexi_close();
+    // The step-4 hint clicked: the hint closes and the game it paused goes on.
+    void ContinueAfterStudyHint();
 
 private:
     PlayerData* data = nullptr;

@@ -95,9 +95,10 @@ std::optional<std::vector<Def>> LoadCatalogue(const std::string& folder, const c
     return list;
 }
 
-// A copy of the button template at position i of a grid that fills the root's width.
+// A copy of the button template at position i of a grid that fills the root's width, named with its position.
 GameObject* PlaceButton(const GameObject& buttonTemplate, GameObject* root, size_t i) {
     GameObject* b = Instantiate(buttonTemplate, root);
+    b->name += "_" + std::to_string(i);  // scripts and tests name one button: MainTypeButton_1
     const float w = buttonTemplate.rect.w, h = buttonTemplate.rect.h;
     const size_t columns = std::max<size_t>(1, static_cast<size_t>((root->rect.w + ui::Gap) / (w + ui::Gap)));
     b->rect.x = static_cast<float>(i % columns) * (w + ui::Gap);

@@ -88,10 +88,11 @@ void ExpectNoRaycastTarget(const GameObject* o) {
     for (auto& child : o->children()) ExpectNoRaycastTarget(child.get());
 }
 
-TEST_F(TutorialTest, HintsNeverTakeAClick) {
+TEST_F(TutorialTest, HintsPointingAtAControlNeverTakeAClick) {
     LoadScene();
     GameObject* root = SceneManager::Active()->root();
     for (const Step& s : kSteps) {
+        if (std::string(s.hint) == "xuexi") continue;  // the study hint is a button of its own (below)
         Run(s.open);
         GameObject* hint = Find(s.hint);
         ASSERT_NE(hint, nullptr);
@@ -101,5 +102,15 @@ TEST_F(TutorialTest, HintsNeverTakeAClick) {
         ExpectNoRaycastTarget(hint);
         Run(s.close);
     }
+}
+// The study button it points at comes later: clicking the hint must let the paused game go on.
+TEST_F(TutorialTest, ClickingTheStudyHintContinuesThePausedGame) {
+    LoadScene();
+    Run(&XinShouYinDao::disibu_xuexi_open);
+    Time::timeScale = 0;
+    Click("xuexi");
+    EXPECT_FALSE(IsActive("xuexi"));
+    EXPECT_FALSE(Data().disibu);
+    EXPECT_EQ(Time::timeScale, 1.0f);
 }
 }  // namespace
