@@ -104,7 +104,7 @@ void BuildRoom(GameSceneLayers& layers, GlobalController& g) {
 void BuildBankruptcyPrompt(GameSceneLayers& layers, GlobalController& g) {
     ui::Modal prompt = ui::MakeModal(layers.panels, "pochanquerenjiemian", 560, 300, "公司破产了");
     ui::Label(prompt.panel, "Body", {ui::Pad, 70, 520, 100},
-              "资金连续60天为负，工作室撑不下去了。\n看一段视频可以获得10万元重新开始，或者放弃这个存档。", ui::type::Body,
+              "资金连续60天为负，工作室撑不下去了。\n看一段视频可以获得10万元资金继续经营，\n或者放弃这个存档，从头开始。", ui::type::Body,
               ui::palette::Ink, TextAlign::Center)
         ->wrap = true;
     auto* rescue = ui::MakeButton(prompt.panel, "Rescue", {40, 200, 230, 60}, "看视频复活");

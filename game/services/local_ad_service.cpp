@@ -118,6 +118,9 @@ void LocalAdService::showAutoVideo(const std::string& placement) {
     Trace("playing a video for " + placement);
     Emit(events_.onAdVideoStartEvent, placement_);
     if (playMode_ == AdScriptMode::Interactive && videoOverlay) {
+        // While the video covers the screen the game stands still, as when a phone shows a video over it.
+        timeScaleBeforeVideo_ = Time::timeScale;
+        Time::timeScale = 0;
         AdvanceVideo(0);
         videoOverlay->SetActive(true);
     }
@@ -186,6 +189,10 @@ void LocalAdService::CloseVideo() {
 void LocalAdService::Close() {
     playing_ = false;
     if (videoOverlay) videoOverlay->SetActive(false);
+    if (timeScaleBeforeVideo_) {
+        Time::timeScale = *timeScaleBeforeVideo_;  // the reward, which may change it, runs on a later frame
+        timeScaleBeforeVideo_.reset();
+    }
     Trace(watched_ ? "video closed after its end" : "video closed before its end");
     Emit(events_.onAdVideoClosedEvent, placement_);
     ScheduleLoad(loadSeconds);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,4 +87,5 @@ private:
     bool watched_ = false;
     AdScriptMode playMode_ = AdScriptMode::Interactive;
     float elapsed_ = 0;
+    std::optional<float> timeScaleBeforeVideo_;
 };

@@ -10,6 +10,7 @@
 #include "game/services/ad_script_mode.h"
 #include "game/services/ads.h"
 #include "game/services/local_ad_service.h"
+#include "game/core/global_controller.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -54,6 +55,19 @@ TEST_F(LocalAdServiceTest, TheOverlayCountsDownInUnscaledTimeWhileTheGameIsPause
     EXPECT_EQ(success, 1);
     EXPECT_EQ(noReward, 0);
     EXPECT_TRUE(LogContains("Developer callback onAdVideoEndEvent"));
+}
+
+TEST_F(LocalAdServiceTest, TheGameStandsStillWhileAVideoCoversIt) {
+    LoadScene();
+    SetAdScriptMode(AdScriptMode::Interactive);
+    ASSERT_EQ(Time::timeScale, 1.0f);
+    Request();
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    const long long ticks = Global().tickCount;
+    Seconds(Service().videoSeconds + 3);
+    EXPECT_EQ(Global().tickCount, ticks);
+    Click("AdVideoClose");
+    EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
 TEST_F(LocalAdServiceTest, ClosingEarlyGivesNoRewardAndTheNextVideoLoadsLater) {
