@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "engine/layout.h"
@@ -200,7 +201,10 @@ struct FrontEnd::Impl {
                     std::string ch = para.substr(i, len);
                     uint32_t cp = utf8::Decode(ch).empty() ? '?' : utf8::Decode(ch)[0];
                     const float adv = font->GetCharAdvance(static_cast<ImWchar>(cp > 0xFFFF ? '?' : cp)) * k;
-                    if (lineW + adv > width && !line.empty()) {
+                    // Closing punctuation never starts a line: it stays at the end of the one before.
+                    const bool closing = std::u32string_view(U"。，、！？；：）」』》”’.,!?;:)").find(
+                                             static_cast<char32_t>(cp)) != std::u32string_view::npos;
+                    if (lineW + adv > width && !line.empty() && !closing) {
                         if (lastSpace != std::string::npos && cp < 0x80 && cp != ' ') {
                             std::string rest = line.substr(lastSpace + 1);
                             out.push_back(line.substr(0, lastSpace));
