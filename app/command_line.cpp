@@ -15,26 +15,37 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size() && cl.error.empty(); ++i) {
         const std::string& a = args[i];
         std::string v;
-        if (a == "--headless") cl.headless = true;
-        else if (a == "--debug") cl.debug = true;
-        else if (a == "--help" || a == "-h") cl.help = true;
-        else if (a == "--data-dir") value(i, &cl.dataDir);
-        else if (a == "--assets") value(i, &cl.assetsDir);
-        else if (a == "--scene") value(i, &cl.scene);
-        else if (a == "--script") value(i, &cl.script);
-        else if (a == "--screenshot") value(i, &cl.screenshot);
+        if (a == "--headless")
+            cl.headless = true;
+        else if (a == "--debug")
+            cl.debug = true;
+        else if (a == "--help" || a == "-h")
+            cl.help = true;
+        else if (a == "--data-dir")
+            value(i, &cl.dataDir);
+        else if (a == "--assets")
+            value(i, &cl.assetsDir);
+        else if (a == "--scene")
+            value(i, &cl.scene);
+        else if (a == "--script")
+            value(i, &cl.script);
+        else if (a == "--screenshot")
+            value(i, &cl.screenshot);
         else if (a == "--seed") {
             if (!value(i, &v)) break;
             uint64_t seed = 0;
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
-            if (ec != std::errc() || p != v.data() + v.size()) cl.error = "--seed needs a whole number, not " + v;
-            else cl.seed = seed;
+            if (ec != std::errc() || p != v.data() + v.size())
+                cl.error = "--seed needs a whole number, not " + v;
+            else
+                cl.seed = seed;
         } else {
             cl.error = "unknown option " + a;
         }
     }
     if (cl.error.empty() && cl.headless && cl.script.empty()) cl.error = "--headless needs --script FILE";
-    if (cl.error.empty() && cl.headless && !cl.screenshot.empty()) cl.error = "--screenshot needs a window (drop --headless)";
+    if (cl.error.empty() && cl.headless && !cl.screenshot.empty())
+        cl.error = "--screenshot needs a window (drop --headless)";
     return cl;
 }
 

@@ -60,7 +60,7 @@ struct FrontEnd::Impl {
     // Reference-to-window mapping (letterbox).
     float scale = 1, offX = 0, offY = 0;
 
-    GameObject* pressed = nullptr;   // the control under the pointer when the button went down
+    GameObject* pressed = nullptr;  // the control under the pointer when the button went down
     Slider* dragging = nullptr;
     InputField* focused = nullptr;
     bool focusNew = false;
@@ -133,8 +133,8 @@ struct FrontEnd::Impl {
     // ---------------------------------------------------------------- drawing
     SDL_Texture* TextureOf(Sprite* sprite) {
         if (sprite->texture) return static_cast<SDL_Texture*>(sprite->texture);
-        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, sprite->width,
-                                             sprite->height);
+        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                             sprite->width, sprite->height);
         if (!tex) return nullptr;
         SDL_UpdateTexture(tex, nullptr, sprite->rgba.data(), sprite->width * 4);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -195,15 +195,19 @@ struct FrontEnd::Impl {
                 for (size_t i = 0; i < para.size();) {
                     size_t len = 1;
                     const auto b = static_cast<unsigned char>(para[i]);
-                    if (b >= 0xF0) len = 4;
-                    else if (b >= 0xE0) len = 3;
-                    else if (b >= 0xC0) len = 2;
+                    if (b >= 0xF0)
+                        len = 4;
+                    else if (b >= 0xE0)
+                        len = 3;
+                    else if (b >= 0xC0)
+                        len = 2;
                     std::string ch = para.substr(i, len);
                     uint32_t cp = utf8::Decode(ch).empty() ? '?' : utf8::Decode(ch)[0];
                     const float adv = font->GetCharAdvance(static_cast<ImWchar>(cp > 0xFFFF ? '?' : cp)) * k;
                     // Closing punctuation never starts a line: it stays at the end of the one before.
-                    const bool closing = std::u32string_view(U"。，、！？；：）」』》”’.,!?;:)").find(
-                                             static_cast<char32_t>(cp)) != std::u32string_view::npos;
+                    const bool closing =
+                        std::u32string_view(U"。，、！？；：）」』》”’.,!?;:)").find(static_cast<char32_t>(cp)) !=
+                        std::u32string_view::npos;
                     if (lineW + adv > width && !line.empty() && !closing) {
                         if (lastSpace != std::string::npos && cp < 0x80 && cp != ' ') {
                             std::string rest = line.substr(lastSpace + 1);
@@ -233,8 +237,8 @@ struct FrontEnd::Impl {
         return out;
     }
 
-    void DrawTextBlock(ImDrawList* dl, const std::string& text, const Rect& r, float size, Color color,
-                       TextAlign align, bool wrap, bool keepEnd) {
+    void DrawTextBlock(ImDrawList* dl, const std::string& text, const Rect& r, float size, Color color, TextAlign align,
+                       bool wrap, bool keepEnd) {
         if (text.empty()) return;
         NoteGlyphs(text);
         const float px = size * scale;
@@ -254,8 +258,10 @@ struct FrontEnd::Impl {
         for (auto& line : lines) {
             const float w = font->CalcTextSizeA(px, 1e9f, 0, line.c_str()).x;
             float x = p0.x;
-            if (align == TextAlign::Center) x = p0.x + (boxW - w) / 2;
-            else if (align == TextAlign::Right) x = p1.x - w;
+            if (align == TextAlign::Center)
+                x = p0.x + (boxW - w) / 2;
+            else if (align == TextAlign::Right)
+                x = p1.x - w;
             dl->AddText(font, px, ImVec2(std::round(x), std::round(y)), ToImColor(color), line.c_str());
             y += lineH;
         }
@@ -319,12 +325,15 @@ struct FrontEnd::Impl {
         const float textScale = t.sx;
         for (auto& c : o->components()) {
             if (c->isDestroyed()) continue;
-            if (auto* img = dynamic_cast<Image*>(c.get())) DrawImage(dl, img, r);
+            if (auto* img = dynamic_cast<Image*>(c.get()))
+                DrawImage(dl, img, r);
             else if (auto* txt = dynamic_cast<Text*>(c.get()))
                 DrawTextBlock(dl, txt->text, r, txt->size * textScale, txt->color, txt->align, txt->wrap,
                               txt->keepEndVisible);
-            else if (auto* s = dynamic_cast<Slider*>(c.get())) DrawSlider(dl, s, r);
-            else if (auto* f = dynamic_cast<InputField*>(c.get())) DrawInput(dl, f, r);
+            else if (auto* s = dynamic_cast<Slider*>(c.get()))
+                DrawSlider(dl, s, r);
+            else if (auto* f = dynamic_cast<InputField*>(c.get()))
+                DrawInput(dl, f, r);
         }
         const bool clips = o->clipChildren && o->parent();
         if (clips) {
@@ -337,8 +346,8 @@ struct FrontEnd::Impl {
         const Image* img = o->GetComponent<Image>();
         const float rounding = img ? img->rounding * scale : 0;
         if (auto* b = o->GetComponent<Button>(); b && !b->interactable) {
-            dl->AddRectFilled(ToScreen(r.x, r.y), ToScreen(r.x + r.w, r.y + r.h), ToImColor({0.55f, 0.52f, 0.5f, 0.55f}),
-                              rounding);
+            dl->AddRectFilled(ToScreen(r.x, r.y), ToScreen(r.x + r.w, r.y + r.h),
+                              ToImColor({0.55f, 0.52f, 0.5f, 0.55f}), rounding);
         } else if (o == hover && IsInteractable(o) && !o->GetComponent<InputField>()) {
             dl->AddRectFilled(ToScreen(r.x, r.y), ToScreen(r.x + r.w, r.y + r.h),
                               ToImColor({1, 1, 1, pressed == o ? 0.25f : 0.14f}), rounding);
@@ -388,8 +397,10 @@ struct FrontEnd::Impl {
             const Vec2 p = ToReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             GameObject* target = imguiMouse ? nullptr : ClickTarget(root, p.x, p.y);
             if (target && target == pressed && !dragging && IsInteractable(target)) {
-                if (auto* b = target->GetComponent<Button>()) b->Click();
-                else if (auto* t = target->GetComponent<Toggle>()) t->Click();
+                if (auto* b = target->GetComponent<Button>())
+                    b->Click();
+                else if (auto* t = target->GetComponent<Toggle>())
+                    t->Click();
             }
             pressed = nullptr;
             dragging = nullptr;

@@ -126,10 +126,14 @@ void Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
         }
     } else if (cmd == "ad") {
         const std::string mode = Rest(in);
-        if (mode == "complete") SetAdScriptMode(AdScriptMode::Complete);
-        else if (mode == "skip") SetAdScriptMode(AdScriptMode::Skip);
-        else if (mode == "none") SetAdScriptMode(AdScriptMode::None);
-        else throw Failure{"ad needs complete, skip or none"};
+        if (mode == "complete")
+            SetAdScriptMode(AdScriptMode::Complete);
+        else if (mode == "skip")
+            SetAdScriptMode(AdScriptMode::Skip);
+        else if (mode == "none")
+            SetAdScriptMode(AdScriptMode::None);
+        else
+            throw Failure{"ad needs complete, skip or none"};
     } else if (cmd == "set") {
         std::string field;
         in >> field;
@@ -147,9 +151,12 @@ void Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
         out << WriteSaveText(*Global().Data);
     } else if (cmd == "text") {
         GameObject* o = Object(Rest(in));
-        if (auto* t = o->GetComponent<Text>()) out << t->text << '\n';
-        else if (auto* f = o->GetComponent<InputField>()) out << f->text() << '\n';
-        else throw Failure{o->Path() + " has no text"};
+        if (auto* t = o->GetComponent<Text>())
+            out << t->text << '\n';
+        else if (auto* f = o->GetComponent<InputField>())
+            out << f->text() << '\n';
+        else
+            throw Failure{o->Path() + " has no text"};
     } else if (cmd == "active") {
         out << (Object(Rest(in))->activeInHierarchy() ? "true" : "false") << '\n';
     } else if (cmd == "tree") {

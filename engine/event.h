@@ -21,13 +21,11 @@ public:
     // Bind a method of a component; a method without parameters may be bound to an event with arguments.
     template <class T>
     void Add(T* target, std::string handler, void (T::*method)(Args...)) {
-        bindings_.push_back({std::move(handler), target,
-                             [method](Behaviour* b, Args... a) { (static_cast<T*>(b)->*method)(a...); }});
+        bindings_.push_back(
+            {std::move(handler), target, [method](Behaviour* b, Args... a) { (static_cast<T*>(b)->*method)(a...); }});
     }
     template <class T>
-    void Add(T* target, std::string handler, void (T::*method)())
-        requires(sizeof...(Args) > 0)
-    {
+    void Add(T* target, std::string handler, void (T::*method)()) requires(sizeof...(Args) > 0) {
         bindings_.push_back(
             {std::move(handler), target, [method](Behaviour* b, Args...) { (static_cast<T*>(b)->*method)(); }});
     }

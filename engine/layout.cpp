@@ -8,8 +8,8 @@ ScreenTransform ChildTransform(const ScreenTransform& parent, const GameObject* 
     // The object's rectangle in the parent's space, scaled about its centre.
     const Rect& r = object->rect;
     const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
-    ScreenTransform local{cx - r.w / 2 * object->localScale.x, cy - r.h / 2 * object->localScale.y, object->localScale.x,
-                    object->localScale.y};
+    ScreenTransform local{cx - r.w / 2 * object->localScale.x, cy - r.h / 2 * object->localScale.y,
+                          object->localScale.x, object->localScale.y};
     return {parent.ox + parent.sx * local.ox, parent.oy + parent.sy * local.oy, parent.sx * local.sx,
             parent.sy * local.sy};
 }
@@ -45,9 +45,7 @@ GameObject* Hit(GameObject* object, const ScreenTransform& parentT, Rect clip, f
 }
 }  // namespace
 
-Rect WorldRect(const GameObject* object) {
-    return TransformOf(object).RectOf(object);
-}
+Rect WorldRect(const GameObject* object) { return TransformOf(object).RectOf(object); }
 
 Rect WorldClip(const GameObject* object) {
     Rect clip{-1e6f, -1e6f, 2e6f, 2e6f};
@@ -56,9 +54,7 @@ Rect WorldClip(const GameObject* object) {
     return clip;
 }
 
-GameObject* HitTest(GameObject* root, float x, float y) {
-    return Hit(root, {}, Rect{-1e6f, -1e6f, 2e6f, 2e6f}, x, y);
-}
+GameObject* HitTest(GameObject* root, float x, float y) { return Hit(root, {}, Rect{-1e6f, -1e6f, 2e6f, 2e6f}, x, y); }
 
 GameObject* ClickTarget(GameObject* root, float x, float y) {
     for (GameObject* o = HitTest(root, x, y); o && o->parent(); o = o->parent())

@@ -39,7 +39,8 @@ Keys& KeyState() {
 
 std::string Application::persistentDataPath() {
     if (!DataPathOverride().empty()) return DataPathOverride().string();
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (std::filesystem::path(xdg) / "solodev").string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (std::filesystem::path(xdg) / "solodev").string();
     const char* home = std::getenv("HOME");
     return (std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "solodev").string();
 }

@@ -49,8 +49,7 @@ bool Routine::Step(float scaledDelta, float unscaledDelta, long long frame) {
             if (p.remaining > 0) return true;
             break;
         case WaitKind::Frame:
-        case WaitKind::None:
-            break;
+        case WaitKind::None: break;
     }
     ResumeAndCheck(frame);
     return !done();

@@ -129,7 +129,8 @@ void Scene::FreeDestroyed() {
     pendingFree_.clear();
     for (GameObject* object : pending) {
         if (GameObject* parent = object->parent_) {
-            std::erase_if(parent->children_, [object](const std::unique_ptr<GameObject>& c) { return c.get() == object; });
+            std::erase_if(parent->children_,
+                          [object](const std::unique_ptr<GameObject>& c) { return c.get() == object; });
         } else {
             std::erase_if(templates_, [object](const std::unique_ptr<GameObject>& t) { return t.get() == object; });
         }

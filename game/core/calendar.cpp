@@ -6,8 +6,8 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
-#include "game/core/global_controller.h"
 #include "game/core/controller_call.h"
+#include "game/core/global_controller.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
 #include "game/core/text_format.h"
@@ -88,10 +88,14 @@ void GlobalController::ShowSeason() {
     const int month = Data->DateTime_yue;
     const std::string* path = nullptr;
     const char* name = nullptr;
-    if (month >= 1 && month <= 3) path = &jijie_chun, name = "春天";
-    else if (month >= 4 && month <= 6) path = &jijie_xia, name = "夏天";
-    else if (month >= 7 && month <= 9) path = &jijie_qiu, name = "秋天";
-    else if (month >= 10 && month <= 12) path = &jijie_dong, name = "冬天";
+    if (month >= 1 && month <= 3)
+        path = &jijie_chun, name = "春天";
+    else if (month >= 4 && month <= 6)
+        path = &jijie_xia, name = "夏天";
+    else if (month >= 7 && month <= 9)
+        path = &jijie_qiu, name = "秋天";
+    else if (month >= 10 && month <= 12)
+        path = &jijie_dong, name = "冬天";
     if (!path) return;  // month 0: a new record before its first month ends
     if (jijie) jijie->sprite = Resources::LoadSprite(*path);
     SetText(jijietext, name);

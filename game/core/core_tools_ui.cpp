@@ -57,8 +57,8 @@ void BuildShortfallNotices(GameSceneLayers& layers, MoneyIsNot* notices) {
     backing->outlineColor = palette::Shortfall;
     backing->outlineWidth = 2;
     backing->raycastTarget = false;
-    notices->MoneyText = Label(money, "MoneyText", {0, 0, 400, 84}, "金钱不足！", 40, palette::Shortfall,
-                               TextAlign::Center);
+    notices->MoneyText =
+        Label(money, "MoneyText", {0, 0, 400, 84}, "金钱不足！", 40, palette::Shortfall, TextAlign::Center);
     auto* fade = money->AddComponent<FadeWithText>();
     fade->text = notices->MoneyText;
     fade->backing = backing;
@@ -72,8 +72,8 @@ void BuildShortfallNotices(GameSceneLayers& layers, MoneyIsNot* notices) {
     frame->outlineWidth = 3;
     frame->raycastTarget = false;
     Picture(tili, "Icon", {30, 39, 72, 72}, "Icons/stamina");
-    notices->TiliText = Label(tili, "TiliText", {120, 20, 390, 110}, "体力不足，先去商店买点吃的吧", type::Title,
-                              palette::Shortfall);
+    notices->TiliText =
+        Label(tili, "TiliText", {120, 20, 390, 110}, "体力不足，先去商店买点吃的吧", type::Title, palette::Shortfall);
     notices->TiliText->wrap = true;
     tili->SetActive(false);
     notices->TiliPanel = tili;
@@ -120,8 +120,8 @@ void BuildTutorialHints(GameSceneLayers& layers, XinShouYinDao* tutorial) {
     // The platform page: a centred 900x560 dialog (x 190..1090, y 80..640); point at its upper half.
     tutorial->pigntai = Hint(n, "pigntai", {1104, 170, 168, 110}, "选择一个发行平台，然后点下一步", Pointing::Left, 50);
     // The set-up page: a centred 1000x600 dialog (down to y 660) with its develop button at the bottom right.
-    tutorial->yanfa = Hint(n, "yanfa", {780, 672, 340, 42}, "起个名字，选好类型和题材，点研发", Pointing::Up, 240,
-                           type::Small);
+    tutorial->yanfa =
+        Hint(n, "yanfa", {780, 672, 340, 42}, "起个名字，选好类型和题材，点研发", Pointing::Up, 240, type::Small);
     // The study button: the third place of the bottom bar (x 240..340). Step 4 pauses the game until the study
     // panel opens; the hint itself is a button too, so the player can always go on.
     tutorial->xuexi = Hint(screen, "xuexi", {150, 520, 300, 76}, "研发开始啦！之后可以去学习提升能力\n（点这里继续）",
@@ -148,7 +148,8 @@ void BuildDebugTools(GameSceneLayers& layers) {
     GameObject* group = layers.bottomBar->CreateChild("VideoTest", {1104, 22, 160, 66});
     auto* test = group->AddComponent<Test>();
     test->btn = MakeButton(group, "btn", {0, 0, 110, 66}, "视频测试", ButtonStyle::Secondary);
-    test->countTxt = Label(group, "countTxt", {114, 0, 46, 66}, "0", type::Title, palette::TopBarText, TextAlign::Center);
+    test->countTxt =
+        Label(group, "countTxt", {114, 0, 46, 66}, "0", type::Title, palette::TopBarText, TextAlign::Center);
 }
 }  // namespace
 

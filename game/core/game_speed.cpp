@@ -9,9 +9,9 @@
 
 namespace {
 struct SpeedLevel {
-    float gameSudu;       // seconds of scaled time per in-game hour
+    float gameSudu;  // seconds of scaled time per in-game hour
     const char* display;
-    float kaifaSudu;      // seconds per development step when this is the highest unlocked level
+    float kaifaSudu;  // seconds per development step when this is the highest unlocked level
 };
 constexpr SpeedLevel kLevels[] = {{2.0f, "×1", 0.6f}, {1.2f, "×2", 0.3f}, {0.5f, "×3", 0.1f}, {0.1f, "×4", 0.07f}};
 constexpr int kTopLevel = 4;

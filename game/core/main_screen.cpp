@@ -34,7 +34,11 @@ void BuildTopBar(GameSceneLayers& layers, GlobalController& g) {
     ui::Picture(date, "Icon", {0, 4, 40, 40}, "Icons/calendar");
     ui::Label(date, "Caption", {48, 0, 280, 18}, "日期", ui::type::Small, ui::palette::TopBarText.WithAlpha(0.7f));
     // 第 [年] 年 [月] 月 [日] 日 [时] 时
-    struct Part { const char* name; const char* unit; Text** target; };
+    struct Part {
+        const char* name;
+        const char* unit;
+        Text** target;
+    };
     Part parts[] = {{"DateTimeText_nian", "年", &g.DateTimeText_nian},
                     {"DateTimeText_yue", "月", &g.DateTimeText_yue},
                     {"DateTimeText", "日", &g.DateTimeText},
@@ -43,8 +47,8 @@ void BuildTopBar(GameSceneLayers& layers, GlobalController& g) {
     ui::Label(date, "Prefix", {x, 16, 24, 32}, "第", ui::type::Body, ui::palette::TopBarText);
     x += 24;
     for (auto& p : parts) {
-        *p.target = ui::Label(date, p.name, {x, 16, 34, 32}, "0", ui::type::Body, ui::palette::TopBarText,
-                              TextAlign::Right);
+        *p.target =
+            ui::Label(date, p.name, {x, 16, 34, 32}, "0", ui::type::Body, ui::palette::TopBarText, TextAlign::Right);
         ui::Label(date, std::string(p.name) + "_unit", {x + 36, 16, 26, 32}, p.unit, ui::type::Body,
                   ui::palette::TopBarText.WithAlpha(0.8f));
         x += 66;
@@ -94,8 +98,8 @@ void BuildRoom(GameSceneLayers& layers, GlobalController& g) {
     // Bankruptcy countdown banner.
     GameObject* banner = ui::Panel(room, "pochanjiemian", {290, 20, 300, 64}, ui::palette::Shortfall);
     ui::Label(banner, "Caption", {16, 0, 170, 64}, "破产倒计时", ui::type::Body, Colors::White);
-    g.pochanshengyutianshu =
-        ui::Label(banner, "pochanshengyutianshu", {176, 0, 60, 64}, "60", ui::type::Title, Colors::White, TextAlign::Right);
+    g.pochanshengyutianshu = ui::Label(banner, "pochanshengyutianshu", {176, 0, 60, 64}, "60", ui::type::Title,
+                                       Colors::White, TextAlign::Right);
     ui::Label(banner, "Unit", {240, 0, 50, 64}, "天", ui::type::Body, Colors::White);
     banner->SetActive(false);
     g.pochanjiemian = banner;
@@ -103,9 +107,10 @@ void BuildRoom(GameSceneLayers& layers, GlobalController& g) {
 
 void BuildBankruptcyPrompt(GameSceneLayers& layers, GlobalController& g) {
     ui::Modal prompt = ui::MakeModal(layers.panels, "pochanquerenjiemian", 560, 300, "公司破产了");
-    ui::Label(prompt.panel, "Body", {ui::Pad, 70, 520, 100},
-              "资金连续60天为负，工作室撑不下去了。\n看一段视频可以获得10万元资金继续经营，\n或者放弃这个存档，从头开始。", ui::type::Body,
-              ui::palette::Ink, TextAlign::Center)
+    ui::Label(
+        prompt.panel, "Body", {ui::Pad, 70, 520, 100},
+        "资金连续60天为负，工作室撑不下去了。\n看一段视频可以获得10万元资金继续经营，\n或者放弃这个存档，从头开始。",
+        ui::type::Body, ui::palette::Ink, TextAlign::Center)
         ->wrap = true;
     auto* rescue = ui::MakeButton(prompt.panel, "Rescue", {40, 200, 230, 60}, "看视频复活");
     rescue->onClick.Add(&g, "GlobalController.pochanqueren", &GlobalController::pochanqueren);

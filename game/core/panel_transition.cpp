@@ -22,5 +22,9 @@ Routine Animate(GameObject* target, AnimationCurve curve, float speed) {
 }
 }  // namespace
 
-Routine PanelTransition::ShowPanel(GameObject* gameObject) const { return Animate(gameObject, showCurve, animationSpeed); }
-Routine PanelTransition::HidePanel(GameObject* gameObject) const { return Animate(gameObject, hideCurve, animationSpeed); }
+Routine PanelTransition::ShowPanel(GameObject* gameObject) const {
+    return Animate(gameObject, showCurve, animationSpeed);
+}
+Routine PanelTransition::HidePanel(GameObject* gameObject) const {
+    return Animate(gameObject, hideCurve, animationSpeed);
+}

@@ -23,7 +23,7 @@ PlayerData::PlayerData() = default;
 
 PlayerData::PlayerData(const std::string& playerName) {
 #define PLAYER_DATA_NEW_GAME(type, name, fresh, loaded) name = fresh;
-  PLAYER_DATA_FIELDS(PLAYER_DATA_NEW_GAME)
+    PLAYER_DATA_FIELDS(PLAYER_DATA_NEW_GAME)
 #undef PLAYER_DATA_NEW_GAME
 }
 
@@ -32,9 +32,9 @@ void PlayerData::ShowDateTime(int amount) { DateTime_Ri += amount; }
 void PlayerData::CurrentTimeFunction(int amount) { CurrentTime += amount; }
 
 bool PlayerData::IsEnough(const std::string& Index, int Amount) const {
-  if (!Inventory) return false;
-  const int* count = Inventory->find(Index);
-  return count != nullptr && *count >= Amount;
+    if (!Inventory) return false;
+    const int* count = Inventory->find(Index);
+    return count != nullptr && *count >= Amount;
 }
 
 void PlayerData::MainTypeC(int amount) { MainTypes = amount; }

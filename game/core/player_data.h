@@ -14,309 +14,306 @@ using NullableString = std::optional<std::string>;
 // Maps in the record hold a handful of keys, so a linear search is the fastest lookup.
 template <class V>
 class OrderedMap {
- public:
-  using value_type = std::pair<std::string, V>;
-  using iterator = typename std::vector<value_type>::iterator;
-  using const_iterator = typename std::vector<value_type>::const_iterator;
+public:
+    using value_type = std::pair<std::string, V>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
 
-  bool contains(const std::string& key) const { return find(key) != nullptr; }
+    bool contains(const std::string& key) const { return find(key) != nullptr; }
 
-  const V* find(const std::string& key) const {
-    for (const auto& entry : entries_)
-      if (entry.first == key) return &entry.second;
-    return nullptr;
-  }
-  V* find(const std::string& key) {
-    return const_cast<V*>(static_cast<const OrderedMap&>(*this).find(key));
-  }
+    const V* find(const std::string& key) const {
+        for (const auto& entry : entries_)
+            if (entry.first == key) return &entry.second;
+        return nullptr;
+    }
+    V* find(const std::string& key) { return const_cast<V*>(static_cast<const OrderedMap&>(*this).find(key)); }
 
-  // Inserts a value-initialised entry at the end when the key is new.
-  V& operator[](const std::string& key) {
-    if (V* found = find(key)) return *found;
-    return entries_.emplace_back(key, V{}).second;
-  }
+    // Inserts a value-initialised entry at the end when the key is new.
+    V& operator[](const std::string& key) {
+        if (V* found = find(key)) return *found;
+        return entries_.emplace_back(key, V{}).second;
+    }
 
-  std::size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
-  iterator begin() { return entries_.begin(); }
-  iterator end() { return entries_.end(); }
-  const_iterator begin() const { return entries_.begin(); }
-  const_iterator end() const { return entries_.end(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
 
-  bool operator==(const OrderedMap&) const = default;
+    bool operator==(const OrderedMap&) const = default;
 
- private:
-  std::vector<value_type> entries_;
+private:
+    std::vector<value_type> entries_;
 };
 
 // One archived title: X(type, name).
-#define PLAYER_DATA_INFO_FIELDS(X) \
-  X(int, saveNum)                  \
-  X(NullableString, GameName)      \
-  X(double, GamePingFen)           \
-  X(NullableString, MainType)      \
-  X(NullableString, SecondType)    \
-  X(NullableString, Icon)          \
-  X(double, GetMoney)              \
-  X(NullableString, GetJiangXiang) \
-  X(int64_t, GetFans)
+#define PLAYER_DATA_INFO_FIELDS(X)   \
+    X(int, saveNum)                  \
+    X(NullableString, GameName)      \
+    X(double, GamePingFen)           \
+    X(NullableString, MainType)      \
+    X(NullableString, SecondType)    \
+    X(NullableString, Icon)          \
+    X(double, GetMoney)              \
+    X(NullableString, GetJiangXiang) \
+    X(int64_t, GetFans)
 
 // Every field of the record, in save-file order: X(type, name, new-game value, empty-constructor value).
 // The new-game value of Name is the new-player constructor's parameter `playerName`.
-#define PLAYER_DATA_FIELDS(X) \
-  X(bool, jiqiao_bug, true, true) \
-  X(bool, GameOver, false, false) \
-  X(NullableString, Name, playerName, std::nullopt) \
-  X(double, Money, 100000.0, 0.0) \
-  X(double, Money_Num, 0.0, 0.0) \
-  X(int, zuopinNum, 0, 0) \
-  X(int, huojiangcishu, 0, 0) \
-  X(int, Gamesudu_level, 1, 1) \
-  X(bool, YongJiuJieSuo_SuDu, false, false) \
-  X(int, Gamesudu_level_Show, 1, 1) \
-  X(float, GameSudu, 2.0f, 2.0f) \
-  X(float, Kaifa_Sudu, 1.0f, 1.0f) \
-  X(int, pochanshengyutianshu, 60, 60) \
-  X(bool, Money_YesNo, false, false) \
-  X(double, MoneyShow_Now, 0.0, 0.0) \
-  X(int, DateTime, 0, 0) \
-  X(int, DateTime_Ri, 1, 0) \
-  X(int, DateTime_yue, 0, 0) \
-  X(int, DateTime_Nian, 0, 0) \
-  X(int, Level, 1, 0) \
-  X(int, CurrentXP, 0, 0) \
-  X(int, NeedXP, 51, 0) \
-  X(int, MainTypes, 0, 0) \
-  X(int, SecondTypes, 0, 0) \
-  X(int64_t, Fans_Num, 0, 0) \
-  X(int, LinShiShouJia, 0, 0) \
-  X(double, HuoDeMoney, 0.0, 0.0) \
-  X(NullableString, ZuoPinName, std::nullopt, std::nullopt) \
-  X(int, TuiGuangShengYuDay, 0, 0) \
-  X(bool, shifouweishoucituiguang, true, true) \
-  X(int, dangqianxuanzhongwupin, 0, 0) \
-  X(bool, diyibu, true, true) \
-  X(bool, dierbu, true, true) \
-  X(bool, disanbu, true, true) \
-  X(bool, disibu, true, true) \
-  X(bool, Qinglv, false, false) \
-  X(NullableString, QingLvName, std::nullopt, std::nullopt) \
-  X(int, QingLvNum, 0, 0) \
-  X(int, QinglvLevel, 0, 0) \
-  X(int, QingLvjingyan_current, 0, 0) \
-  X(int, Qinglvjingyan_Max, 100, 100) \
-  X(int, Meiyuebaoyangfei, 500000, 500000) \
-  X(bool, GongSi, false, false) \
-  X(NullableString, GongSiName, std::nullopt, std::nullopt) \
-  X(int, GongSi_Level, 1, 1) \
-  X(int, GongSi_Guanlifei, 0, 0) \
-  X(int, Gongsi_dangqian_zengjiaxp, 0, 0) \
-  X(int, GongSi_CurrentXP, 0, 0) \
-  X(int, GongSi_NeedXP, 100, 100) \
-  X(int, Gongsi_fensi_num, 5, 5) \
-  X(int, GongSi_fensi_num_nextleve, 10, 10) \
-  X(int, Gongsi_xiaoliang_num, 10, 10) \
-  X(int, GongSi_xiaoliang_num_nextleve, 15, 15) \
-  X(bool, bijibendiannao_YesNo, false, false) \
-  X(bool, xianshiqidiannao_YesNo, false, false) \
-  X(bool, xianshiqidiannao_YesNo2, false, false) \
-  X(bool, dianshiji_YesNo, false, false) \
-  X(bool, naozhong_YesNo, false, false) \
-  X(bool, penzai_YesNo, false, false) \
-  X(bool, BanHao, false, false) \
-  X(int, putongbanhaoORguagngaobanhao, 0, 0) \
-  X(bool, BanHao_shenqing_yesno, false, false) \
-  X(int, banhaoNum, 0, 0) \
-  X(int, banhaotime_current, 0, 0) \
-  X(int, banhaotime_max, 100, 100) \
-  X(double, num, 0.0, 0.0) \
-  X(double, MaiChuNum, 0.0, 0.0) \
-  X(double, MaiChuNum_FenShu, 0.0, 0.0) \
-  X(bool, ShouFaMoney, false, false) \
-  X(double, MeiTianMaiChu_FenShu, 0.0, 0.0) \
-  X(double, HouXuMaiChuNum, 0.0, 0.0) \
-  X(double, HouXuZongMaiChuNum, 0.0, 0.0) \
-  X(double, HouXuZongMaiChujiaNum, 0.0, 0.0) \
-  X(double, AYouXiPingFen, 0.0, 0.0) \
-  X(double, Fans, 0.0, 0.0) \
-  X(double, a, 0.0, 0.0) \
-  X(double, b, 0.0, 0.0) \
-  X(int, numnum, 0, 0) \
-  X(int, PingTaiNum, 0, 0) \
-  X(double, PingTaiFeiYong, 0.0, 0.0) \
-  X(int, Dangqianxuanzhongdezhuyaoleixing, 0, 0) \
-  X(NullableString, DangqianxuanzhongMainType_Image, std::nullopt, std::nullopt) \
-  X(int, Dapei_Num, 0, 0) \
-  X(NullableString, Dapei_Text, std::nullopt, std::nullopt) \
-  X(int, Study_Level_linggan_num, 0, 0) \
-  X(int, PlayerMeiShu, 1, 1) \
-  X(int, PlayerJuQing, 1, 1) \
-  X(int, PlayerJiQiao, 1, 1) \
-  X(int, playerYinYue, 1, 1) \
-  X(double, MeishuPingfen, 0.0, 0.0) \
-  X(double, JuqingPingfen, 0.0, 0.0) \
-  X(double, JiqiaoPingfen, 0.0, 0.0) \
-  X(double, YinyuePingfen, 0.0, 0.0) \
-  X(int, Meishu_dapei, 0, 0) \
-  X(int, Juqing_dapei, 0, 0) \
-  X(int, Jiqiao_dapei, 0, 0) \
-  X(int, Yinyue_dapei, 0, 0) \
-  X(double, Jiqiao_shoumai_num, 0.0, 0.0) \
-  X(float, GouMaiRenQun, 0.0f, 0.0f) \
-  X(int, GameShouMaiChiXuTianShu, 0, 0) \
-  X(int, Gameshouwmaichuxutianshu_Max, 0, 0) \
-  X(double, GameReDu, 3.0, 3.0) \
-  X(bool, Redukaiguan, true, true) \
-  X(double, GameZengjiaXiaoLiang, 1.0, 1.0) \
-  X(NullableString, MainTypeLevelName, std::nullopt, std::nullopt) \
-  X(double, MainTypeLevelNow, 0.0, 0.0) \
-  X(double, DangQianZuoPinPingFen, 0.0, 0.0) \
-  X(int, CurrentTime, 0, 0) \
-  X(int, MaxTime, 50, 50) \
-  X(int, PlayerTiLi_Current, 100, 100) \
-  X(int, PlayerTiLi_Max, 100, 100) \
-  X(int, Juesebanyan_Current, 0, 0) \
-  X(int, Juesebanyan_Max, 100, 100) \
-  X(int, Shejimaoxian_Current, 0, 0) \
-  X(int, Shejimaoxian_Max, 100, 100) \
-  X(int, Dongzuojiqiao_Current, 0, 0) \
-  X(int, Dongzuojiqiao_Max, 100, 100) \
-  X(int, Xiuxian_Current, 0, 0) \
-  X(int, Xiuxian_Max, 100, 100) \
-  X(int, Jingsu_Current, 0, 0) \
-  X(int, Jingsu_Max, 100, 100) \
-  X(int, StudyJingyantiao_Current, 0, 0) \
-  X(int, StudyJingyantiao_Max, 100, 100) \
-  X(int, Meishu_Current, 0, 0) \
-  X(int, Meishu_Max, 100, 100) \
-  X(int, Juqing_Current, 0, 0) \
-  X(int, Juqing_Max, 100, 100) \
-  X(int, Jiqiao_Current, 0, 0) \
-  X(int, Jiqiao_Max, 100, 100) \
-  X(int, Yinyue_Current, 0, 0) \
-  X(int, Yinyue_Max, 100, 100) \
-  X(int, Juesebanyan_meishu_fenshu, 0, 0) \
-  X(int, Juesebanyan_juqing_fenshu, 0, 0) \
-  X(int, Juesebanyan_yinyue_fenshu, 0, 0) \
-  X(int, Juesebanyan_jiqiao_fenshu, 0, 0) \
-  X(int, Sheji_meishu_fenshu, 0, 0) \
-  X(int, Sheji_juqing_fenshu, 0, 0) \
-  X(int, Sheji_yinyue_fenshu, 0, 0) \
-  X(int, Sheji_jiqiao_fenshu, 0, 0) \
-  X(int, Dongzuo_meishu_fenshu, 0, 0) \
-  X(int, Dongzuo_juqing_fenshu, 0, 0) \
-  X(int, Dongzuo_yinyue_fenshu, 0, 0) \
-  X(int, Dongzuo_jiqiao_fenshu, 0, 0) \
-  X(int, Xiuxian_meishu_fenshu, 0, 0) \
-  X(int, Xiuxian_juqing_fenshu, 0, 0) \
-  X(int, Xiuxian_yinyue_fenshu, 0, 0) \
-  X(int, Xiuxian_jiqiao_fenshu, 0, 0) \
-  X(int, Jingsu_meishu_fenshu, 0, 0) \
-  X(int, Jingsu_juqing_fenshu, 0, 0) \
-  X(int, Jingsu_yinyue_fenshu, 0, 0) \
-  X(int, Jingsu_jiqiao_fenshu, 0, 0) \
-  X(bool, DevelopingGames, false, false) \
-  X(bool, Yanfajindutiaoshifouwancheng, false, false) \
-  X(bool, ShiFouZhengZaiFaShou, false, false) \
-  X(IntMap, Inventory, OrderedMap<int>{}, std::nullopt) \
-  X(BoolMap, Achievement, OrderedMap<bool>{}, std::nullopt) \
-  X(IntMap, MainTypeInformation, OrderedMap<int>{}, std::nullopt) \
-  X(int, GamesaveNum, 0, 0) \
-  X(bool, FirstStudy, false, false) \
-  X(InfoList, mInfoList, InfoList{}, InfoList{}) \
-  X(int, LINSHI_saveNum, 0, 0) \
-  X(NullableString, LINSHI_GameName, std::nullopt, std::nullopt) \
-  X(double, LINSHI_GamePingFen, 0.0, 0.0) \
-  X(NullableString, LINSHI_MainType, std::nullopt, std::nullopt) \
-  X(NullableString, LINSHI_SecondType, std::nullopt, std::nullopt) \
-  X(NullableString, LINSHI_Jiangxiang, "银牌", "银牌") \
-  X(NullableString, LINSHI_PingTai, std::nullopt, std::nullopt) \
-  X(NullableString, LINSHI_icon, std::nullopt, std::nullopt) \
-  X(double, LINSHI_GetMoney, 0.0, 0.0) \
-  X(int64_t, LINSHI_GetFans, 0, 0) \
-  X(int, TotalTime, 0, 0) \
-  X(int, TotalCost, 0, 0) \
-  X(int, TotalGain, 0, 0) \
-  X(bool, ChengjiuYesorNo, false, false) \
-  X(int, APlayerNum, 0, 0) \
-  X(double, Meishu_NeedMoney, 10000.0, 10000.0) \
-  X(double, JuQing_NeedMoney, 10000.0, 10000.0) \
-  X(double, JiQiao_NeedMoney, 10000.0, 10000.0) \
-  X(double, YinYue_NeedMoney, 10000.0, 10000.0) \
-  X(double, Juesebanyan_NeedMoney, 10000.0, 10000.0) \
-  X(double, Shejimaoxian_NeedMoney, 10000.0, 10000.0) \
-  X(double, Dongzuosheji_NeedMoney, 10000.0, 10000.0) \
-  X(double, Xiuxian_NeedMoney, 10000.0, 10000.0) \
-  X(double, JingSu_NeedMoney, 10000.0, 10000.0) \
-  X(double, AMainTypeShowMai, 0.0, 0.0) \
-  X(double, AjiageDengji, 0.0, 0.0)
-
+#define PLAYER_DATA_FIELDS(X)                                                      \
+    X(bool, jiqiao_bug, true, true)                                                \
+    X(bool, GameOver, false, false)                                                \
+    X(NullableString, Name, playerName, std::nullopt)                              \
+    X(double, Money, 100000.0, 0.0)                                                \
+    X(double, Money_Num, 0.0, 0.0)                                                 \
+    X(int, zuopinNum, 0, 0)                                                        \
+    X(int, huojiangcishu, 0, 0)                                                    \
+    X(int, Gamesudu_level, 1, 1)                                                   \
+    X(bool, YongJiuJieSuo_SuDu, false, false)                                      \
+    X(int, Gamesudu_level_Show, 1, 1)                                              \
+    X(float, GameSudu, 2.0f, 2.0f)                                                 \
+    X(float, Kaifa_Sudu, 1.0f, 1.0f)                                               \
+    X(int, pochanshengyutianshu, 60, 60)                                           \
+    X(bool, Money_YesNo, false, false)                                             \
+    X(double, MoneyShow_Now, 0.0, 0.0)                                             \
+    X(int, DateTime, 0, 0)                                                         \
+    X(int, DateTime_Ri, 1, 0)                                                      \
+    X(int, DateTime_yue, 0, 0)                                                     \
+    X(int, DateTime_Nian, 0, 0)                                                    \
+    X(int, Level, 1, 0)                                                            \
+    X(int, CurrentXP, 0, 0)                                                        \
+    X(int, NeedXP, 51, 0)                                                          \
+    X(int, MainTypes, 0, 0)                                                        \
+    X(int, SecondTypes, 0, 0)                                                      \
+    X(int64_t, Fans_Num, 0, 0)                                                     \
+    X(int, LinShiShouJia, 0, 0)                                                    \
+    X(double, HuoDeMoney, 0.0, 0.0)                                                \
+    X(NullableString, ZuoPinName, std::nullopt, std::nullopt)                      \
+    X(int, TuiGuangShengYuDay, 0, 0)                                               \
+    X(bool, shifouweishoucituiguang, true, true)                                   \
+    X(int, dangqianxuanzhongwupin, 0, 0)                                           \
+    X(bool, diyibu, true, true)                                                    \
+    X(bool, dierbu, true, true)                                                    \
+    X(bool, disanbu, true, true)                                                   \
+    X(bool, disibu, true, true)                                                    \
+    X(bool, Qinglv, false, false)                                                  \
+    X(NullableString, QingLvName, std::nullopt, std::nullopt)                      \
+    X(int, QingLvNum, 0, 0)                                                        \
+    X(int, QinglvLevel, 0, 0)                                                      \
+    X(int, QingLvjingyan_current, 0, 0)                                            \
+    X(int, Qinglvjingyan_Max, 100, 100)                                            \
+    X(int, Meiyuebaoyangfei, 500000, 500000)                                       \
+    X(bool, GongSi, false, false)                                                  \
+    X(NullableString, GongSiName, std::nullopt, std::nullopt)                      \
+    X(int, GongSi_Level, 1, 1)                                                     \
+    X(int, GongSi_Guanlifei, 0, 0)                                                 \
+    X(int, Gongsi_dangqian_zengjiaxp, 0, 0)                                        \
+    X(int, GongSi_CurrentXP, 0, 0)                                                 \
+    X(int, GongSi_NeedXP, 100, 100)                                                \
+    X(int, Gongsi_fensi_num, 5, 5)                                                 \
+    X(int, GongSi_fensi_num_nextleve, 10, 10)                                      \
+    X(int, Gongsi_xiaoliang_num, 10, 10)                                           \
+    X(int, GongSi_xiaoliang_num_nextleve, 15, 15)                                  \
+    X(bool, bijibendiannao_YesNo, false, false)                                    \
+    X(bool, xianshiqidiannao_YesNo, false, false)                                  \
+    X(bool, xianshiqidiannao_YesNo2, false, false)                                 \
+    X(bool, dianshiji_YesNo, false, false)                                         \
+    X(bool, naozhong_YesNo, false, false)                                          \
+    X(bool, penzai_YesNo, false, false)                                            \
+    X(bool, BanHao, false, false)                                                  \
+    X(int, putongbanhaoORguagngaobanhao, 0, 0)                                     \
+    X(bool, BanHao_shenqing_yesno, false, false)                                   \
+    X(int, banhaoNum, 0, 0)                                                        \
+    X(int, banhaotime_current, 0, 0)                                               \
+    X(int, banhaotime_max, 100, 100)                                               \
+    X(double, num, 0.0, 0.0)                                                       \
+    X(double, MaiChuNum, 0.0, 0.0)                                                 \
+    X(double, MaiChuNum_FenShu, 0.0, 0.0)                                          \
+    X(bool, ShouFaMoney, false, false)                                             \
+    X(double, MeiTianMaiChu_FenShu, 0.0, 0.0)                                      \
+    X(double, HouXuMaiChuNum, 0.0, 0.0)                                            \
+    X(double, HouXuZongMaiChuNum, 0.0, 0.0)                                        \
+    X(double, HouXuZongMaiChujiaNum, 0.0, 0.0)                                     \
+    X(double, AYouXiPingFen, 0.0, 0.0)                                             \
+    X(double, Fans, 0.0, 0.0)                                                      \
+    X(double, a, 0.0, 0.0)                                                         \
+    X(double, b, 0.0, 0.0)                                                         \
+    X(int, numnum, 0, 0)                                                           \
+    X(int, PingTaiNum, 0, 0)                                                       \
+    X(double, PingTaiFeiYong, 0.0, 0.0)                                            \
+    X(int, Dangqianxuanzhongdezhuyaoleixing, 0, 0)                                 \
+    X(NullableString, DangqianxuanzhongMainType_Image, std::nullopt, std::nullopt) \
+    X(int, Dapei_Num, 0, 0)                                                        \
+    X(NullableString, Dapei_Text, std::nullopt, std::nullopt)                      \
+    X(int, Study_Level_linggan_num, 0, 0)                                          \
+    X(int, PlayerMeiShu, 1, 1)                                                     \
+    X(int, PlayerJuQing, 1, 1)                                                     \
+    X(int, PlayerJiQiao, 1, 1)                                                     \
+    X(int, playerYinYue, 1, 1)                                                     \
+    X(double, MeishuPingfen, 0.0, 0.0)                                             \
+    X(double, JuqingPingfen, 0.0, 0.0)                                             \
+    X(double, JiqiaoPingfen, 0.0, 0.0)                                             \
+    X(double, YinyuePingfen, 0.0, 0.0)                                             \
+    X(int, Meishu_dapei, 0, 0)                                                     \
+    X(int, Juqing_dapei, 0, 0)                                                     \
+    X(int, Jiqiao_dapei, 0, 0)                                                     \
+    X(int, Yinyue_dapei, 0, 0)                                                     \
+    X(double, Jiqiao_shoumai_num, 0.0, 0.0)                                        \
+    X(float, GouMaiRenQun, 0.0f, 0.0f)                                             \
+    X(int, GameShouMaiChiXuTianShu, 0, 0)                                          \
+    X(int, Gameshouwmaichuxutianshu_Max, 0, 0)                                     \
+    X(double, GameReDu, 3.0, 3.0)                                                  \
+    X(bool, Redukaiguan, true, true)                                               \
+    X(double, GameZengjiaXiaoLiang, 1.0, 1.0)                                      \
+    X(NullableString, MainTypeLevelName, std::nullopt, std::nullopt)               \
+    X(double, MainTypeLevelNow, 0.0, 0.0)                                          \
+    X(double, DangQianZuoPinPingFen, 0.0, 0.0)                                     \
+    X(int, CurrentTime, 0, 0)                                                      \
+    X(int, MaxTime, 50, 50)                                                        \
+    X(int, PlayerTiLi_Current, 100, 100)                                           \
+    X(int, PlayerTiLi_Max, 100, 100)                                               \
+    X(int, Juesebanyan_Current, 0, 0)                                              \
+    X(int, Juesebanyan_Max, 100, 100)                                              \
+    X(int, Shejimaoxian_Current, 0, 0)                                             \
+    X(int, Shejimaoxian_Max, 100, 100)                                             \
+    X(int, Dongzuojiqiao_Current, 0, 0)                                            \
+    X(int, Dongzuojiqiao_Max, 100, 100)                                            \
+    X(int, Xiuxian_Current, 0, 0)                                                  \
+    X(int, Xiuxian_Max, 100, 100)                                                  \
+    X(int, Jingsu_Current, 0, 0)                                                   \
+    X(int, Jingsu_Max, 100, 100)                                                   \
+    X(int, StudyJingyantiao_Current, 0, 0)                                         \
+    X(int, StudyJingyantiao_Max, 100, 100)                                         \
+    X(int, Meishu_Current, 0, 0)                                                   \
+    X(int, Meishu_Max, 100, 100)                                                   \
+    X(int, Juqing_Current, 0, 0)                                                   \
+    X(int, Juqing_Max, 100, 100)                                                   \
+    X(int, Jiqiao_Current, 0, 0)                                                   \
+    X(int, Jiqiao_Max, 100, 100)                                                   \
+    X(int, Yinyue_Current, 0, 0)                                                   \
+    X(int, Yinyue_Max, 100, 100)                                                   \
+    X(int, Juesebanyan_meishu_fenshu, 0, 0)                                        \
+    X(int, Juesebanyan_juqing_fenshu, 0, 0)                                        \
+    X(int, Juesebanyan_yinyue_fenshu, 0, 0)                                        \
+    X(int, Juesebanyan_jiqiao_fenshu, 0, 0)                                        \
+    X(int, Sheji_meishu_fenshu, 0, 0)                                              \
+    X(int, Sheji_juqing_fenshu, 0, 0)                                              \
+    X(int, Sheji_yinyue_fenshu, 0, 0)                                              \
+    X(int, Sheji_jiqiao_fenshu, 0, 0)                                              \
+    X(int, Dongzuo_meishu_fenshu, 0, 0)                                            \
+    X(int, Dongzuo_juqing_fenshu, 0, 0)                                            \
+    X(int, Dongzuo_yinyue_fenshu, 0, 0)                                            \
+    X(int, Dongzuo_jiqiao_fenshu, 0, 0)                                            \
+    X(int, Xiuxian_meishu_fenshu, 0, 0)                                            \
+    X(int, Xiuxian_juqing_fenshu, 0, 0)                                            \
+    X(int, Xiuxian_yinyue_fenshu, 0, 0)                                            \
+    X(int, Xiuxian_jiqiao_fenshu, 0, 0)                                            \
+    X(int, Jingsu_meishu_fenshu, 0, 0)                                             \
+    X(int, Jingsu_juqing_fenshu, 0, 0)                                             \
+    X(int, Jingsu_yinyue_fenshu, 0, 0)                                             \
+    X(int, Jingsu_jiqiao_fenshu, 0, 0)                                             \
+    X(bool, DevelopingGames, false, false)                                         \
+    X(bool, Yanfajindutiaoshifouwancheng, false, false)                            \
+    X(bool, ShiFouZhengZaiFaShou, false, false)                                    \
+    X(IntMap, Inventory, OrderedMap<int>{}, std::nullopt)                          \
+    X(BoolMap, Achievement, OrderedMap<bool>{}, std::nullopt)                      \
+    X(IntMap, MainTypeInformation, OrderedMap<int>{}, std::nullopt)                \
+    X(int, GamesaveNum, 0, 0)                                                      \
+    X(bool, FirstStudy, false, false)                                              \
+    X(InfoList, mInfoList, InfoList{}, InfoList{})                                 \
+    X(int, LINSHI_saveNum, 0, 0)                                                   \
+    X(NullableString, LINSHI_GameName, std::nullopt, std::nullopt)                 \
+    X(double, LINSHI_GamePingFen, 0.0, 0.0)                                        \
+    X(NullableString, LINSHI_MainType, std::nullopt, std::nullopt)                 \
+    X(NullableString, LINSHI_SecondType, std::nullopt, std::nullopt)               \
+    X(NullableString, LINSHI_Jiangxiang, "银牌", "银牌")                           \
+    X(NullableString, LINSHI_PingTai, std::nullopt, std::nullopt)                  \
+    X(NullableString, LINSHI_icon, std::nullopt, std::nullopt)                     \
+    X(double, LINSHI_GetMoney, 0.0, 0.0)                                           \
+    X(int64_t, LINSHI_GetFans, 0, 0)                                               \
+    X(int, TotalTime, 0, 0)                                                        \
+    X(int, TotalCost, 0, 0)                                                        \
+    X(int, TotalGain, 0, 0)                                                        \
+    X(bool, ChengjiuYesorNo, false, false)                                         \
+    X(int, APlayerNum, 0, 0)                                                       \
+    X(double, Meishu_NeedMoney, 10000.0, 10000.0)                                  \
+    X(double, JuQing_NeedMoney, 10000.0, 10000.0)                                  \
+    X(double, JiQiao_NeedMoney, 10000.0, 10000.0)                                  \
+    X(double, YinYue_NeedMoney, 10000.0, 10000.0)                                  \
+    X(double, Juesebanyan_NeedMoney, 10000.0, 10000.0)                             \
+    X(double, Shejimaoxian_NeedMoney, 10000.0, 10000.0)                            \
+    X(double, Dongzuosheji_NeedMoney, 10000.0, 10000.0)                            \
+    X(double, Xiuxian_NeedMoney, 10000.0, 10000.0)                                 \
+    X(double, JingSu_NeedMoney, 10000.0, 10000.0)                                  \
+    X(double, AMainTypeShowMai, 0.0, 0.0)                                          \
+    X(double, AjiageDengji, 0.0, 0.0)
 
 struct PlayerData {
-  struct Info {
+    struct Info {
 #define PLAYER_DATA_DECLARE_INFO(type, name) type name{};
-    PLAYER_DATA_INFO_FIELDS(PLAYER_DATA_DECLARE_INFO)
+        PLAYER_DATA_INFO_FIELDS(PLAYER_DATA_DECLARE_INFO)
 #undef PLAYER_DATA_DECLARE_INFO
 
+        template <class Visitor>
+        void ForEachField(Visitor&& v) {
+#define PLAYER_DATA_VISIT_INFO(type, name) v(#name, name);
+            PLAYER_DATA_INFO_FIELDS(PLAYER_DATA_VISIT_INFO)
+        }
+        template <class Visitor>
+        void ForEachField(Visitor&& v) const {
+            PLAYER_DATA_INFO_FIELDS(PLAYER_DATA_VISIT_INFO)
+#undef PLAYER_DATA_VISIT_INFO
+        }
+
+        bool operator==(const Info&) const = default;
+    };
+
+    using IntMap = std::optional<OrderedMap<int>>;
+    using BoolMap = std::optional<OrderedMap<bool>>;
+    using InfoList = std::vector<Info>;
+
+    // The members start at the empty constructor's values; the new-player constructor overwrites them.
+#define PLAYER_DATA_DECLARE(type, name, fresh, loaded) type name = loaded;
+    PLAYER_DATA_FIELDS(PLAYER_DATA_DECLARE)
+#undef PLAYER_DATA_DECLARE
+
+    // Used when a save file is read: fields missing from the file keep these values.
+    PlayerData();
+    // A new player's record.
+    explicit PlayerData(const std::string& playerName);
+
+    // Calls v(const char* name, T& field) for every field in declaration order.
     template <class Visitor>
     void ForEachField(Visitor&& v) {
-#define PLAYER_DATA_VISIT_INFO(type, name) v(#name, name);
-      PLAYER_DATA_INFO_FIELDS(PLAYER_DATA_VISIT_INFO)
+#define PLAYER_DATA_VISIT(type, name, fresh, loaded) v(#name, name);
+        PLAYER_DATA_FIELDS(PLAYER_DATA_VISIT)
     }
     template <class Visitor>
     void ForEachField(Visitor&& v) const {
-      PLAYER_DATA_INFO_FIELDS(PLAYER_DATA_VISIT_INFO)
-#undef PLAYER_DATA_VISIT_INFO
+        PLAYER_DATA_FIELDS(PLAYER_DATA_VISIT)
+#undef PLAYER_DATA_VISIT
     }
 
-    bool operator==(const Info&) const = default;
-  };
+    bool operator==(const PlayerData&) const = default;
 
-  using IntMap = std::optional<OrderedMap<int>>;
-  using BoolMap = std::optional<OrderedMap<bool>>;
-  using InfoList = std::vector<Info>;
+    void ShowDateTime(int amount);
+    void CurrentTimeFunction(int amount);
+    // True when Inventory holds Index with a count of at least Amount; a key never added gives false.
+    bool IsEnough(const std::string& Index, int Amount) const;
+    void MainTypeC(int amount);
+    void SecondTypeC(int amount);
 
-  // The members start at the empty constructor's values; the new-player constructor overwrites them.
-#define PLAYER_DATA_DECLARE(type, name, fresh, loaded) type name = loaded;
-  PLAYER_DATA_FIELDS(PLAYER_DATA_DECLARE)
-#undef PLAYER_DATA_DECLARE
+    // Guarded money change and experience; they report through the message log and statistics,
+    // so they live with the controllers.
+    bool ChangeMoney(int amount);
+    void GetXP(int amount);
 
-  // Used when a save file is read: fields missing from the file keep these values.
-  PlayerData();
-  // A new player's record.
-  explicit PlayerData(const std::string& playerName);
-
-  // Calls v(const char* name, T& field) for every field in declaration order.
-  template <class Visitor>
-  void ForEachField(Visitor&& v) {
-#define PLAYER_DATA_VISIT(type, name, fresh, loaded) v(#name, name);
-    PLAYER_DATA_FIELDS(PLAYER_DATA_VISIT)
-  }
-  template <class Visitor>
-  void ForEachField(Visitor&& v) const {
-    PLAYER_DATA_FIELDS(PLAYER_DATA_VISIT)
-#undef PLAYER_DATA_VISIT
-  }
-
-  bool operator==(const PlayerData&) const = default;
-
-  void ShowDateTime(int amount);
-  void CurrentTimeFunction(int amount);
-  // True when Inventory holds Index with a count of at least Amount; a key never added gives false.
-  bool IsEnough(const std::string& Index, int Amount) const;
-  void MainTypeC(int amount);
-  void SecondTypeC(int amount);
-
-  // Guarded money change and experience; they report through the message log and statistics,
-  // so they live with the controllers.
-  bool ChangeMoney(int amount);
-  void GetXP(int amount);
-
-  // Genre mastery (study window): one study attempt for the genre key; a key not yet in the map is entered
-  // at level `amount`.
-  void LevelMainTypeInformation(const std::string& index, int amount);
-  // The chosen genre's part of the rating: its mastery level times 1.5 (times 0.5 for the second) when the
-  // key is known; an unknown key changes nothing.
-  void MainTypePingFenQuZhi(const std::string& amount);
-  void AMainTypeShowMaiFenShu(const std::string& amount);
+    // Genre mastery (study window): one study attempt for the genre key; a key not yet in the map is entered
+    // at level `amount`.
+    void LevelMainTypeInformation(const std::string& index, int amount);
+    // The chosen genre's part of the rating: its mastery level times 1.5 (times 0.5 for the second) when the
+    // key is known; an unknown key changes nothing.
+    void MainTypePingFenQuZhi(const std::string& amount);
+    void AMainTypeShowMaiFenShu(const std::string& amount);
 };

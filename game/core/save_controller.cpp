@@ -32,25 +32,26 @@ void SavaController::Load(int Order) {
     for (const std::string& warning : result.warnings) Debug::LogWarning(file + ": " + warning);
 
     switch (result.status) {
-    case LoadStatus::NoFile:
-        Debug::Log("需要创建playerdata么");
-        Save(Order);
-        return;
-    case LoadStatus::BrokenStartedNew:
-        // Nothing readable: the new-player record made by the start-up becomes the save.
-        Debug::LogError(result.message);
-        ShowNotice(FormatMessage(LanguageController::GetLocalT("MSG_SaveBrokenStartedNew"),
-                                 {result.brokenMovedTo.empty() ? Path + std::to_string(Order) : result.brokenMovedTo}));
-        Save(Order);
-        return;
-    case LoadStatus::LoadedFromBackup:
-        Debug::LogWarning(result.message);
-        ShowNotice(result.brokenMovedTo.empty()
-                       ? LanguageController::GetLocalT("MSG_SaveMissingLoadedBackup")
-                       : FormatMessage(LanguageController::GetLocalT("MSG_SaveBrokenLoadedBackup"), {result.brokenMovedTo}));
-        break;
-    case LoadStatus::Loaded:
-        break;
+        case LoadStatus::NoFile:
+            Debug::Log("需要创建playerdata么");
+            Save(Order);
+            return;
+        case LoadStatus::BrokenStartedNew:
+            // Nothing readable: the new-player record made by the start-up becomes the save.
+            Debug::LogError(result.message);
+            ShowNotice(
+                FormatMessage(LanguageController::GetLocalT("MSG_SaveBrokenStartedNew"),
+                              {result.brokenMovedTo.empty() ? Path + std::to_string(Order) : result.brokenMovedTo}));
+            Save(Order);
+            return;
+        case LoadStatus::LoadedFromBackup:
+            Debug::LogWarning(result.message);
+            ShowNotice(result.brokenMovedTo.empty()
+                           ? LanguageController::GetLocalT("MSG_SaveMissingLoadedBackup")
+                           : FormatMessage(LanguageController::GetLocalT("MSG_SaveBrokenLoadedBackup"),
+                                           {result.brokenMovedTo}));
+            break;
+        case LoadStatus::Loaded: break;
     }
     g->Data = std::make_unique<PlayerData>(std::move(result.data));
     data = g->Data.get();

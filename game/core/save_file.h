@@ -11,14 +11,14 @@
 
 // The steps of one save, in the order they run.
 enum class SaveStep {
-  CreateFolder,  // create the file's folder and any missing parents
-  OpenTemp,      // create <file>.tmp next to the file
-  WriteTemp,     // write the text into it
-  SyncTemp,      // flush it to disk
-  CloseTemp,
-  BackUpOld,     // rename the current <file> (if any) to <file>.bak, replacing the older backup
-  ReplaceFile,   // rename <file>.tmp to <file>
-  SyncFolder,    // flush the folder, so the renames survive a power loss
+    CreateFolder,  // create the file's folder and any missing parents
+    OpenTemp,      // create <file>.tmp next to the file
+    WriteTemp,     // write the text into it
+    SyncTemp,      // flush it to disk
+    CloseTemp,
+    BackUpOld,    // rename the current <file> (if any) to <file>.bak, replacing the older backup
+    ReplaceFile,  // rename <file>.tmp to <file>
+    SyncFolder,   // flush the folder, so the renames survive a power loss
 };
 
 // What a test hook makes of a step: run it, fail it as if the system call had failed (EIO),
@@ -27,8 +27,8 @@ enum class StepOutcome { Proceed, Fail, Crash };
 using SaveStepHook = std::function<StepOutcome(SaveStep)>;
 
 struct SaveWriteResult {
-  bool ok;
-  std::string error;
+    bool ok;
+    std::string error;
 };
 
 // Replaces `file` with `text` so that a crash at any moment leaves either the old or the new file
@@ -41,11 +41,11 @@ SaveWriteResult WriteSaveFileAtomic(const std::filesystem::path& file, const std
 enum class LoadStatus { NoFile, Loaded, LoadedFromBackup, BrokenStartedNew };
 
 struct SaveLoadResult {
-  LoadStatus status;
-  PlayerData data;             // empty-constructed for NoFile and BrokenStartedNew
-  std::string brokenMovedTo;   // where a broken `file` was moved, "" if none
-  std::vector<std::string> warnings;  // values of the loaded file that could not be used
-  std::string message;         // what happened, for the player
+    LoadStatus status;
+    PlayerData data;                    // empty-constructed for NoFile and BrokenStartedNew
+    std::string brokenMovedTo;          // where a broken `file` was moved, "" if none
+    std::vector<std::string> warnings;  // values of the loaded file that could not be used
+    std::string message;                // what happened, for the player
 };
 
 // Reads `file`. A file that is not a JSON object is moved aside as

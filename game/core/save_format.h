@@ -13,9 +13,9 @@
 std::string WriteSaveText(const PlayerData& data);
 
 struct ReadReport {
-  bool ok = false;
-  std::string error;
-  std::vector<std::string> warnings;
+    bool ok = false;
+    std::string error;
+    std::vector<std::string> warnings;
 };
 
 // Fills `out` (empty-constructed by the caller) from save text. ok=false with an error when the text is
@@ -30,8 +30,7 @@ std::string FieldValueText(const PlayerData& data, std::string_view field, bool*
 // Sets one field from a value written as the save file writes it. A string field also takes a bare word
 // without quotes. Returns false with a message for an unknown field or a value of the wrong type; the
 // field is then unchanged.
-bool SetFieldFromText(PlayerData& data, std::string_view field, std::string_view valueText,
-                      std::string* error);
+bool SetFieldFromText(PlayerData& data, std::string_view field, std::string_view valueText, std::string* error);
 
 // The record's field names in declaration order.
 std::vector<std::string> FieldNames();

@@ -29,9 +29,9 @@ struct GameSceneLayers {
 // over everything.
 struct MenuSceneLayers {
     Scene& scene;
-    GameObject* menu;         // the centred menu card; buttons are added as rows
-    GameObject* overlay;      // full screen over the menu
-    GameObject* dialogs;      // full screen over the overlay
+    GameObject* menu;     // the centred menu card; buttons are added as rows
+    GameObject* overlay;  // full screen over the menu
+    GameObject* dialogs;  // full screen over the overlay
     GameObject* controllers;
 
     // A full-width button as the next row of the menu card.

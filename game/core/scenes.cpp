@@ -88,13 +88,14 @@ void BuildMenuScene(Scene& scene) {
     auto* back = ui::Picture(root, "Background", {0, 0, 1280, 720}, "Room/background");
     back->preserveAspect = false;
     ui::Panel(root, "Shade", {0, 0, 1280, 720}, ui::palette::TopBar.WithAlpha(0.35f), 0)
-        ->GetComponent<Image>()->raycastTarget = false;
+        ->GetComponent<Image>()
+        ->raycastTarget = false;
     GameObject* menu = ui::Panel(root, "Menu", {440, 150, 400, 420});
     menu->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     menu->GetComponent<Image>()->outlineWidth = 2;
     ui::Label(menu, "Title", {0, 24, 400, 44}, "独立游戏工作室", 38, ui::palette::Ink, TextAlign::Center);
-    ui::Label(menu, "Subtitle", {0, 72, 400, 28}, "Solo Studio · 一个人的游戏公司", ui::type::Small, ui::palette::SoftInk,
-              TextAlign::Center);
+    ui::Label(menu, "Subtitle", {0, 72, 400, 28}, "Solo Studio · 一个人的游戏公司", ui::type::Small,
+              ui::palette::SoftInk, TextAlign::Center);
     GameObject* overlay = root->CreateChild("Overlay", {0, 0, 1280, 720});
     GameObject* dialogs = root->CreateChild("Dialogs", {0, 0, 1280, 720});
     GameObject* controllers = root->CreateChild("Controllers", {0, 0, 0, 0});

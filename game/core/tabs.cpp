@@ -62,9 +62,12 @@ void TabController::GenerateAllTab() {
     for (size_t i = 0; i < TabList.size(); ++i) {
         GameObject* b = Instantiate(*ButtonTemplate, ButtonRoot);
         b->rect.x = static_cast<float>(i) * (ButtonTemplate->rect.w + ui::Gap);
-        if (auto* tb = b->GetComponentInChildren<TabButton>()) tb->Order = static_cast<int>(i);
-        else Debug::LogWarning("the tab button template holds no TabButton");
-        if (auto* label = b->GetComponentInChildren<Text>()) label->text = LanguageController::GetLocalT(TabList[i].Index);
+        if (auto* tb = b->GetComponentInChildren<TabButton>())
+            tb->Order = static_cast<int>(i);
+        else
+            Debug::LogWarning("the tab button template holds no TabButton");
+        if (auto* label = b->GetComponentInChildren<Text>())
+            label->text = LanguageController::GetLocalT(TabList[i].Index);
         buttons.push_back(b);
     }
 }

@@ -13,10 +13,10 @@
 #include "engine/registry.h"
 
 struct Tab {
-    std::string Index;                 // text key of the tab's name
-    int Priority = 0;                  // sort order, ascending
-    GameObject* Panel = nullptr;       // template of the tab's panel
-    GameObject* Instance = nullptr;    // the panel made from it under Root
+    std::string Index;               // text key of the tab's name
+    int Priority = 0;                // sort order, ascending
+    GameObject* Panel = nullptr;     // template of the tab's panel
+    GameObject* Instance = nullptr;  // the panel made from it under Root
 };
 
 class TabController : public Singleton<TabController> {

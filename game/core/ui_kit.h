@@ -24,7 +24,7 @@ inline constexpr Color AccentText = Color::Hex(0xFFFFFF);
 inline constexpr Color Secondary = Color::Hex(0x3E8E86);
 inline constexpr Color Neutral = Color::Hex(0xCDBBA3);
 inline constexpr Color Shortfall = Color::RGBA8(209, 31, 32);  // red of shortfalls
-inline constexpr Color Match = Color{0, 1, 0, 1};                // green of matches
+inline constexpr Color Match = Color{0, 1, 0, 1};              // green of matches
 inline constexpr Color MatchSoft = Color::Hex(0x5FAE5B);
 inline constexpr Color Backdrop = Color{0.08f, 0.06f, 0.05f, 0.55f};
 inline constexpr Color BarBack = Color::Hex(0xD9C7AE);
@@ -49,8 +49,8 @@ enum class ButtonStyle { Primary, Secondary, Neutral, Flat };
 GameObject* Panel(GameObject* parent, const std::string& name, Rect rect, Color color = palette::Panel,
                   float rounding = Radius);
 // A text label filling `rect`.
-Text* Label(GameObject* parent, const std::string& name, Rect rect, const std::string& text,
-            float size = type::Body, Color color = palette::Ink, TextAlign align = TextAlign::Left);
+Text* Label(GameObject* parent, const std::string& name, Rect rect, const std::string& text, float size = type::Body,
+            Color color = palette::Ink, TextAlign align = TextAlign::Left);
 // A picture loaded from a resource path (no sprite: a plain tinted shape is drawn).
 Image* Picture(GameObject* parent, const std::string& name, Rect rect, const std::string& spritePath);
 // A button with a rounded background and a centred label in its child "Text".

@@ -18,14 +18,23 @@
 #include "game/development/genre_table.h"
 
 namespace {
-constexpr std::array<std::pair<MainTypeName, const char*>, 5> kMainTypeNames{{
-    {MainTypeName::角色扮演, "角色扮演"}, {MainTypeName::动作技巧, "动作技巧"}, {MainTypeName::射击冒险, "射击冒险"},
-    {MainTypeName::休闲, "休闲"}, {MainTypeName::竞速, "竞速"}}};
-constexpr std::array<std::pair<SecondTypeName, const char*>, 11> kSecondTypeNames{{
-    {SecondTypeName::剑仙传奇, "剑仙传奇"}, {SecondTypeName::丧尸世界, "丧尸世界"}, {SecondTypeName::炸弹人, "炸弹人"},
-    {SecondTypeName::CSSGO, "CSSGO"}, {SecondTypeName::极速小车, "极速小车"}, {SecondTypeName::赛博朋克, "赛博朋克"},
-    {SecondTypeName::吸血鬼, "吸血鬼"}, {SecondTypeName::海盗, "海盗"}, {SecondTypeName::网球, "网球"},
-    {SecondTypeName::滑雪, "滑雪"}, {SecondTypeName::烹饪, "烹饪"}}};
+constexpr std::array<std::pair<MainTypeName, const char*>, 5> kMainTypeNames{{{MainTypeName::角色扮演, "角色扮演"},
+                                                                              {MainTypeName::动作技巧, "动作技巧"},
+                                                                              {MainTypeName::射击冒险, "射击冒险"},
+                                                                              {MainTypeName::休闲, "休闲"},
+                                                                              {MainTypeName::竞速, "竞速"}}};
+constexpr std::array<std::pair<SecondTypeName, const char*>, 11> kSecondTypeNames{
+    {{SecondTypeName::剑仙传奇, "剑仙传奇"},
+     {SecondTypeName::丧尸世界, "丧尸世界"},
+     {SecondTypeName::炸弹人, "炸弹人"},
+     {SecondTypeName::CSSGO, "CSSGO"},
+     {SecondTypeName::极速小车, "极速小车"},
+     {SecondTypeName::赛博朋克, "赛博朋克"},
+     {SecondTypeName::吸血鬼, "吸血鬼"},
+     {SecondTypeName::海盗, "海盗"},
+     {SecondTypeName::网球, "网球"},
+     {SecondTypeName::滑雪, "滑雪"},
+     {SecondTypeName::烹饪, "烹饪"}}};
 
 template <class E, size_t N>
 std::string NameIn(const std::array<std::pair<E, const char*>, N>& table, E type) {
@@ -51,13 +60,17 @@ std::optional<Def> ParseDefinition(const TextAsset& asset, const char* levelFiel
     def.Index = json["Index"].get<std::string>();
     def.Priority = json["Priority"].get<int>();
     std::optional<decltype(def.Type)> type;
-    if constexpr (std::is_same_v<Def, MainType>) type = MainTypeNamed(json["Type"].get<std::string>());
-    else type = SecondTypeNamed(json["Type"].get<std::string>());
+    if constexpr (std::is_same_v<Def, MainType>)
+        type = MainTypeNamed(json["Type"].get<std::string>());
+    else
+        type = SecondTypeNamed(json["Type"].get<std::string>());
     if (!type) return std::nullopt;
     def.Type = *type;
     if (json.contains(levelField) && json[levelField].is_number_integer()) {
-        if constexpr (std::is_same_v<Def, MainType>) def.MainTypesLevel = json[levelField].get<int>();
-        else def.SecondTypesLevel = json[levelField].get<int>();
+        if constexpr (std::is_same_v<Def, MainType>)
+            def.MainTypesLevel = json[levelField].get<int>();
+        else
+            def.SecondTypesLevel = json[levelField].get<int>();
     }
     return def;
 }

@@ -14,8 +14,17 @@ struct PlayerData;
 // The display names of genres and themes are these enumerators' identifiers.
 enum class MainTypeName { 角色扮演 = 0, 动作技巧 = 1, 射击冒险 = 2, 休闲 = 3, 竞速 = 4 };
 enum class SecondTypeName {
-    剑仙传奇 = 0, 丧尸世界 = 1, 炸弹人 = 2, CSSGO = 3, 极速小车 = 4, 赛博朋克 = 5,
-    吸血鬼 = 6, 海盗 = 7, 网球 = 8, 滑雪 = 9, 烹饪 = 10
+    剑仙传奇 = 0,
+    丧尸世界 = 1,
+    炸弹人 = 2,
+    CSSGO = 3,
+    极速小车 = 4,
+    赛博朋克 = 5,
+    吸血鬼 = 6,
+    海盗 = 7,
+    网球 = 8,
+    滑雪 = 9,
+    烹饪 = 10
 };
 std::string NameOf(MainTypeName type);
 std::string NameOf(SecondTypeName type);

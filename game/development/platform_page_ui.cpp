@@ -23,8 +23,8 @@ GameObject* Lock(GameObject* parent, const std::string& name, Rect rect, const s
     GameObject* lock = ui::Panel(parent, name, rect, ui::palette::Backdrop, 10);
     const bool tall = rect.h > 120;
     const float icon = tall ? 52 : 36, chipW = tall ? std::min(rect.w - 24, 150.0f) : 100, chipH = 28;
-    const Rect iconRect = tall ? Rect{(rect.w - icon) / 2, 30, icon, icon}
-                               : Rect{rect.w - icon - 14, (rect.h - icon) / 2, icon, icon};
+    const Rect iconRect =
+        tall ? Rect{(rect.w - icon) / 2, 30, icon, icon} : Rect{rect.w - icon - 14, (rect.h - icon) / 2, icon, icon};
     const Rect chipRect = tall ? Rect{(rect.w - chipW) / 2, 30 + icon + 4, chipW, chipH}
                                : Rect{iconRect.x - chipW - 8, (rect.h - chipH) / 2, chipW, chipH};
     ui::Picture(lock, "Icon", iconRect, "Icons/lock");
@@ -97,16 +97,16 @@ void BuildPlatformPage(GameObject* parent, const DevelopmentControllers& c) {
     platform->banhao = banhao;
     show->banhao = banhao;
     show->BanHao_Suo = Lock(page, "BanHao_Suo", {24, rowY, 412, 76}, "暂无版号");
-    Button* apply = ui::MakeButton(page, "ShenqingBanhao", {452, rowY + 10, 190, 56}, "申请版号",
-                                   ui::ButtonStyle::Secondary);
+    Button* apply =
+        ui::MakeButton(page, "ShenqingBanhao", {452, rowY + 10, 190, 56}, "申请版号", ui::ButtonStyle::Secondary);
     apply->onClick.Add(c.permit, "shenqingbanhao.openShenqingbanhaoPanel", &shenqingbanhao::openShenqingbanhaoPanel);
     show->shenqingButton = apply;
     ui::Label(page, "PermitNote", {660, rowY + 8, 220, 60}, "「暴风」平台需要公司和版号\n每次发行用掉一个版号",
               ui::type::Small, ui::palette::SoftInk);
 
-    GameObject* hint = ui::Label(page, "Tishi", {24, kPageH - 76, 520, 52}, "请先选择一个平台", ui::type::Body,
-                                 ui::palette::Shortfall)
-                           ->gameObject();
+    GameObject* hint =
+        ui::Label(page, "Tishi", {24, kPageH - 76, 520, 52}, "请先选择一个平台", ui::type::Body, ui::palette::Shortfall)
+            ->gameObject();
     hint->SetActive(false);
     platform->Tishi = hint;
     pages.Tishi = hint;

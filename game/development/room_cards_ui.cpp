@@ -25,8 +25,8 @@ void BuildPermitUi(GameSceneLayers& layers, const DevelopmentControllers& c) {
     ui::Picture(card, "Icon", {14, 10, 36, 36}, "Icons/permit");
     ui::Label(card, "Title", {58, 10, 120, 36}, "版号", ui::type::Body);
     Small(card, "HeldCaption", {170, 14, 60, 30}, "持有");
-    permit.banhao_Num = ui::Label(card, "banhao_Num", {224, 8, 60, 40}, "0", ui::type::Title, ui::palette::Ink,
-                                  TextAlign::Right);
+    permit.banhao_Num =
+        ui::Label(card, "banhao_Num", {224, 8, 60, 40}, "0", ui::type::Title, ui::palette::Ink, TextAlign::Right);
     permit.shenqingbanhao_jingyantiao = ui::ProgressBar(card, "shenqingbanhao_jingyantiao", {14, 56, 272, 14});
     Small(card, "DaysCaption", {14, 74, 90, 26}, "申请进度");
     permit.shenqingbanhaoText = ui::Label(card, "shenqingbanhaoText", {150, 74, 44, 26}, "0", ui::type::Small,
@@ -44,8 +44,8 @@ void BuildPermitUi(GameSceneLayers& layers, const DevelopmentControllers& c) {
     dialog.panel->name = "shenqingbanhao_Panel";
     permit.shenqingbanhao_Panel = dialog.panel;
     permit.shenqingbanhao_Panel_background = dialog.backdrop;
-    ui::CloseButton(dialog.panel)->onClick.Add(&permit, "shenqingbanhao.closeShenqingbanhaoPanel",
-                                               &shenqingbanhao::closeShenqingbanhaoPanel);
+    ui::CloseButton(dialog.panel)
+        ->onClick.Add(&permit, "shenqingbanhao.closeShenqingbanhaoPanel", &shenqingbanhao::closeShenqingbanhaoPanel);
     ui::Label(dialog.panel, "Body", {40, 72, 520, 90},
               "有了版号才能在「暴风」平台发行游戏，每发行一次用掉一个。\n同一时间只能有一个申请在办理。",
               ui::type::Body, ui::palette::Ink, TextAlign::Center)
@@ -66,18 +66,18 @@ void BuildCurrentTitleCard(GameSceneLayers& layers, const DevelopmentControllers
     bar.GameTupian = ui::Picture(card, "GameTupian", {14, 34, 64, 64}, "Icons/develop");
     bar.GameTupian->rounding = 8;
     bar.GameNameShow = ui::Label(card, "GameNameShow", {86, 34, 126, 32}, "暂无项目", ui::type::Body);
-    bar.MainTypeNameShow = ui::Label(card, "MainTypeNameShow", {86, 68, 64, 26}, "", ui::type::Small,
-                                     ui::palette::Secondary);
-    bar.SecondTypeNameShow = ui::Label(card, "SecondTypeNameShow", {150, 68, 64, 26}, "", ui::type::Small,
-                                       ui::palette::Secondary);
+    bar.MainTypeNameShow =
+        ui::Label(card, "MainTypeNameShow", {86, 68, 64, 26}, "", ui::type::Small, ui::palette::Secondary);
+    bar.SecondTypeNameShow =
+        ui::Label(card, "SecondTypeNameShow", {150, 68, 64, 26}, "", ui::type::Small, ui::palette::Secondary);
     Small(card, "ProgressCaption", {14, 104, 190, 24}, "研发进度");
     bar.GameProductionProgressBar = ui::ProgressBar(card, "GameProductionProgressBar", {14, 130, 192, 16});
 
     // The sales part, shown while the title is on sale.
     GameObject* sales = card->CreateChild("DiBuCaiDanLan", {0, 154, 220, 84});
     Small(sales, "DaysCaption", {14, 2, 190, 24}, "剩余销售天数");
-    bar.GameShouMaiShengyutianshu = ui::ProgressBar(sales, "GameShouMaiShengyutianshu", {14, 28, 192, 14},
-                                                    ui::palette::Accent);
+    bar.GameShouMaiShengyutianshu =
+        ui::ProgressBar(sales, "GameShouMaiShengyutianshu", {14, 28, 192, 14}, ui::palette::Accent);
     Small(sales, "RatingCaption", {14, 46, 60, 28}, "评分");
     bar.PingFen = ui::Label(sales, "PingFen", {70, 44, 136, 30}, "", ui::type::Body, ui::palette::Accent);
     sales->SetActive(false);

@@ -26,8 +26,8 @@ Toggle* ChoiceCard(GameObject* card, ToggleGroup* group) {
 }
 void Highlight(Toggle* toggle) {
     GameObject* card = toggle->gameObject();
-    GameObject* check = ui::Panel(card, "Checkmark", {0, 0, card->rect.w, card->rect.h},
-                                  ui::palette::Accent.WithAlpha(0.18f), 10);
+    GameObject* check =
+        ui::Panel(card, "Checkmark", {0, 0, card->rect.w, card->rect.h}, ui::palette::Accent.WithAlpha(0.18f), 10);
     check->GetComponent<Image>()->outlineColor = ui::palette::Accent;
     check->GetComponent<Image>()->outlineWidth = 3;
     check->GetComponent<Image>()->raycastTarget = false;
@@ -88,8 +88,8 @@ void BuildAllocation(GameObject* page, JiNengFenPei& allocation, Text* values[4]
     Caption(page, "AllocationCaption", {kLeft, y - 30, 300, 26}, "能力分配（每项 1 到 3）");
     for (int i = 0; i < 4; ++i) {
         const AllocationRow& row = kRows[i];
-        GameObject* group = ui::Panel(page, std::string(row.text) + "Row", {kLeft + i * 166.0f, y, 156, 56},
-                                      ui::palette::Card, 10);
+        GameObject* group =
+            ui::Panel(page, std::string(row.text) + "Row", {kLeft + i * 166.0f, y, 156, 56}, ui::palette::Card, 10);
         ui::Label(group, "Label", {10, 0, 48, 56}, row.label, ui::type::Body);
         Button* minus = ui::MakeButton(group, row.minus, {58, 10, 36, 36}, "−", ui::ButtonStyle::Neutral);
         ui::LabelOf(minus)->size = ui::type::Title;
@@ -100,7 +100,8 @@ void BuildAllocation(GameObject* page, JiNengFenPei& allocation, Text* values[4]
         plus->onClick.Add(&allocation, std::string("JiNengFenPei.") + row.plus, row.onPlus);
     }
     ui::Label(page, "MatchNote", {kLeft, y + 62, kColumnW, 24},
-              "绿色数字：和这个类型的最佳搭配一致（做过这个类型的游戏后才知道）", ui::type::Small, ui::palette::MatchSoft);
+              "绿色数字：和这个类型的最佳搭配一致（做过这个类型的游戏后才知道）", ui::type::Small,
+              ui::palette::MatchSoft);
 }
 }  // namespace
 
@@ -116,10 +117,9 @@ void BuildSetupPage(GameSceneLayers& layers, GameObject* parent, const Developme
     // Name.
     ui::Label(page, "NameCaption", {kLeft, 66, 100, 44}, "游戏名称", ui::type::Body);
     InputField* name = ui::MakeInput(page, "GameName", {kLeft + 100, 62, 340, 48}, "最多16个字", 16);
-    GameObject* nameHint =
-        ui::Label(page, "TishiGameName", {kLeft + 456, 66, 210, 44}, "请输入游戏名称", ui::type::Body,
-                  ui::palette::Shortfall)
-            ->gameObject();
+    GameObject* nameHint = ui::Label(page, "TishiGameName", {kLeft + 456, 66, 210, 44}, "请输入游戏名称",
+                                     ui::type::Body, ui::palette::Shortfall)
+                               ->gameObject();
     nameHint->SetActive(false);
     bar.GameName = name;
     bar.TishiGameName = nameHint;
@@ -155,8 +155,8 @@ void BuildSetupPage(GameSceneLayers& layers, GameObject* parent, const Developme
     Caption(chosen, "MainTypeCaption", {16, 12, rw - 32, 24}, "类型");
     genres->MainTypeName = ui::Label(chosen, "MainTypeName", {16, 36, rw - 32, 34}, "", ui::type::Title);
     Caption(chosen, "MainTypeLevelCaption", {16, 82, rw - 32, 24}, "类型熟练加成");
-    genres->MainTypeLevel = ui::Label(chosen, "MainTypeLevel", {16, 106, rw - 32, 34}, "0", ui::type::Title,
-                                      ui::palette::Secondary);
+    genres->MainTypeLevel =
+        ui::Label(chosen, "MainTypeLevel", {16, 106, rw - 32, 34}, "0", ui::type::Title, ui::palette::Secondary);
     Caption(chosen, "SecondTypeCaption", {16, 152, rw - 32, 24}, "题材");
     themes->SecondTypeName = ui::Label(chosen, "SecondTypeName", {16, 176, rw - 32, 34}, "", ui::type::Title);
     bar.MainTypeName = genres->MainTypeName;

@@ -13,12 +13,18 @@ struct GenreStudyFields {
 };
 
 bool FieldsOf(PlayerData& d, const std::string& key, GenreStudyFields* out) {
-    if (key == "Item_Cosplay_Index") *out = {&d.Juesebanyan_Current, &d.Juesebanyan_Max, &d.Juesebanyan_NeedMoney};
-    else if (key == "Item_Shooting_Index") *out = {&d.Shejimaoxian_Current, &d.Shejimaoxian_Max, &d.Shejimaoxian_NeedMoney};
-    else if (key == "Item_Action_Index") *out = {&d.Dongzuojiqiao_Current, &d.Dongzuojiqiao_Max, &d.Dongzuosheji_NeedMoney};
-    else if (key == "Item_LeisureTime_Index") *out = {&d.Xiuxian_Current, &d.Xiuxian_Max, &d.Xiuxian_NeedMoney};
-    else if (key == "Item_Speed_Index") *out = {&d.Jingsu_Current, &d.Jingsu_Max, &d.JingSu_NeedMoney};
-    else return false;
+    if (key == "Item_Cosplay_Index")
+        *out = {&d.Juesebanyan_Current, &d.Juesebanyan_Max, &d.Juesebanyan_NeedMoney};
+    else if (key == "Item_Shooting_Index")
+        *out = {&d.Shejimaoxian_Current, &d.Shejimaoxian_Max, &d.Shejimaoxian_NeedMoney};
+    else if (key == "Item_Action_Index")
+        *out = {&d.Dongzuojiqiao_Current, &d.Dongzuojiqiao_Max, &d.Dongzuosheji_NeedMoney};
+    else if (key == "Item_LeisureTime_Index")
+        *out = {&d.Xiuxian_Current, &d.Xiuxian_Max, &d.Xiuxian_NeedMoney};
+    else if (key == "Item_Speed_Index")
+        *out = {&d.Jingsu_Current, &d.Jingsu_Max, &d.JingSu_NeedMoney};
+    else
+        return false;
     return true;
 }
 }  // namespace

@@ -170,8 +170,7 @@ void ShiWuTili::ApplyEffect(int number) {
             Show(penzai_image, true);
             Show(zhuangshi_zudang, true);
             break;
-        default:
-            return;
+        default: return;
     }
     HideDialog();
 }

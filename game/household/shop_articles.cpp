@@ -4,13 +4,14 @@
 
 namespace {
 const ShopArticle kArticles[] = {
-    {1, "naicha_a", &ShiWuTili::naicha_a, "啵啵奶茶", "体力增加10点", "1000", "500", 1000, 500, &ShiWuTili::path_naicha, true},
+    {1, "naicha_a", &ShiWuTili::naicha_a, "啵啵奶茶", "体力增加10点", "1000", "500", 1000, 500, &ShiWuTili::path_naicha,
+     true},
     {2, "niuroumian_a", &ShiWuTili::niuroumian_a, "牛肉面", "体力增加20点", "2000", "1000", 2000, 1000,
      &ShiWuTili::path_niuroumian, true},
     {3, "haixianmian_a", &ShiWuTili::haixianmian_a, "海鲜面", "体力增加30点", "3000", "1500", 3000, 1500,
      &ShiWuTili::path_haixianmian, true},
-    {4, "bijibendiannao", &ShiWuTili::bijibendiannao, "笔记本电脑", "小量增加游戏评分", "25万", "12.5万", 250000, 125000,
-     &ShiWuTili::path_bijiben, true},
+    {4, "bijibendiannao", &ShiWuTili::bijibendiannao, "笔记本电脑", "小量增加游戏评分", "25万", "12.5万", 250000,
+     125000, &ShiWuTili::path_bijiben, true},
     {5, "xianshiqi", &ShiWuTili::xianshiqi, "风神电脑", "大量增加游戏评分", "50万", "25万", 500000, 250000,
      &ShiWuTili::path_xianshiqi, true},
     {10, "xianshiqi2", &ShiWuTili::xianshiqi2, "风神电脑", "大量增加游戏评分", "50万", "25万", 500000, 250000,

@@ -7,17 +7,17 @@
 class ShiWuTili;
 
 struct ShopArticle {
-    int number;                     // the value of dangqianxuanzhongwupin
-    const char* select;             // the handler of the article's button, "ShiWuTili.<select>"
+    int number;          // the value of dangqianxuanzhongwupin
+    const char* select;  // the handler of the article's button, "ShiWuTili.<select>"
     void (ShiWuTili::*handler)();
     const char* name;
     const char* description;
     const char* fullPriceText;
-    const char* halfPriceText;      // nullptr: the dialog keeps its previous half-price text
+    const char* halfPriceText;  // nullptr: the dialog keeps its previous half-price text
     double fullPrice;
     double halfPrice;
     std::string ShiWuTili::*picture;
-    bool forSale;                   // the dwelling is shown but cannot be bought
+    bool forSale;  // the dwelling is shown but cannot be bought
 };
 
 // Every article, in the order of the shop's buttons.

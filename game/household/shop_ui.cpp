@@ -23,14 +23,26 @@ struct TabLayout {
 };
 
 const TabLayout kTabs[] = {
-    {"shiwubutton", "食物", &shangdianqiehuan::shiwubutton, "shiwuPanel", &shangdianqiehuan::shiwuPanel,
+    {"shiwubutton",
+     "食物",
+     &shangdianqiehuan::shiwubutton,
+     "shiwuPanel",
+     &shangdianqiehuan::shiwuPanel,
      {"naicha_a", "niuroumian_a", "haixianmian_a"}},
     {"fangwu", "房屋", &shangdianqiehuan::fangwu, "fangwuPanel", &shangdianqiehuan::fangwuPanel, {"fangwu"}},
-    {"diannao", "电脑", &shangdianqiehuan::diannao, "diannaoPanel", &shangdianqiehuan::diannaoPanel,
+    {"diannao",
+     "电脑",
+     &shangdianqiehuan::diannao,
+     "diannaoPanel",
+     &shangdianqiehuan::diannaoPanel,
      {"bijibendiannao", "xianshiqi", "xianshiqi2"}},
     {"shizhong", "时钟", &shangdianqiehuan::shizhong, "shizhongPanel", &shangdianqiehuan::shizhongPanel, {"naozhong"}},
     {"jiadian", "家电", &shangdianqiehuan::jiadian, "jiadianPanel", &shangdianqiehuan::jiadianPanel, {"dianshi"}},
-    {"zhuangshi", "装饰", &shangdianqiehuan::zhuangshi, "zhuangshiPanel", &shangdianqiehuan::zhuangshiPanel,
+    {"zhuangshi",
+     "装饰",
+     &shangdianqiehuan::zhuangshi,
+     "zhuangshiPanel",
+     &shangdianqiehuan::zhuangshiPanel,
      {"penzai"}},
 };
 
@@ -92,8 +104,8 @@ void BuildTabs(GameObject* panel, ShiWuTili& shop, TiliButton& opener) {
     const Rect area{ui::Pad, 132, kShopW - 2 * ui::Pad, kShopH - 132 - ui::Pad};
     for (int i = 0; i < 6; ++i) {
         const TabLayout& t = kTabs[i];
-        Toggle* toggle = ui::MakeToggle(panel, t.toggleName, {tabsX + i * (tabW + ui::Gap), 68, tabW, tabH}, t.label,
-                                        group);
+        Toggle* toggle =
+            ui::MakeToggle(panel, t.toggleName, {tabsX + i * (tabW + ui::Gap), 68, tabW, tabH}, t.label, group);
         toggle->onValueChanged.Add(tabs, "shangdianqiehuan.shagndianqiehuan", &shangdianqiehuan::shagndianqiehuan);
         tabs->*(t.toggle) = toggle;
 
@@ -130,7 +142,8 @@ void BuildPurchaseDialog(GameSceneLayers& layers, ShiWuTili& shop) {
     NoClicks(ui::Panel(d, "PictureBack", {30, 36, 200, 200}, ui::palette::Card, 16));
     shop.shipin_tubiao = ui::Picture(d, "shipin_tubiao", {40, 46, 180, 180}, "");
     shop.shipin_name = ui::Label(d, "shipin_name", {260, 34, 310, 44}, "", ui::type::Title);
-    shop.shipin_shuoming = ui::Label(d, "shipin_shuoming", {260, 82, 310, 56}, "", ui::type::Body, ui::palette::SoftInk);
+    shop.shipin_shuoming =
+        ui::Label(d, "shipin_shuoming", {260, 82, 310, 56}, "", ui::type::Body, ui::palette::SoftInk);
     shop.shipin_shuoming->wrap = true;
     shop.shipin_money = PricePlate(d, "shipin_money", 146, "价格", "Icons/money");
     shop.guagngao_money = PricePlate(d, "guagngao_money", 212, "看视频", "Icons/video");

@@ -45,9 +45,9 @@ public:
     Action noRewardCallBack;  // what runs instead when that video closes without its reward
     static std::deque<Action>& callbacks();
 
-    AdService* service = nullptr;            // wired by the scene
-    GameObject* notReadyNotice = nullptr;    // the short "still loading" notice, wired by the scene
-    float notReadyNoticeSeconds = 2;         // unscaled seconds the notice stays up
+    AdService* service = nullptr;          // wired by the scene
+    GameObject* notReadyNotice = nullptr;  // the short "still loading" notice, wired by the scene
+    float notReadyNoticeSeconds = 2;       // unscaled seconds the notice stays up
 
     // `success` runs once, on a frame update, after a video watched to the end and closed. `noReward` (only
     // the bankruptcy rescue passes one) runs on a frame update when no video could be shown or the video was

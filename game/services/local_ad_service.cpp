@@ -13,7 +13,9 @@
 #include "engine/time.h"
 
 namespace {
-std::filesystem::path ConsentFile() { return std::filesystem::path(Application::persistentDataPath()) / "ad_consent.json"; }
+std::filesystem::path ConsentFile() {
+    return std::filesystem::path(Application::persistentDataPath()) / "ad_consent.json";
+}
 
 void Emit(const std::function<void(const std::string&)>& event, const std::string& placement) {
     if (event) event(placement);
@@ -145,12 +147,8 @@ void LocalAdService::Update() {
             Close();
             break;
         case AdScriptMode::Skip:
-        case AdScriptMode::None:
-            Close();
-            break;
-        case AdScriptMode::Interactive:
-            AdvanceVideo(dt);
-            break;
+        case AdScriptMode::None: Close(); break;
+        case AdScriptMode::Interactive: AdvanceVideo(dt); break;
     }
 }
 

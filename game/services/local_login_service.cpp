@@ -12,7 +12,9 @@
 #include "game/services/redact.h"
 
 namespace {
-std::filesystem::path AccountFile() { return std::filesystem::path(Application::persistentDataPath()) / "account.json"; }
+std::filesystem::path AccountFile() {
+    return std::filesystem::path(Application::persistentDataPath()) / "account.json";
+}
 
 std::string Hex(uint64_t value, int digits) {
     static const char* kDigits = "0123456789abcdef";
@@ -67,8 +69,9 @@ void LocalLoginService::LoadStoredSignIn() {
     std::ifstream in(AccountFile(), std::ios::binary);
     if (!in) return;
     auto doc = nlohmann::json::parse(in, nullptr, false);
-    const bool valid = !doc.is_discarded() && doc.is_object() && doc.contains("account") && doc["account"].is_string() &&
-                       doc.contains("token") && doc["token"].is_string() && !doc["account"].get<std::string>().empty();
+    const bool valid = !doc.is_discarded() && doc.is_object() && doc.contains("account") &&
+                       doc["account"].is_string() && doc.contains("token") && doc["token"].is_string() &&
+                       !doc["account"].get<std::string>().empty();
     if (!valid) {
         Debug::LogWarning("the stored sign-in " + AccountFile().string() + " is unreadable; please sign in again");
         return;
@@ -79,7 +82,8 @@ void LocalLoginService::LoadStoredSignIn() {
 void LocalLoginService::StoreSignIn(const SignIn& signIn) {
     std::ofstream out(AccountFile(), std::ios::binary | std::ios::trunc);
     out << nlohmann::json{{"account", signIn.account}, {"token", signIn.token}}.dump(2);
-    if (!out) Debug::LogWarning("cannot keep the sign-in in " + AccountFile().string() + "; it lasts until the game ends");
+    if (!out)
+        Debug::LogWarning("cannot keep the sign-in in " + AccountFile().string() + "; it lasts until the game ends");
 }
 
 template <class T>

@@ -23,10 +23,10 @@ GameObject* BuildLoginScreen(GameObject* overlay, ZhanghaoDenglu& gateway) {
 void BuildSignInDialog(GameObject* overlay, LocalLoginService& service) {
     ui::Modal dialog = ui::MakeModal(overlay, "SignInDialog", 520, 320, "登录账号");
     ui::Label(dialog.panel, "Caption", {ui::Pad, 70, 480, 28}, "账号名", ui::type::Small, ui::palette::SoftInk);
-    service.accountInput = ui::MakeInput(dialog.panel, "AccountName", {ui::Pad, 100, 480, 52}, "输入你的账号名",
-                                         kAccountNameLimit);
-    service.signInHint = ui::Label(dialog.panel, "SignInHint", {ui::Pad, 158, 480, 28}, "", ui::type::Small,
-                                   ui::palette::Shortfall);
+    service.accountInput =
+        ui::MakeInput(dialog.panel, "AccountName", {ui::Pad, 100, 480, 52}, "输入你的账号名", kAccountNameLimit);
+    service.signInHint =
+        ui::Label(dialog.panel, "SignInHint", {ui::Pad, 158, 480, 28}, "", ui::type::Small, ui::palette::Shortfall);
     ui::MakeButton(dialog.panel, "SignInConfirm", {40, 226, 210, 60}, "登录")
         ->onClick.Add(&service, "LocalLoginService.ConfirmSignIn", &LocalLoginService::ConfirmSignIn);
     ui::MakeButton(dialog.panel, "SignInCancel", {270, 226, 210, 60}, "取消", ui::ButtonStyle::Neutral)
@@ -39,8 +39,10 @@ void BuildCompliancePanel(GameObject* overlay, LocalComplianceService& service) 
     panel->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     panel->GetComponent<Image>()->outlineWidth = 2;
     ui::Label(panel, "Title", {16, 8, 292, 28}, "防沉迷", ui::type::Body, ui::palette::Ink);
-    service.statusText = ui::Label(panel, "ComplianceStatus", {16, 38, 292, 24}, "", ui::type::Small, ui::palette::SoftInk);
-    auto* switchButton = ui::MakeButton(panel, "SwitchAccount", {16, 68, 292, 40}, "切换账号", ui::ButtonStyle::Secondary);
+    service.statusText =
+        ui::Label(panel, "ComplianceStatus", {16, 38, 292, 24}, "", ui::type::Small, ui::palette::SoftInk);
+    auto* switchButton =
+        ui::MakeButton(panel, "SwitchAccount", {16, 68, 292, 40}, "切换账号", ui::ButtonStyle::Secondary);
     switchButton->onClick.Add(&service, "LocalComplianceService.SwitchAccount", &LocalComplianceService::SwitchAccount);
     service.switchAccountButton = switchButton->gameObject();
     panel->SetActive(false);
@@ -50,13 +52,13 @@ void BuildCompliancePanel(GameObject* overlay, LocalComplianceService& service) 
 
 void BuildServicesMenuUi(MenuSceneLayers& layers) {
     auto* login = layers.controllers->CreateChild("LocalLoginService")->AddComponent<LocalLoginService>();
-    auto* compliance = layers.controllers->CreateChild("LocalComplianceService")->AddComponent<LocalComplianceService>();
+    auto* compliance =
+        layers.controllers->CreateChild("LocalComplianceService")->AddComponent<LocalComplianceService>();
     auto* gateway = layers.controllers->CreateChild("ZhanghaoDenglu")->AddComponent<ZhanghaoDenglu>();
     gateway->login = login;
     gateway->compliance = compliance;
 
-    layers.AddMenuButton("SignOut", "退出登录")
-        ->onClick.Add(gateway, "ZhanghaoDenglu.tuichu", &ZhanghaoDenglu::tuichu);
+    layers.AddMenuButton("SignOut", "退出登录")->onClick.Add(gateway, "ZhanghaoDenglu.tuichu", &ZhanghaoDenglu::tuichu);
     gateway->Denglujiemian = BuildLoginScreen(layers.overlay, *gateway);
     BuildSignInDialog(layers.overlay, *login);
     BuildCompliancePanel(layers.overlay, *compliance);

@@ -47,7 +47,8 @@ void BuildConsentDialog(GameObject* root, LocalAdService& service) {
 }
 
 GameObject* BuildNotReadyNotice(GameObject* notices) {
-    GameObject* toast = ui::Panel(notices, "AdNotReadyNotice", {440, 520, 400, 56}, ui::palette::TopBar.WithAlpha(0.92f));
+    GameObject* toast =
+        ui::Panel(notices, "AdNotReadyNotice", {440, 520, 400, 56}, ui::palette::TopBar.WithAlpha(0.92f));
     toast->GetComponent<Image>()->raycastTarget = false;
     ui::Label(toast, "Text", {0, 0, 400, 56}, "广告加载中, 请稍后再试", ui::type::Body, ui::palette::TopBarText,
               TextAlign::Center);

@@ -21,9 +21,10 @@ protected:
 };
 
 TEST_F(RunnerTest, PrintsFieldsAndTextsAndSetsFields) {
-    ASSERT_EQ(Run("scene SampleScene\n# a comment\nprint Money\nset Money 155000\ntext TopBar/Money/MoneyText\nprint Name\n"
-                  "active pochanjiemian\n"),
-              0)
+    ASSERT_EQ(
+        Run("scene SampleScene\n# a comment\nprint Money\nset Money 155000\ntext TopBar/Money/MoneyText\nprint Name\n"
+            "active pochanjiemian\n"),
+        0)
         << err.str();
     EXPECT_EQ(out.str(), "100000.0\n16万\n\"Dovatin\"\nfalse\n");
 }
@@ -33,7 +34,8 @@ TEST_F(RunnerTest, StopsWithACodeAndAMessageOnTheFirstBadCommand) {
         const char* script;
         const char* message;
     } cases[] = {
-        {"scene SampleScene\nclick NoSuchThing\nprint Money\n", "line 2: click NoSuchThing: no object named NoSuchThing"},
+        {"scene SampleScene\nclick NoSuchThing\nprint Money\n",
+         "line 2: click NoSuchThing: no object named NoSuchThing"},
         {"scene Nowhere\n", "no scene named Nowhere"},
         {"print Money\n", "the game scene is not loaded"},
         {"scene SampleScene\nset NoField 1\n", "NoField"},
@@ -50,7 +52,8 @@ TEST_F(RunnerTest, StopsWithACodeAndAMessageOnTheFirstBadCommand) {
 
 TEST_F(RunnerTest, TicksFailWhenTheClockStandsStill) {
     // The end prompt of a bankruptcy stops the clock: waiting for hours must fail rather than hang.
-    ASSERT_EQ(Run("scene SampleScene\nset Money -1\nset pochanshengyutianshu 1\nset GameSudu 0.1\nticks 30\nticks 5\n"), 2);
+    ASSERT_EQ(Run("scene SampleScene\nset Money -1\nset pochanshengyutianshu 1\nset GameSudu 0.1\nticks 30\nticks 5\n"),
+              2);
     EXPECT_NE(err.str().find("stood still"), std::string::npos) << err.str();
 }
 

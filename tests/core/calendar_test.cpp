@@ -20,13 +20,16 @@ protected:
 };
 
 TEST_F(CalendarTest, RollsOverHourDayMonthAndYearInThatOrder) {
-    struct Case { int hour, day, month, year; int eHour, eDay, eMonth, eYear; };
+    struct Case {
+        int hour, day, month, year;
+        int eHour, eDay, eMonth, eYear;
+    };
     const Case cases[] = {
-        {24, 30, 12, 3, 1, 1, 1, 4},   // the last hour of a year
-        {24, 30, 5, 0, 1, 1, 6, 0},    // end of a month
-        {24, 12, 5, 0, 1, 13, 5, 0},   // end of a day
-        {7, 12, 5, 0, 8, 12, 5, 0},    // an ordinary hour
-        {24, 30, 0, 0, 1, 1, 1, 0},    // a new record's month 0 ends into month 1
+        {24, 30, 12, 3, 1, 1, 1, 4},  // the last hour of a year
+        {24, 30, 5, 0, 1, 1, 6, 0},   // end of a month
+        {24, 12, 5, 0, 1, 13, 5, 0},  // end of a day
+        {7, 12, 5, 0, 8, 12, 5, 0},   // an ordinary hour
+        {24, 30, 0, 0, 1, 1, 1, 0},   // a new record's month 0 ends into month 1
     };
     for (const auto& c : cases) {
         PlayerData& d = Data();
@@ -39,8 +42,11 @@ TEST_F(CalendarTest, RollsOverHourDayMonthAndYearInThatOrder) {
 }
 
 TEST_F(CalendarTest, SeasonFollowsTheMonth) {
-    const struct { int month; const char* name; } cases[] = {{1, "春天"}, {3, "春天"}, {4, "夏天"}, {6, "夏天"},
-                                                            {7, "秋天"}, {9, "秋天"}, {10, "冬天"}, {12, "冬天"}};
+    const struct {
+        int month;
+        const char* name;
+    } cases[] = {{1, "春天"}, {3, "春天"}, {4, "夏天"},  {6, "夏天"},
+                 {7, "秋天"}, {9, "秋天"}, {10, "冬天"}, {12, "冬天"}};
     for (const auto& c : cases) {
         Data().DateTime_yue = c.month;
         Data().DateTime = 5;
@@ -71,8 +77,12 @@ TEST_F(CalendarTest, NewRecordReachesTheMonthlyChargeAfter720TicksOfTheClock) {
 }
 
 TEST_F(CalendarTest, MonthlyChargeIncludesTheCompanyFeeAndThePartnerUpkeep) {
-    const struct { bool partner; int fee; double expected; const char* partnerLine; } cases[] = {
-        {false, 0, 4000, ""}, {false, 3000, 1000, ""}, {true, 3000, -499000, "女朋友-500000"}};
+    const struct {
+        bool partner;
+        int fee;
+        double expected;
+        const char* partnerLine;
+    } cases[] = {{false, 0, 4000, ""}, {false, 3000, 1000, ""}, {true, 3000, -499000, "女朋友-500000"}};
     for (const auto& c : cases) {
         Data().Money = 10000;
         Data().Qinglv = c.partner;
@@ -142,7 +152,10 @@ TEST_F(CalendarTest, GivingUpReturnsToTheMenuAndStartsANewGameNextTime) {
 }
 
 TEST_F(CalendarTest, PlantRestoresStaminaAtTheDayEndUpToTheCap) {
-    const struct { bool clock; int before, after; } cases[] = {{false, 95, 100}, {true, 295, 300}, {false, 50, 60}};
+    const struct {
+        bool clock;
+        int before, after;
+    } cases[] = {{false, 95, 100}, {true, 295, 300}, {false, 50, 60}};
     for (const auto& c : cases) {
         Data().penzai_YesNo = true;
         Data().naozhong_YesNo = c.clock;
@@ -154,7 +167,10 @@ TEST_F(CalendarTest, PlantRestoresStaminaAtTheDayEndUpToTheCap) {
 }
 
 TEST_F(CalendarTest, PermitApplicationsAreGrantedAtTheRightDayEnd) {
-    const struct { int kind; int grantedAt; } cases[] = {{2, 16}, {1, 101}};
+    const struct {
+        int kind;
+        int grantedAt;
+    } cases[] = {{2, 16}, {1, 101}};
     for (const auto& c : cases) {
         Data().BanHao_shenqing_yesno = true;
         Data().putongbanhaoORguagngaobanhao = c.kind;

@@ -29,8 +29,11 @@ protected:
 };
 
 TEST_F(GameSpeedTest, LevelInUseSetsTheClockIntervalAndTheDisplay) {
-    const struct { int level; float gameSudu; const char* display; } cases[] = {
-        {1, 2.0f, "×1"}, {2, 1.2f, "×2"}, {3, 0.5f, "×3"}, {4, 0.1f, "×4"}};
+    const struct {
+        int level;
+        float gameSudu;
+        const char* display;
+    } cases[] = {{1, 2.0f, "×1"}, {2, 1.2f, "×2"}, {3, 0.5f, "×3"}, {4, 0.1f, "×4"}};
     for (const auto& c : cases) {
         Data().Gamesudu_level_Show = c.level;
         TimeSudu::Instance()->Gamesudushuaxin();
@@ -50,7 +53,10 @@ TEST_F(GameSpeedTest, LevelOutsideTheTableChangesNothing) {
 }
 
 TEST_F(GameSpeedTest, DevelopmentIntervalFollowsTheHighestUnlockedLevel) {
-    const struct { int level; float kaifa; } cases[] = {{1, 0.6f}, {2, 0.3f}, {3, 0.1f}, {4, 0.07f}};
+    const struct {
+        int level;
+        float kaifa;
+    } cases[] = {{1, 0.6f}, {2, 0.3f}, {3, 0.1f}, {4, 0.07f}};
     for (const auto& c : cases) {
         Data().Gamesudu_level = c.level;
         Data().Gamesudu_level_Show = 1;
@@ -121,8 +127,10 @@ TEST_F(GameSpeedTest, ThreeVideosUnlockEverySpeedThenThePressCyclesFreely) {
     EXPECT_EQ(TextOf("GamesuduShow"), "×4");
     EXPECT_FALSE(PromptOpen());
 
-    const struct { const char* display; float gameSudu; } cycle[] = {
-        {"×1", 2.0f}, {"×2", 1.2f}, {"×3", 0.5f}, {"×4", 0.1f}, {"×1", 2.0f}};
+    const struct {
+        const char* display;
+        float gameSudu;
+    } cycle[] = {{"×1", 2.0f}, {"×2", 1.2f}, {"×3", 0.5f}, {"×4", 0.1f}, {"×1", 2.0f}};
     for (const auto& step : cycle) {
         Press("TimeSudu.sudu");
         EXPECT_EQ(TextOf("GamesuduShow"), step.display);
@@ -163,7 +171,11 @@ class GameSpeedSaveTest : public GameFixture {};
 
 // Needs the save controller to load the file.
 TEST_F(GameSpeedSaveTest, StartUpAppliesTheSavedLevel) {
-    const struct { const char* save; float gameSudu; const char* display; } cases[] = {
+    const struct {
+        const char* save;
+        float gameSudu;
+        const char* display;
+    } cases[] = {
         {R"({"Gamesudu_level": 3, "Gamesudu_level_Show": 3, "GameSudu": 2.0})", 0.5f, "×3"},
         {R"({"Gamesudu_level": 1, "Gamesudu_level_Show": 0, "GameSudu": 0.7})", 0.7f, "×1"},
     };

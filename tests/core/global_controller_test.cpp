@@ -9,13 +9,22 @@
 
 namespace {
 TEST(TopBar, MoneyAndFansAreShortenedTo10kAnd100MUnits) {
-    const struct { double money; const char* text; } money[] = {
-        {99999, "99999"}, {100000, "10万"}, {155000, "16万"}, {99999999, "10000万"}, {100000000, "1亿"},
-        {-5000, "-5000"}, {10000000000.0, "100亿"}, {123456789012.0, "1235亿"}, {0.5, "1"}, {-0.5, "-1"}};
+    const struct {
+        double money;
+        const char* text;
+    } money[] = {{99999, "99999"},   {100000, "10万"}, {155000, "16万"},         {99999999, "10000万"},
+                 {100000000, "1亿"}, {-5000, "-5000"}, {10000000000.0, "100亿"}, {123456789012.0, "1235亿"},
+                 {0.5, "1"},         {-0.5, "-1"}};
     for (const auto& c : money) EXPECT_EQ(GlobalController::MoneyDisplay(c.money), c.text) << c.money;
-    const struct { int64_t fans; const char* text; } fans[] = {
-        {0, "0"}, {99999, "99999"}, {100000, "10万"}, {9999999999LL, "100亿"}, {10000000000LL, "100亿"},
-        {250000000000LL, "2500亿"}};
+    const struct {
+        int64_t fans;
+        const char* text;
+    } fans[] = {{0, "0"},
+                {99999, "99999"},
+                {100000, "10万"},
+                {9999999999LL, "100亿"},
+                {10000000000LL, "100亿"},
+                {250000000000LL, "2500亿"}};
     for (const auto& c : fans) EXPECT_EQ(GlobalController::FansDisplay(c.fans), c.text) << c.fans;
 }
 
@@ -49,7 +58,11 @@ TEST_F(StartUpTest, NewGameHasItsGenresTheTimeScaleAndTheTopBar) {
 }
 
 TEST_F(StartUpTest, RepairsTheTechniqueValueAndTheSpeedUnlock) {
-    const struct { const char* value; int expected; bool flagAfter; } cases[] = {{"10000", 1, false}, {"3", 3, true}};
+    const struct {
+        const char* value;
+        int expected;
+        bool flagAfter;
+    } cases[] = {{"10000", 1, false}, {"3", 3, true}};
     for (const auto& c : cases) {
         SaveWith({{"Dongzuo_jiqiao_fenshu", c.value}, {"Gamesudu_level", "4"}, {"Gamesudu_level_Show", "4"}});
         LoadScene();

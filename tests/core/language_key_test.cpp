@@ -84,6 +84,7 @@ TEST(LanguageKeys, EveryUsedKeyHasASimplifiedChineseText) {
     std::string missing;
     for (const auto& [key, where] : uses)
         if (LanguageController::GetLocalT(key) == key) missing += "\n  " + key + "  (used in " + where + ")";
-    EXPECT_TRUE(missing.empty()) << "keys without a text in the 简体中文 packs of assets/Resources/Language:" << missing;
+    EXPECT_TRUE(missing.empty()) << "keys without a text in the 简体中文 packs of assets/Resources/Language:"
+                                 << missing;
 }
 }  // namespace

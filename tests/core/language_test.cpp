@@ -93,7 +93,10 @@ TEST_F(LanguagePackTest, WithoutAnyPackKeysShowAsThemselves) {
 }
 
 TEST_F(LanguagePackTest, AFileThatIsNotAPackIsSkippedByName) {
-    const struct { const char* file; const char* text; } broken[] = {
+    const struct {
+        const char* file;
+        const char* text;
+    } broken[] = {
         {"broken-json.json", R"({"LanguageType": "简体中文", "Lib": {"A": )"},
         {"broken-array.json", R"(["简体中文"])"},
         {"broken-notype.json", R"({"Lib": {"A": "x"}})"},

@@ -22,7 +22,8 @@ protected:
         PlayerData d("小明");
         d.Money = 5;
         for (int i = 1; i <= 3; ++i)
-            d.mInfoList.push_back({i, "作品" + std::to_string(i), 6.5, "射击", "科幻", std::nullopt, 1000.0 * i, std::nullopt, 10});
+            d.mInfoList.push_back(
+                {i, "作品" + std::to_string(i), 6.5, "射击", "科幻", std::nullopt, 1000.0 * i, std::nullopt, 10});
         d.GamesaveNum = 3;
         oldSave = WriteSaveText(d);
         WriteSave(oldSave);

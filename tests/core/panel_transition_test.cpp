@@ -98,7 +98,8 @@ TEST_F(PanelTransitionTest, SettingsReplaceCurvesAndSpeedAndKeepDefaultsForTheRe
     EXPECT_FLOAT_EQ(transition.animationSpeed, 5);
     EXPECT_FLOAT_EQ(transition.showCurve.Evaluate(0.5f), 2.5f);
     const PanelTransition defaults;
-    for (float t : {0.0f, 0.3f, 1.0f}) EXPECT_FLOAT_EQ(transition.hideCurve.Evaluate(t), defaults.hideCurve.Evaluate(t));
+    for (float t : {0.0f, 0.3f, 1.0f})
+        EXPECT_FLOAT_EQ(transition.hideCurve.Evaluate(t), defaults.hideCurve.Evaluate(t));
     ExpectScales(Scales(transition.ShowPanel(panel), 2), {0, 2.5f, 5});
 }
 }  // namespace

@@ -22,7 +22,13 @@ protected:
 };
 
 TEST_F(PlayerOpsTest, ChangeMoneyRefusesAShortfallAndAnnouncesGains) {
-    const struct { double money; int amount; bool ok; double after; bool message; } cases[] = {
+    const struct {
+        double money;
+        int amount;
+        bool ok;
+        double after;
+        bool message;
+    } cases[] = {
         {50, -100, false, 50, false},  // refused: nothing changes
         {100, -100, true, 0, false},   // exactly enough: paid, no message
         {10, 0, true, 10, true},       // zero still announces
@@ -30,7 +36,8 @@ TEST_F(PlayerOpsTest, ChangeMoneyRefusesAShortfallAndAnnouncesGains) {
     };
     for (const auto& c : cases) {
         Data().Money = c.money;
-        const std::string message = FormatMessage(LanguageController::GetLocalT("MSG_GetMoney"), {std::to_string(c.amount)});
+        const std::string message =
+            FormatMessage(LanguageController::GetLocalT("MSG_GetMoney"), {std::to_string(c.amount)});
         const int before = Count(message);
         EXPECT_EQ(Data().ChangeMoney(c.amount), c.ok) << c.money << " " << c.amount;
         EXPECT_EQ(Data().Money, c.after);

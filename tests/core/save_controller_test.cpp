@@ -83,7 +83,8 @@ TEST_F(SaveControllerTest, ARecordSavedByTheGameComesBackOnTheNextVisit) {
     Data().Fans_Num = 9876543210LL;
     (*Data().Inventory)["Item_Index_Coffee"] = 3;
     (*Data().Inventory)["Item_Index_Cola"] = 1;
-    Data().mInfoList.push_back({1, "第一部", 7.25, "角色扮演", "奇幻", "Image/MainType/Item_Cosplay_Index", 0.1, "银牌", 42});
+    Data().mInfoList.push_back(
+        {1, "第一部", 7.25, "角色扮演", "奇幻", "Image/MainType/Item_Cosplay_Index", 0.1, "银牌", 42});
     Data().mInfoList.push_back({2, "第二部", 9.5, "射击", "科幻", std::nullopt, 1e12, std::nullopt, 7});
     SaveNow();
     const PlayerData saved = Data();

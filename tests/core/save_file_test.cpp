@@ -18,18 +18,16 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 PlayerData RecordWithMoney(double money) {
-  PlayerData data("Dovatin");
-  data.Money = money;
-  return data;
+    PlayerData data("Dovatin");
+    data.Money = money;
+    return data;
 }
 
 const std::vector<SaveStep> kSteps = {SaveStep::CreateFolder, SaveStep::OpenTemp,  SaveStep::WriteTemp,
@@ -38,142 +36,142 @@ const std::vector<SaveStep> kSteps = {SaveStep::CreateFolder, SaveStep::OpenTemp
 
 // A fresh folder per test; the save lives in Saves/0 below it, which does not exist at first.
 class SaveFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "save_file_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    file_ = root_ / "Saves" / "0" / "PlayerData.save";
-  }
-  void TearDown() override { fs::remove_all(root_); }
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "save_file_test.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        file_ = root_ / "Saves" / "0" / "PlayerData.save";
+    }
+    void TearDown() override { fs::remove_all(root_); }
 
-  fs::path WithSuffix(const std::string& suffix) const {
-    fs::path path = file_;
-    path += suffix;
-    return path;
-  }
-  fs::path Backup() const { return WithSuffix(".bak"); }
-  fs::path Temp() const { return WithSuffix(".tmp"); }
+    fs::path WithSuffix(const std::string& suffix) const {
+        fs::path path = file_;
+        path += suffix;
+        return path;
+    }
+    fs::path Backup() const { return WithSuffix(".bak"); }
+    fs::path Temp() const { return WithSuffix(".tmp"); }
 
-  void Save(const PlayerData& data) {
-    const SaveWriteResult result = WriteSaveFileAtomic(file_, WriteSaveText(data));
-    ASSERT_TRUE(result.ok) << result.error;
-  }
+    void Save(const PlayerData& data) {
+        const SaveWriteResult result = WriteSaveFileAtomic(file_, WriteSaveText(data));
+        ASSERT_TRUE(result.ok) << result.error;
+    }
 
-  // Files next to the save whose names start with "PlayerData.save.broken-".
-  std::vector<fs::path> BrokenFiles() const {
-    std::vector<fs::path> found;
-    if (!fs::exists(file_.parent_path())) return found;
-    for (const auto& entry : fs::directory_iterator(file_.parent_path()))
-      if (entry.path().filename().string().starts_with("PlayerData.save.broken-")) found.push_back(entry.path());
-    return found;
-  }
+    // Files next to the save whose names start with "PlayerData.save.broken-".
+    std::vector<fs::path> BrokenFiles() const {
+        std::vector<fs::path> found;
+        if (!fs::exists(file_.parent_path())) return found;
+        for (const auto& entry : fs::directory_iterator(file_.parent_path()))
+            if (entry.path().filename().string().starts_with("PlayerData.save.broken-")) found.push_back(entry.path());
+        return found;
+    }
 
-  fs::path root_;
-  fs::path file_;
+    fs::path root_;
+    fs::path file_;
 };
 
 // ---- Writing ----
 
 TEST_F(SaveFileTest, FirstSaveCreatesTheFoldersAndTheFile) {
-  const std::string text = WriteSaveText(RecordWithMoney(1));
-  const SaveWriteResult result = WriteSaveFileAtomic(file_, text);
-  ASSERT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(ReadFile(file_), text);
-  EXPECT_FALSE(fs::exists(Temp()));
-  EXPECT_FALSE(fs::exists(Backup()));
+    const std::string text = WriteSaveText(RecordWithMoney(1));
+    const SaveWriteResult result = WriteSaveFileAtomic(file_, text);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ReadFile(file_), text);
+    EXPECT_FALSE(fs::exists(Temp()));
+    EXPECT_FALSE(fs::exists(Backup()));
 }
 
 TEST_F(SaveFileTest, KeepsExactlyThePreviousSaveAsBackup) {
-  const std::string first = WriteSaveText(RecordWithMoney(1));
-  const std::string second = WriteSaveText(RecordWithMoney(2));
-  const std::string third = WriteSaveText(RecordWithMoney(3));
-  for (const std::string* text : {&first, &second, &third}) ASSERT_TRUE(WriteSaveFileAtomic(file_, *text).ok);
-  EXPECT_EQ(ReadFile(file_), third);
-  EXPECT_EQ(ReadFile(Backup()), second);
-  std::vector<fs::path> files(fs::directory_iterator(file_.parent_path()), fs::directory_iterator{});
-  EXPECT_EQ(files.size(), 2u);
+    const std::string first = WriteSaveText(RecordWithMoney(1));
+    const std::string second = WriteSaveText(RecordWithMoney(2));
+    const std::string third = WriteSaveText(RecordWithMoney(3));
+    for (const std::string* text : {&first, &second, &third}) ASSERT_TRUE(WriteSaveFileAtomic(file_, *text).ok);
+    EXPECT_EQ(ReadFile(file_), third);
+    EXPECT_EQ(ReadFile(Backup()), second);
+    std::vector<fs::path> files(fs::directory_iterator(file_.parent_path()), fs::directory_iterator{});
+    EXPECT_EQ(files.size(), 2u);
 }
 
 TEST_F(SaveFileTest, FolderThatCannotBeCreatedIsReported) {
-  fs::create_directories(root_);
-  WriteFile(root_ / "Saves", "a regular file where the folder should be");
-  const SaveWriteResult result = WriteSaveFileAtomic(file_, WriteSaveText(RecordWithMoney(1)));
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("Saves"), std::string::npos) << result.error;
-  EXPECT_NE(result.error.find("Not a directory"), std::string::npos) << result.error;
-  EXPECT_EQ(ReadFile(root_ / "Saves"), "a regular file where the folder should be");
+    fs::create_directories(root_);
+    WriteFile(root_ / "Saves", "a regular file where the folder should be");
+    const SaveWriteResult result = WriteSaveFileAtomic(file_, WriteSaveText(RecordWithMoney(1)));
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("Saves"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("Not a directory"), std::string::npos) << result.error;
+    EXPECT_EQ(ReadFile(root_ / "Saves"), "a regular file where the folder should be");
 }
 
 // Every step fails in turn, as a full disk or a read-only folder would make it fail.
 class FailedSaveTest : public SaveFileTest, public ::testing::WithParamInterface<SaveStep> {};
 
 TEST_P(FailedSaveTest, LeavesTheOldFileAndRetriesCleanly) {
-  const SaveStep failing = GetParam();
-  Save(RecordWithMoney(1));
-  Save(RecordWithMoney(2));
-  const std::string oldText = ReadFile(file_);
-  const std::string oldBackup = ReadFile(Backup());
-  const std::string newText = WriteSaveText(RecordWithMoney(3));
+    const SaveStep failing = GetParam();
+    Save(RecordWithMoney(1));
+    Save(RecordWithMoney(2));
+    const std::string oldText = ReadFile(file_);
+    const std::string oldBackup = ReadFile(Backup());
+    const std::string newText = WriteSaveText(RecordWithMoney(3));
 
-  const SaveWriteResult result = WriteSaveFileAtomic(
-      file_, newText, [&](SaveStep step) { return step == failing ? StepOutcome::Fail : StepOutcome::Proceed; });
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("Input/output error"), std::string::npos) << result.error;
-  EXPECT_FALSE(fs::exists(Temp()));
-  if (failing == SaveStep::SyncFolder) {
-    EXPECT_EQ(ReadFile(file_), newText) << "the renames were done before the folder flush";
-    EXPECT_EQ(ReadFile(Backup()), oldText);
-  } else {
-    EXPECT_EQ(ReadFile(file_), oldText);
-  }
-  if (failing < SaveStep::BackUpOld) {
-    EXPECT_EQ(ReadFile(Backup()), oldBackup);
-  }
+    const SaveWriteResult result = WriteSaveFileAtomic(
+        file_, newText, [&](SaveStep step) { return step == failing ? StepOutcome::Fail : StepOutcome::Proceed; });
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("Input/output error"), std::string::npos) << result.error;
+    EXPECT_FALSE(fs::exists(Temp()));
+    if (failing == SaveStep::SyncFolder) {
+        EXPECT_EQ(ReadFile(file_), newText) << "the renames were done before the folder flush";
+        EXPECT_EQ(ReadFile(Backup()), oldText);
+    } else {
+        EXPECT_EQ(ReadFile(file_), oldText);
+    }
+    if (failing < SaveStep::BackUpOld) {
+        EXPECT_EQ(ReadFile(Backup()), oldBackup);
+    }
 
-  Save(RecordWithMoney(4));
-  EXPECT_EQ(ReadSaveFile(file_).data.Money, 4);
+    Save(RecordWithMoney(4));
+    EXPECT_EQ(ReadSaveFile(file_).data.Money, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, FailedSaveTest, ::testing::ValuesIn(kSteps));
 
 // The game is killed before a step: whatever is on disk then must still load as the old or the new save.
 struct CrashCase {
-  SaveStep step;
-  bool hadSave;
+    SaveStep step;
+    bool hadSave;
 };
 
 class CrashedSaveTest : public SaveFileTest, public ::testing::WithParamInterface<CrashCase> {};
 
 TEST_P(CrashedSaveTest, OldOrNewSaveSurvives) {
-  const auto [crashBefore, hadSave] = GetParam();
-  if (hadSave) {
-    Save(RecordWithMoney(1));
-    Save(RecordWithMoney(2));
-  }
-  const SaveWriteResult result =
-      WriteSaveFileAtomic(file_, WriteSaveText(RecordWithMoney(3)),
-                          [&](SaveStep step) { return step == crashBefore ? StepOutcome::Crash : StepOutcome::Proceed; });
-  EXPECT_FALSE(result.ok);
+    const auto [crashBefore, hadSave] = GetParam();
+    if (hadSave) {
+        Save(RecordWithMoney(1));
+        Save(RecordWithMoney(2));
+    }
+    const SaveWriteResult result = WriteSaveFileAtomic(file_, WriteSaveText(RecordWithMoney(3)), [&](SaveStep step) {
+        return step == crashBefore ? StepOutcome::Crash : StepOutcome::Proceed;
+    });
+    EXPECT_FALSE(result.ok);
 
-  const SaveLoadResult load = ReadSaveFile(file_);
-  EXPECT_TRUE(BrokenFiles().empty()) << "an interrupted save never looks broken";
-  if (crashBefore == SaveStep::SyncFolder) {
-    EXPECT_EQ(load.status, LoadStatus::Loaded);
-    EXPECT_EQ(load.data.Money, 3);
-  } else if (hadSave) {
-    EXPECT_TRUE(load.status == LoadStatus::Loaded || load.status == LoadStatus::LoadedFromBackup);
-    EXPECT_EQ(load.data.Money, 2) << load.message;
-  } else {
-    EXPECT_EQ(load.status, LoadStatus::NoFile) << load.message;
-  }
+    const SaveLoadResult load = ReadSaveFile(file_);
+    EXPECT_TRUE(BrokenFiles().empty()) << "an interrupted save never looks broken";
+    if (crashBefore == SaveStep::SyncFolder) {
+        EXPECT_EQ(load.status, LoadStatus::Loaded);
+        EXPECT_EQ(load.data.Money, 3);
+    } else if (hadSave) {
+        EXPECT_TRUE(load.status == LoadStatus::Loaded || load.status == LoadStatus::LoadedFromBackup);
+        EXPECT_EQ(load.data.Money, 2) << load.message;
+    } else {
+        EXPECT_EQ(load.status, LoadStatus::NoFile) << load.message;
+    }
 }
 
 std::vector<CrashCase> AllCrashes() {
-  std::vector<CrashCase> cases;
-  for (bool hadSave : {true, false})
-    for (SaveStep step : kSteps) cases.push_back({step, hadSave});
-  return cases;
+    std::vector<CrashCase> cases;
+    for (bool hadSave : {true, false})
+        for (SaveStep step : kSteps) cases.push_back({step, hadSave});
+    return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, CrashedSaveTest, ::testing::ValuesIn(AllCrashes()));
@@ -181,147 +179,145 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, CrashedSaveTest, ::testing::ValuesIn(AllCras
 // ---- Loading ----
 
 TEST_F(SaveFileTest, NoFileGivesAnEmptyRecord) {
-  const SaveLoadResult load = ReadSaveFile(file_);
-  EXPECT_EQ(load.status, LoadStatus::NoFile);
-  EXPECT_TRUE(load.data == PlayerData());
-  EXPECT_FALSE(load.message.empty());
+    const SaveLoadResult load = ReadSaveFile(file_);
+    EXPECT_EQ(load.status, LoadStatus::NoFile);
+    EXPECT_TRUE(load.data == PlayerData());
+    EXPECT_FALSE(load.message.empty());
 }
 
 TEST_F(SaveFileTest, LoadsWhatWasSaved) {
-  PlayerData data = RecordWithMoney(0.1);
-  data.QingLvName = "小红";
-  data.mInfoList.push_back({1, "勇者", 9.5, "角色扮演", "奇幻", "Image/Cosplay", 250000.5, "银牌", 30});
-  Save(data);
-  const SaveLoadResult load = ReadSaveFile(file_);
-  EXPECT_EQ(load.status, LoadStatus::Loaded);
-  EXPECT_TRUE(load.data == data);
-  EXPECT_TRUE(load.warnings.empty());
-  EXPECT_TRUE(load.brokenMovedTo.empty());
+    PlayerData data = RecordWithMoney(0.1);
+    data.QingLvName = "小红";
+    data.mInfoList.push_back({1, "勇者", 9.5, "角色扮演", "奇幻", "Image/Cosplay", 250000.5, "银牌", 30});
+    Save(data);
+    const SaveLoadResult load = ReadSaveFile(file_);
+    EXPECT_EQ(load.status, LoadStatus::Loaded);
+    EXPECT_TRUE(load.data == data);
+    EXPECT_TRUE(load.warnings.empty());
+    EXPECT_TRUE(load.brokenMovedTo.empty());
 }
 
 TEST_F(SaveFileTest, WrongTypedValuesLoadWithWarnings) {
-  fs::create_directories(file_.parent_path());
-  WriteFile(file_, "{\"Name\": \"Dovatin\", \"Money\": \"rich\", \"MaxTime\": 10}");
-  const SaveLoadResult load = ReadSaveFile(file_);
-  EXPECT_EQ(load.status, LoadStatus::Loaded);
-  EXPECT_EQ(load.data.Name, "Dovatin");
-  EXPECT_EQ(load.data.Money, 0);
-  EXPECT_EQ(load.data.MaxTime, 10);
-  ASSERT_EQ(load.warnings.size(), 1u);
-  EXPECT_NE(load.warnings[0].find("Money"), std::string::npos);
+    fs::create_directories(file_.parent_path());
+    WriteFile(file_, "{\"Name\": \"Dovatin\", \"Money\": \"rich\", \"MaxTime\": 10}");
+    const SaveLoadResult load = ReadSaveFile(file_);
+    EXPECT_EQ(load.status, LoadStatus::Loaded);
+    EXPECT_EQ(load.data.Name, "Dovatin");
+    EXPECT_EQ(load.data.Money, 0);
+    EXPECT_EQ(load.data.MaxTime, 10);
+    ASSERT_EQ(load.warnings.size(), 1u);
+    EXPECT_NE(load.warnings[0].find("Money"), std::string::npos);
 }
 
 TEST_F(SaveFileTest, MissingFileAfterAnInterruptedSaveLoadsTheBackup) {
-  Save(RecordWithMoney(1));
-  Save(RecordWithMoney(2));
-  fs::rename(file_, Temp());  // as if killed between the two renames, with a complete .tmp
-  const SaveLoadResult load = ReadSaveFile(file_);
-  EXPECT_EQ(load.status, LoadStatus::LoadedFromBackup);
-  EXPECT_EQ(load.data.Money, 1);
-  EXPECT_TRUE(fs::exists(Backup()));
+    Save(RecordWithMoney(1));
+    Save(RecordWithMoney(2));
+    fs::rename(file_, Temp());  // as if killed between the two renames, with a complete .tmp
+    const SaveLoadResult load = ReadSaveFile(file_);
+    EXPECT_EQ(load.status, LoadStatus::LoadedFromBackup);
+    EXPECT_EQ(load.data.Money, 1);
+    EXPECT_TRUE(fs::exists(Backup()));
 }
 
 TEST_F(SaveFileTest, LeftoverTempFileIsIgnored) {
-  fs::create_directories(file_.parent_path());
-  WriteFile(Temp(), "{\"Money\": 5");
-  EXPECT_EQ(ReadSaveFile(file_).status, LoadStatus::NoFile);
-  EXPECT_EQ(ReadFile(Temp()), "{\"Money\": 5");
+    fs::create_directories(file_.parent_path());
+    WriteFile(Temp(), "{\"Money\": 5");
+    EXPECT_EQ(ReadSaveFile(file_).status, LoadStatus::NoFile);
+    EXPECT_EQ(ReadFile(Temp()), "{\"Money\": 5");
 }
 
 // A damaged save of each kind, with and without a good backup next to it.
 struct BrokenCase {
-  const char* what;
-  std::string text;
+    const char* what;
+    std::string text;
 };
 
 class BrokenSaveTest : public SaveFileTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenSaveTest, IsMovedAsideAndTheBackupLoaded) {
-  Save(RecordWithMoney(1));
-  Save(RecordWithMoney(2));
-  WriteFile(file_, GetParam().text);
+    Save(RecordWithMoney(1));
+    Save(RecordWithMoney(2));
+    WriteFile(file_, GetParam().text);
 
-  const SaveLoadResult load = ReadSaveFile(file_);
-  EXPECT_EQ(load.status, LoadStatus::LoadedFromBackup);
-  EXPECT_EQ(load.data.Money, 1);
-  const std::vector<fs::path> broken = BrokenFiles();
-  ASSERT_EQ(broken.size(), 1u);
-  EXPECT_EQ(broken[0], load.brokenMovedTo);
-  EXPECT_TRUE(std::regex_match(broken[0].filename().string(),
-                               std::regex(R"(PlayerData\.save\.broken-\d{8}-\d{6})")))
-      << broken[0];
-  EXPECT_EQ(ReadFile(broken[0]), GetParam().text);
-  EXPECT_NE(load.message.find(load.brokenMovedTo), std::string::npos) << load.message;
-  EXPECT_FALSE(fs::exists(file_));
-  EXPECT_TRUE(fs::exists(Backup()));
+    const SaveLoadResult load = ReadSaveFile(file_);
+    EXPECT_EQ(load.status, LoadStatus::LoadedFromBackup);
+    EXPECT_EQ(load.data.Money, 1);
+    const std::vector<fs::path> broken = BrokenFiles();
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(broken[0], load.brokenMovedTo);
+    EXPECT_TRUE(std::regex_match(broken[0].filename().string(), std::regex(R"(PlayerData\.save\.broken-\d{8}-\d{6})")))
+        << broken[0];
+    EXPECT_EQ(ReadFile(broken[0]), GetParam().text);
+    EXPECT_NE(load.message.find(load.brokenMovedTo), std::string::npos) << load.message;
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_TRUE(fs::exists(Backup()));
 }
 
 TEST_P(BrokenSaveTest, WithoutABackupStartsNew) {
-  fs::create_directories(file_.parent_path());
-  WriteFile(file_, GetParam().text);
+    fs::create_directories(file_.parent_path());
+    WriteFile(file_, GetParam().text);
 
-  const SaveLoadResult load = ReadSaveFile(file_);
-  EXPECT_EQ(load.status, LoadStatus::BrokenStartedNew);
-  EXPECT_TRUE(load.data == PlayerData());
-  ASSERT_EQ(BrokenFiles().size(), 1u);
-  EXPECT_EQ(ReadFile(load.brokenMovedTo), GetParam().text);
-  EXPECT_NE(load.message.find(load.brokenMovedTo), std::string::npos) << load.message;
+    const SaveLoadResult load = ReadSaveFile(file_);
+    EXPECT_EQ(load.status, LoadStatus::BrokenStartedNew);
+    EXPECT_TRUE(load.data == PlayerData());
+    ASSERT_EQ(BrokenFiles().size(), 1u);
+    EXPECT_EQ(ReadFile(load.brokenMovedTo), GetParam().text);
+    EXPECT_NE(load.message.find(load.brokenMovedTo), std::string::npos) << load.message;
 }
 
 std::string RandomBytes() {
-  std::string bytes;
-  unsigned state = 12345;
-  for (int i = 0; i < 2048; ++i) bytes += static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
-  return bytes;
+    std::string bytes;
+    unsigned state = 12345;
+    for (int i = 0; i < 2048; ++i) bytes += static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+    return bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BrokenSaveTest,
     ::testing::Values(BrokenCase{"Empty", ""},
                       BrokenCase{"Truncated", WriteSaveText(PlayerData("Dovatin")).substr(0, 1500)},
-                      BrokenCase{"RandomBytes", RandomBytes()},
-                      BrokenCase{"TopLevelArray", "[{\"Money\": 5}]"}),
+                      BrokenCase{"RandomBytes", RandomBytes()}, BrokenCase{"TopLevelArray", "[{\"Money\": 5}]"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SaveFileTest, BrokenSaveAndBrokenBackupAreBothKept) {
-  fs::create_directories(file_.parent_path());
-  WriteFile(file_, "{\"Money\": ");
-  WriteFile(Backup(), "garbage");
-  const SaveLoadResult load = ReadSaveFile(file_);
-  EXPECT_EQ(load.status, LoadStatus::BrokenStartedNew);
-  EXPECT_TRUE(load.data == PlayerData());
-  std::vector<std::string> kept;
-  for (const auto& entry : fs::directory_iterator(file_.parent_path())) kept.push_back(ReadFile(entry.path()));
-  std::sort(kept.begin(), kept.end());
-  EXPECT_EQ(kept, (std::vector<std::string>{"garbage", "{\"Money\": "}));
-  EXPECT_FALSE(fs::exists(Backup())) << "a broken backup would be replaced by the next save";
+    fs::create_directories(file_.parent_path());
+    WriteFile(file_, "{\"Money\": ");
+    WriteFile(Backup(), "garbage");
+    const SaveLoadResult load = ReadSaveFile(file_);
+    EXPECT_EQ(load.status, LoadStatus::BrokenStartedNew);
+    EXPECT_TRUE(load.data == PlayerData());
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(file_.parent_path())) kept.push_back(ReadFile(entry.path()));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"garbage", "{\"Money\": "}));
+    EXPECT_FALSE(fs::exists(Backup())) << "a broken backup would be replaced by the next save";
 }
 
 TEST_F(SaveFileTest, RepeatedBreakdownsNeverOverwriteAnEarlierBrokenFile) {
-  fs::create_directories(file_.parent_path());
-  for (const char* text : {"first", "second", "third"}) {
-    WriteFile(file_, text);
-    EXPECT_EQ(ReadSaveFile(file_).status, LoadStatus::BrokenStartedNew);
-  }
-  std::vector<std::string> kept;
-  for (const fs::path& path : BrokenFiles()) kept.push_back(ReadFile(path));
-  std::sort(kept.begin(), kept.end());
-  EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "third"}));
+    fs::create_directories(file_.parent_path());
+    for (const char* text : {"first", "second", "third"}) {
+        WriteFile(file_, text);
+        EXPECT_EQ(ReadSaveFile(file_).status, LoadStatus::BrokenStartedNew);
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& path : BrokenFiles()) kept.push_back(ReadFile(path));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(SaveFileTest, GivingUpRemovesSaveBackupAndTemp) {
-  Save(RecordWithMoney(1));
-  Save(RecordWithMoney(2));
-  WriteFile(Temp(), "left over");
-  const fs::path broken = WithSuffix(".broken-20260101-000000");
-  WriteFile(broken, "kept");
-  EXPECT_TRUE(RemoveSaveAndBackup(file_));
-  EXPECT_FALSE(fs::exists(file_));
-  EXPECT_FALSE(fs::exists(Backup()));
-  EXPECT_FALSE(fs::exists(Temp()));
-  EXPECT_TRUE(fs::exists(broken));
-  EXPECT_EQ(ReadSaveFile(file_).status, LoadStatus::NoFile);
-  EXPECT_TRUE(RemoveSaveAndBackup(file_)) << "nothing left to remove is fine";
+    Save(RecordWithMoney(1));
+    Save(RecordWithMoney(2));
+    WriteFile(Temp(), "left over");
+    const fs::path broken = WithSuffix(".broken-20260101-000000");
+    WriteFile(broken, "kept");
+    EXPECT_TRUE(RemoveSaveAndBackup(file_));
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_FALSE(fs::exists(Backup()));
+    EXPECT_FALSE(fs::exists(Temp()));
+    EXPECT_TRUE(fs::exists(broken));
+    EXPECT_EQ(ReadSaveFile(file_).status, LoadStatus::NoFile);
+    EXPECT_TRUE(RemoveSaveAndBackup(file_)) << "nothing left to remove is fine";
 }
 
 }  // namespace

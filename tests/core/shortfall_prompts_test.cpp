@@ -75,21 +75,21 @@ TEST_F(ShortfallTest, PausedGameHoldsTheMoneyTextOpaque) {
 }
 
 TEST_F(ShortfallTest, StaminaPanelHidesThreeSecondsAfterItsFirstShowing) {
-    Notices().TiliYesNo();                  // t
+    Notices().TiliYesNo();  // t
     EXPECT_TRUE(IsActive("TiliPanel"));
     Seconds(1);
-    Notices().TiliYesNo();                  // t + 1
+    Notices().TiliYesNo();  // t + 1
     Seconds(1.9f);
-    EXPECT_TRUE(IsActive("TiliPanel"));     // t + 2.9
+    EXPECT_TRUE(IsActive("TiliPanel"));  // t + 2.9
     Seconds(0.15f);
-    EXPECT_FALSE(IsActive("TiliPanel"));    // t + 3.05: the first delayed call
+    EXPECT_FALSE(IsActive("TiliPanel"));  // t + 3.05: the first delayed call
     Seconds(0.45f);
-    Notices().TiliYesNo();                  // t + 3.5
+    Notices().TiliYesNo();  // t + 3.5
     EXPECT_TRUE(IsActive("TiliPanel"));
     Seconds(0.45f);
-    EXPECT_TRUE(IsActive("TiliPanel"));     // t + 3.95
+    EXPECT_TRUE(IsActive("TiliPanel"));  // t + 3.95
     Seconds(0.1f);
-    EXPECT_FALSE(IsActive("TiliPanel"));    // t + 4.05: the second call hides the third showing
+    EXPECT_FALSE(IsActive("TiliPanel"));  // t + 4.05: the second call hides the third showing
 }
 
 TEST_F(ShortfallTest, StaminaPanelWaitsWhileTheGameIsPaused) {

@@ -3,7 +3,11 @@
 #include "game/core/text_format.h"
 
 TEST(TextFormat, FillsNumberedPlaceholders) {
-    const struct { const char* pattern; std::vector<std::string> args; const char* out; } cases[] = {
+    const struct {
+        const char* pattern;
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
         {"获得{0}元", {"500"}, "获得500元"},
         {"{1}x{0}{1}", {"a", "b"}, "bxab"},
         {"MSG_GetMoney", {"5"}, "MSG_GetMoney"},  // a missing text: the key stays as it is
@@ -14,8 +18,10 @@ TEST(TextFormat, FillsNumberedPlaceholders) {
 }
 
 TEST(TextFormat, WholeNumbersRoundHalfAwayFromZero) {
-    const struct { double v; const char* out; } cases[] = {
-        {15.5, "16"}, {-15.5, "-16"}, {0.4, "0"}, {-0.4, "0"}, {99999, "99999"}, {1e12, "1000000000000"}};
+    const struct {
+        double v;
+        const char* out;
+    } cases[] = {{15.5, "16"}, {-15.5, "-16"}, {0.4, "0"}, {-0.4, "0"}, {99999, "99999"}, {1e12, "1000000000000"}};
     for (const auto& c : cases) EXPECT_EQ(WholeNumber(c.v), c.out) << c.v;
     EXPECT_EQ(ShortestNumber(94000.0), "94000");
     EXPECT_EQ(ShortestNumber(0.6f), "0.6");

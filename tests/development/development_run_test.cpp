@@ -16,7 +16,9 @@ protected:
         NewGame();
     }
     UIProgressBar& Bar() { return *UIProgressBar::Instance(); }
-    float BarFill() { return Find("Room/DangQianXiangMu/GameProductionProgressBar/Fill")->GetComponent<Image>()->fillAmount; }
+    float BarFill() {
+        return Find("Room/DangQianXiangMu/GameProductionProgressBar/Fill")->GetComponent<Image>()->fillAmount;
+    }
 };
 
 TEST_F(RunTest, AStartScoresRecordsAndChargesThirtyStamina) {
@@ -52,7 +54,13 @@ TEST_F(RunTest, AStartScoresRecordsAndChargesThirtyStamina) {
 }
 
 TEST_F(RunTest, TheStartStopsWithoutANameOrWithTooLittleStamina) {
-    const struct { const char* what; const char* name; int stamina; bool hint, saved, prompt; int staminaAfter; } cases[] = {
+    const struct {
+        const char* what;
+        const char* name;
+        int stamina;
+        bool hint, saved, prompt;
+        int staminaAfter;
+    } cases[] = {
         {"no name", "", 100, true, false, false, 100},
         {"stamina 29", "标题", 29, false, true, true, 29},
         {"a name of spaces and stamina exactly 30", "  ", 30, false, true, false, 0},
@@ -101,7 +109,10 @@ TEST_F(RunTest, ARunTakesFiftyOneStepsAndHandsOverToPromotion) {
 }
 
 TEST_F(RunTest, TheStepIntervalFollowsTheSpeedLevel) {
-    const struct { int level; float seconds; } levels[] = {{1, 0.6f}, {2, 0.3f}, {3, 0.1f}, {4, 0.07f}};
+    const struct {
+        int level;
+        float seconds;
+    } levels[] = {{1, 0.6f}, {2, 0.3f}, {3, 0.1f}, {4, 0.07f}};
     for (const auto& l : levels) {
         SCOPED_TRACE(l.level);
         SceneManager::Unload();
@@ -151,8 +162,10 @@ TEST_F(RunTest, TheTitleIsShownAgainAfterARestartDuringItsRun) {
 }
 
 TEST_F(RunTest, ASavedTitleInDevelopmentOrOnSaleIsShownAtStartUp) {
-    const struct { const char* what; bool developing, onSale; } cases[] = {
-        {"in development", true, false}, {"on sale", false, true}, {"neither", false, false}};
+    const struct {
+        const char* what;
+        bool developing, onSale;
+    } cases[] = {{"in development", true, false}, {"on sale", false, true}, {"neither", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SceneManager::Unload();

@@ -15,10 +15,15 @@ class CatalogueTest : public DevelopmentTest {};
 
 TEST_F(CatalogueTest, GenreButtonsFollowThePriorityOrderWithTheirPicturesAndLabels) {
     NewGame();
-    const struct { const char* key; const char* name; const char* picture; } genres[] = {
-        {"Item_Cosplay_Index", "角色扮演", "SuCai3/角色扮演"}, {"Item_Shooting_Index", "射击冒险", "SuCai3/射击"},
-        {"Item_Action_Index", "动作技巧", "SuCai3/动作"}, {"Item_LeisureTime_Index", "休闲", "SuCai3/竞速"},
-        {"Item_Speed_Index", "竞速", "SuCai3/竞速"}};
+    const struct {
+        const char* key;
+        const char* name;
+        const char* picture;
+    } genres[] = {{"Item_Cosplay_Index", "角色扮演", "SuCai3/角色扮演"},
+                  {"Item_Shooting_Index", "射击冒险", "SuCai3/射击"},
+                  {"Item_Action_Index", "动作技巧", "SuCai3/动作"},
+                  {"Item_LeisureTime_Index", "休闲", "SuCai3/竞速"},
+                  {"Item_Speed_Index", "竞速", "SuCai3/竞速"}};
     auto& buttons = MainTypeController::Instance()->MainTypeButton_;
     ASSERT_EQ(buttons.size(), 5u);
     for (int i = 0; i < 5; ++i) {
@@ -27,7 +32,8 @@ TEST_F(CatalogueTest, GenreButtonsFollowThePriorityOrderWithTheirPicturesAndLabe
         EXPECT_EQ(b->Order, i);
         EXPECT_EQ(b->Level, genres[i].key);
         EXPECT_EQ(buttons[i]->Find("CosPlayB")->FindChild("NameText")->GetComponent<Text>()->text, genres[i].name);
-        EXPECT_EQ(buttons[i]->FindChild("Picture")->GetComponent<Image>()->sprite, Resources::LoadSprite(genres[i].picture));
+        EXPECT_EQ(buttons[i]->FindChild("Picture")->GetComponent<Image>()->sprite,
+                  Resources::LoadSprite(genres[i].picture));
         OpenSetupPage();
         ChooseGenre(i);
         EXPECT_EQ(Data().Dangqianxuanzhongdezhuyaoleixing, i);
@@ -57,7 +63,7 @@ TEST_F(CatalogueTest, ThemesAreLabelsOnly) {
     NewGame();
     auto& buttons = SecondTypeController::Instance()->SecondTypeButton_;
     const char* names[] = {"剑仙传奇", "丧尸世界", "炸弹人", "CSSGO", "极速小车", "赛博朋克",
-                           "吸血鬼", "海盗", "网球", "滑雪", "烹饪"};
+                           "吸血鬼",   "海盗",     "网球",   "滑雪",  "烹饪"};
     ASSERT_EQ(buttons.size(), 11u);
     OpenSetupPage();
     Allocate(2, 2, 2, 2);
@@ -92,7 +98,13 @@ protected:
 };
 
 TEST_F(CatalogueErrorTest, AnEmptyFolderOrATwiceDefinedKeyStopsStartUpNamingTheFile) {
-    const struct { const char* what; const char* folder; bool empty; const char* duplicateOf; const char* named; } cases[] = {
+    const struct {
+        const char* what;
+        const char* folder;
+        bool empty;
+        const char* duplicateOf;
+        const char* named;
+    } cases[] = {
         {"no genres", "TypeMatching", true, nullptr, "Resources/TypeMatching"},
         {"no themes", "SecondType", true, nullptr, "Resources/SecondType"},
         {"genre key twice", "TypeMatching", false, "Cosplay", "Resources/TypeMatching/ZCopy"},
@@ -112,7 +124,8 @@ TEST_F(CatalogueErrorTest, AnEmptyFolderOrATwiceDefinedKeyStopsStartUpNamingTheF
         LoadScene();
         const std::string& message = Application::fatalError();
         EXPECT_NE(message.find(c.named), std::string::npos) << message;
-        if (!c.empty) EXPECT_NE(message.find(std::string(c.folder) + "/" + c.duplicateOf), std::string::npos) << message;
+        if (!c.empty)
+            EXPECT_NE(message.find(std::string(c.folder) + "/" + c.duplicateOf), std::string::npos) << message;
         const char* root = std::string(c.folder) == "TypeMatching" ? "MainTypeButtonRoot" : "SecondTypeButtonRoot";
         EXPECT_TRUE(Find(root)->children().empty());
         SceneManager::Unload();

@@ -23,8 +23,12 @@ protected:
 };
 
 TEST_F(PermitTest, EachKindIsGrantedAtItsDayEnd) {
-    const struct { const char* button; int kind; const char* length; int grantedAt; } kinds[] = {
-        {"putongshenqing", 1, "100", 101}, {"Shenqinag_guagngao", 2, "15", 16}};
+    const struct {
+        const char* button;
+        int kind;
+        const char* length;
+        int grantedAt;
+    } kinds[] = {{"putongshenqing", 1, "100", 101}, {"Shenqinag_guagngao", 2, "15", 16}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.button);
         SceneManager::Unload();
@@ -87,7 +91,8 @@ TEST_F(PermitTest, APendingApplicationIsShownAgainAfterARestart) {
     LoadScene();
     EXPECT_EQ(TextOf("shenqingbanhaoText"), "4");
     EXPECT_EQ(TextOf("zuidatianshu"), "15");
-    EXPECT_FLOAT_EQ(Find("shenqingbanhao_jingyantiao")->FindChild("Fill")->GetComponent<Image>()->fillAmount, 4.0f / 15);
+    EXPECT_FLOAT_EQ(Find("shenqingbanhao_jingyantiao")->FindChild("Fill")->GetComponent<Image>()->fillAmount,
+                    4.0f / 15);
     EXPECT_FALSE(Find("shenqing")->GetComponent<Button>()->interactable);
 }
 }  // namespace

@@ -20,9 +20,16 @@ protected:
 };
 
 TEST_F(PlatformTest, EachPlatformSetsItsPlayerBaseShareAndName) {
-    const struct { char letter; int num; const char* name; int players; double share; } rows[] = {
-        {'A', 1, "小企鹅", 50000, 0.15}, {'B', 2, "橙子", 100000, 0.23}, {'C', 3, "暴风", 150000, 0.32},
-        {'D', 4, "Staem", 1000, 0.4}};
+    const struct {
+        char letter;
+        int num;
+        const char* name;
+        int players;
+        double share;
+    } rows[] = {{'A', 1, "小企鹅", 50000, 0.15},
+                {'B', 2, "橙子", 100000, 0.23},
+                {'C', 3, "暴风", 150000, 0.32},
+                {'D', 4, "Staem", 1000, 0.4}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.letter);
         OpenPlatformPage();
@@ -41,10 +48,14 @@ TEST_F(PlatformTest, EachPlatformSetsItsPlayerBaseShareAndName) {
 
 TEST_F(PlatformTest, WithSeveralTogglesOnTheLastInOrderWins) {
     OpenPlatformPage();
-    const struct { const char* on[4]; int expected; } cases[] = {
+    const struct {
+        const char* on[4];
+        int expected;
+    } cases[] = {
         {{"Pingtai_A", "Pingtai_C"}, 3}, {{"Pingtai_B", "Pingtai_A"}, 2}, {{"Pingtai_A", "Pingtai_B", "Pingtai_D"}, 4}};
     for (const auto& c : cases) {
-        for (const char* t : {"Pingtai_A", "Pingtai_B", "Pingtai_C", "Pingtai_D"}) TogglePath(t)->SetIsOnWithoutNotify(false);
+        for (const char* t : {"Pingtai_A", "Pingtai_B", "Pingtai_C", "Pingtai_D"})
+            TogglePath(t)->SetIsOnWithoutNotify(false);
         for (const char* t : c.on)
             if (t) TogglePath(t)->SetIsOnWithoutNotify(true);
         Page().PingTai_SuanFa();
@@ -87,8 +98,10 @@ TEST_F(PlatformTest, UsingThePermitTakesOneWhateverThePlatformAndTheLastClearsBa
 }
 
 TEST_F(PlatformTest, LocksFollowTheCompanyAndThePermitToggle) {
-    const struct { bool company, permit; bool lockB, lockPermit; } cases[] = {
-        {false, false, true, true}, {true, false, false, true}, {true, true, false, false}};
+    const struct {
+        bool company, permit;
+        bool lockB, lockPermit;
+    } cases[] = {{false, false, true, true}, {true, false, false, true}, {true, true, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.company) + std::to_string(c.permit));
         SceneManager::Unload();

@@ -7,15 +7,25 @@ namespace {
 class AllocationTest : public DevelopmentTest {};
 
 TEST_F(AllocationTest, PlusAndMinusStayWithinTheirBounds) {
-    const struct { const char* field; int PlayerData::*member; const char* plus; const char* minus; const char* text; } rows[] = {
+    const struct {
+        const char* field;
+        int PlayerData::*member;
+        const char* plus;
+        const char* minus;
+        const char* text;
+    } rows[] = {
         {"art", &PlayerData::Meishu_dapei, "meishuPlus", "meishuMinues", "MeiShuText"},
         {"story", &PlayerData::Juqing_dapei, "juqingPlus", "juqingMinus", "JuQingText"},
         {"technique", &PlayerData::Jiqiao_dapei, "JiQiaoPlus", "JiQiaoMinues", "JiQiaoText"},
         {"music", &PlayerData::Yinyue_dapei, "yinyuePlus", "yinyueMinues", "YinYueText"},
     };
-    const struct { int start; bool plus; int presses; int expected; } steps[] = {
-        {0, true, 1, 1}, {0, false, 1, 0}, {1, false, 1, 1}, {1, true, 3, 3},
-        {3, true, 1, 3}, {3, false, 1, 2}, {3, false, 5, 1}, {2, true, 1, 3}};
+    const struct {
+        int start;
+        bool plus;
+        int presses;
+        int expected;
+    } steps[] = {{0, true, 1, 1}, {0, false, 1, 0}, {1, false, 1, 1}, {1, true, 3, 3},
+                 {3, true, 1, 3}, {3, false, 1, 2}, {3, false, 5, 1}, {2, true, 1, 3}};
     NewGame();
     OpenSetupPage();
     for (const auto& r : rows) {

@@ -7,9 +7,11 @@
 
 namespace {
 TEST(AbilityScore, FollowsTheLevelTableAndIgnoresLevelsOutsideIt) {
-    const struct { int level; double matched, notMatched; } rows[] = {
-        {1, 0.5, 0.15}, {2, 0.75, 0.3}, {3, 1.0, 0.45}, {4, 1.25, 0.6}, {5, 1.5, 0.75},
-        {6, 1.75, 0.9}, {7, 2.0, 1.05}, {8, 2.25, 1.2}, {9, 2.5, 1.35}, {10, 3.0, 1.5}};
+    const struct {
+        int level;
+        double matched, notMatched;
+    } rows[] = {{1, 0.5, 0.15}, {2, 0.75, 0.3}, {3, 1.0, 0.45}, {4, 1.25, 0.6}, {5, 1.5, 0.75},
+                {6, 1.75, 0.9}, {7, 2.0, 1.05}, {8, 2.25, 1.2}, {9, 2.5, 1.35}, {10, 3.0, 1.5}};
     for (const auto& r : rows) {
         double score = -1;
         ASSERT_TRUE(AbilityScore(r.level, true, &score));
@@ -107,7 +109,11 @@ TEST_F(MatchingTest, ClickingAGenreLoadsItsRememberedAllocationAndPaintsTheMatch
     EXPECT_EQ(d.Juqing_dapei, 2);
     EXPECT_EQ(d.Jiqiao_dapei, 3);
     EXPECT_EQ(d.Yinyue_dapei, 1);
-    const struct { const char* text; const char* value; bool green; } rows[] = {
+    const struct {
+        const char* text;
+        const char* value;
+        bool green;
+    } rows[] = {
         {"MeiShuText", "1", true}, {"JuQingText", "2", false}, {"JiQiaoText", "3", true}, {"YinYueText", "1", true}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);

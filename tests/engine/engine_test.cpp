@@ -24,7 +24,10 @@ protected:
         Time::Reset();
         SceneManager::LoadScene("EngineTest");
     }
-    void TearDown() override { SceneManager::Unload(); Time::Reset(); }
+    void TearDown() override {
+        SceneManager::Unload();
+        Time::Reset();
+    }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) SceneManager::Frame(kFrame);
     }
@@ -53,12 +56,19 @@ struct Waiter : Script<Waiter> {
 };
 
 TEST_F(EngineTest, ScaledRoutinesFollowTheTimeScale) {
-    struct Case { float scale; bool unscaled; int expected; };
+    struct Case {
+        float scale;
+        bool unscaled;
+        int expected;
+    };
     // A little over 2 seconds of frames with a 1-second wait.
     const Case cases[] = {{1, false, 2}, {0, false, 0}, {0, true, 2}, {0.5f, false, 1}};
     for (const auto& c : cases) {
         Waiter* w = nullptr;
-        Load([&](Scene& s) { w = s.root()->CreateChild("W")->AddComponent<Waiter>(); w->unscaled = c.unscaled; });
+        Load([&](Scene& s) {
+            w = s.root()->CreateChild("W")->AddComponent<Waiter>();
+            w->unscaled = c.unscaled;
+        });
         Time::timeScale = c.scale;
         Frames(130);
         EXPECT_EQ(w->resumed, c.expected) << "scale " << c.scale << " unscaled " << c.unscaled;
@@ -93,7 +103,10 @@ struct Delayer : Script<Delayer> {
 TEST_F(EngineTest, DelayedCallsWaitScaledTimeAndDieWithTheirOwner) {
     Delayer* d = nullptr;
     GameObject* obj = nullptr;
-    Load([&](Scene& s) { obj = s.root()->CreateChild("D"); d = obj->AddComponent<Delayer>(); });
+    Load([&](Scene& s) {
+        obj = s.root()->CreateChild("D");
+        d = obj->AddComponent<Delayer>();
+    });
     d->Invoke([d] { ++d->fired; }, 0.5f);
     Time::timeScale = 0;
     Frames(60);
@@ -161,14 +174,14 @@ TEST_F(EngineTest, ToggleGroupKeepsOneOnAndFiresChanges) {
             auto* t = s.root()->CreateChild("T" + std::to_string(i))->AddComponent<Toggle>();
             t->group = group;
             t->onValueChanged.Add(t, "log", std::function<void(bool)>([&events, i](bool on) {
-                events.push_back(std::to_string(i) + (on ? "+" : "-"));
-            }));
+                                      events.push_back(std::to_string(i) + (on ? "+" : "-"));
+                                  }));
             toggles.push_back(t);
         }
     });
     toggles[0]->Click();
     toggles[2]->Click();
-    toggles[2]->Click();  // on in a group without switch-off: stays on
+    toggles[2]->Click();                                              // on in a group without switch-off: stays on
     EXPECT_EQ(events, (std::vector<std::string>{"0+", "0-", "2+"}));  // the others turn off first
     EXPECT_FALSE(toggles[0]->isOn());
     EXPECT_TRUE(toggles[2]->isOn());
@@ -199,7 +212,10 @@ TEST_F(EngineTest, ClicksReachTheTopmostWidgetAndPanelsBlockWhatIsBelow) {
 
 TEST_F(EngineTest, SceneChangeWaitsForTheFrameEnd) {
     int builds = 0;
-    Load([&](Scene& s) { ++builds; s.root()->CreateChild("X"); });
+    Load([&](Scene& s) {
+        ++builds;
+        s.root()->CreateChild("X");
+    });
     SceneManager::LoadScene("EngineTest");
     EXPECT_EQ(builds, 1);
     EXPECT_NE(Root()->Find("X"), nullptr);

@@ -74,11 +74,15 @@ TEST_F(ShopPurchaseTest, TheDwellingKeepsTheLastHalfPriceTextAndChangesNothing) 
 
 TEST_F(ShopPurchaseTest, PriceTextsTurnRedWhenTheCashFallsShort) {
     const Color red = ui::palette::Shortfall, white = Colors::White;
-    const struct { const char* select; double money; Color full, half; } cases[] = {
-        {"naicha_a", 600, red, white},      {"naicha_a", 1000, white, white}, {"naicha_a", 499, red, red},
-        {"naicha_a", 500, red, white},      {"bijibendiannao", 125000, red, white},
-        {"naozhong", 249999, red, red},     {"penzai", 300000, white, white},
-        {"fangwu", 5999, red, white},       // the dwelling's half price of 3000 colours its text too
+    const struct {
+        const char* select;
+        double money;
+        Color full, half;
+    } cases[] = {
+        {"naicha_a", 600, red, white},    {"naicha_a", 1000, white, white},       {"naicha_a", 499, red, red},
+        {"naicha_a", 500, red, white},    {"bijibendiannao", 125000, red, white}, {"naozhong", 249999, red, red},
+        {"penzai", 300000, white, white}, {"fangwu", 5999, red, white},  // the dwelling's half price of 3000 colours
+                                                                         // its text too
     };
     for (const auto& c : cases) {
         Data().Money = c.money;
@@ -91,10 +95,16 @@ TEST_F(ShopPurchaseTest, PriceTextsTurnRedWhenTheCashFallsShort) {
 }
 
 TEST_F(ShopPurchaseTest, FoodRestoresStaminaUpToTheCapOfTheMoment) {
-    const struct { const char* select; int stamina; bool clock; int expected; double price; } cases[] = {
-        {"naicha_a", 50, false, 60, 1000},       {"niuroumian_a", 95, false, 100, 2000},
-        {"haixianmian_a", 20, false, 50, 3000},  {"haixianmian_a", 290, true, 300, 3000},
-        {"niuroumian_a", 150, true, 170, 2000},  {"naicha_a", 100, false, 100, 1000},
+    const struct {
+        const char* select;
+        int stamina;
+        bool clock;
+        int expected;
+        double price;
+    } cases[] = {
+        {"naicha_a", 50, false, 60, 1000},      {"niuroumian_a", 95, false, 100, 2000},
+        {"haixianmian_a", 20, false, 50, 3000}, {"haixianmian_a", 290, true, 300, 3000},
+        {"niuroumian_a", 150, true, 170, 2000}, {"naicha_a", 100, false, 100, 1000},
     };
     for (const auto& c : cases) {
         Data().Money = 10000;
@@ -125,7 +135,12 @@ TEST_F(ShopPurchaseTest, TheAlarmClockRaisesStaminaAndItsMaximumTo300AtOnce) {
 }
 
 TEST_F(ShopPurchaseTest, FurnitureIsShownInTheRoomAndCoveredInTheShop) {
-    const struct { const char* select; bool PlayerData::*flag; const char* picture; const char* cover; } cases[] = {
+    const struct {
+        const char* select;
+        bool PlayerData::*flag;
+        const char* picture;
+        const char* cover;
+    } cases[] = {
         {"dianshi", &PlayerData::dianshiji_YesNo, "dianshiji_image", "jiadian_zudang"},
         {"penzai", &PlayerData::penzai_YesNo, "penzai_image", "zhuangshi_zudang"},
         {"naozhong", &PlayerData::naozhong_YesNo, "naozhong_image", "shizhong_zudang"},
@@ -144,7 +159,9 @@ TEST_F(ShopPurchaseTest, FurnitureIsShownInTheRoomAndCoveredInTheShop) {
 
 // The computers: the last one bought decides the flags; the second desktop keeps the first desktop's flag.
 TEST_F(ShopPurchaseTest, ComputersReplaceEachOther) {
-    struct Flags { bool laptop, desktop, desktop2; };
+    struct Flags {
+        bool laptop, desktop, desktop2;
+    };
     const struct {
         const char* name;
         std::vector<const char*> buys;
@@ -153,11 +170,20 @@ TEST_F(ShopPurchaseTest, ComputersReplaceEachOther) {
         std::vector<const char*> covers;
     } cases[] = {
         {"laptop", {"bijibendiannao"}, {true, false, false}, "bijibendiannao_image", {"bijibendiannao_zudang"}},
-        {"desktop after laptop", {"bijibendiannao", "xianshiqi"}, {false, true, false}, "xianshiqidiannao_image",
+        {"desktop after laptop",
+         {"bijibendiannao", "xianshiqi"},
+         {false, true, false},
+         "xianshiqidiannao_image",
          {"bijibendiannao_zudang", "xianshiqidiannao_zudang"}},
-        {"second desktop", {"xianshiqi", "xianshiqi2"}, {false, true, true}, "xianshiqidiannao_image",
+        {"second desktop",
+         {"xianshiqi", "xianshiqi2"},
+         {false, true, true},
+         "xianshiqidiannao_image",
          {"bijibendiannao_zudang", "xianshiqidiannao_zudang", "xianshiqidiannao_zudang2"}},
-        {"second desktop alone", {"xianshiqi2"}, {false, true, true}, "xianshiqidiannao_image",
+        {"second desktop alone",
+         {"xianshiqi2"},
+         {false, true, true},
+         "xianshiqidiannao_image",
          {"bijibendiannao_zudang", "xianshiqidiannao_zudang", "xianshiqidiannao_zudang2"}},
     };
     for (const auto& c : cases) {
@@ -180,7 +206,10 @@ TEST_F(ShopPurchaseTest, ComputersReplaceEachOther) {
 }
 
 TEST_F(ShopPurchaseTest, TooLittleCashBuysNothingAndKeepsTheDialogOpen) {
-    const struct { const char* select; double money; } cases[] = {
+    const struct {
+        const char* select;
+        double money;
+    } cases[] = {
         {"naicha_a", 999}, {"bijibendiannao", 249999}, {"xianshiqi", 0}, {"naozhong", 499999}, {"penzai", -10},
     };
     for (const auto& c : cases) {
@@ -214,7 +243,11 @@ TEST_F(ShopPurchaseTest, WithSixHundredOnlyTheVideoBuysMilkTea) {
 }
 
 TEST_F(ShopPurchaseTest, EveryArticleCanBeBoughtAtHalfPriceWithAVideo) {
-    const struct { const char* select; double half; bool PlayerData::*flag; } cases[] = {
+    const struct {
+        const char* select;
+        double half;
+        bool PlayerData::*flag;
+    } cases[] = {
         {"bijibendiannao", 125000, &PlayerData::bijibendiannao_YesNo},
         {"xianshiqi", 250000, &PlayerData::xianshiqidiannao_YesNo},
         {"xianshiqi2", 250000, &PlayerData::xianshiqidiannao_YesNo2},

@@ -13,8 +13,8 @@
 
 namespace {
 const char* const kTabToggles[] = {"shiwubutton", "fangwu", "diannao", "shizhong", "jiadian", "zhuangshi"};
-const char* const kTabPanels[] = {"shiwuPanel", "fangwuPanel", "diannaoPanel", "shizhongPanel", "jiadianPanel",
-                                  "zhuangshiPanel"};
+const char* const kTabPanels[] = {"shiwuPanel",    "fangwuPanel",  "diannaoPanel",
+                                  "shizhongPanel", "jiadianPanel", "zhuangshiPanel"};
 const char* const kCovers[] = {"bijibendiannao_zudang", "xianshiqidiannao_zudang", "xianshiqidiannao_zudang2",
                                "shizhong_zudang",       "jiadian_zudang",          "zhuangshi_zudang"};
 
@@ -67,7 +67,10 @@ TEST_F(ShopWindowTest, OpeningTheShopAlwaysStartsOnTheFoodTab) {
 
 TEST_F(ShopWindowTest, WithSeveralTabsOnTheLastOneInTabOrderWins) {
     auto& tabs = *shangdianqiehuan::Instance();
-    const struct { std::vector<int> on; int shown; } cases[] = {{{0, 3}, 3}, {{1, 2, 4}, 4}, {{0, 5}, 5}, {{2}, 2}};
+    const struct {
+        std::vector<int> on;
+        int shown;
+    } cases[] = {{{0, 3}, 3}, {{1, 2, 4}, 4}, {{0, 5}, 5}, {{2}, 2}};
     Toggle* toggles[] = {tabs.shiwubutton, tabs.fangwu, tabs.diannao, tabs.shizhong, tabs.jiadian, tabs.zhuangshi};
     for (const auto& c : cases) {
         for (Toggle* t : toggles) t->SetIsOnWithoutNotify(false);
@@ -78,8 +81,14 @@ TEST_F(ShopWindowTest, WithSeveralTabsOnTheLastOneInTabOrderWins) {
 }
 
 TEST_F(ShopWindowTest, OpeningCoversWhatIsOwned) {
-    struct Owned { bool laptop, desktop, desktop2, clock, tv, plant; };
-    const struct { const char* name; Owned owned; std::vector<bool> covers; } cases[] = {
+    struct Owned {
+        bool laptop, desktop, desktop2, clock, tv, plant;
+    };
+    const struct {
+        const char* name;
+        Owned owned;
+        std::vector<bool> covers;
+    } cases[] = {
         {"nothing", {}, {false, false, false, false, false, false}},
         {"laptop", {true}, {true, false, false, false, false, false}},
         {"desktop", {false, true}, {true, true, false, false, false, false}},
@@ -106,8 +115,10 @@ TEST_F(ShopWindowTest, ACoverTakesThePlayersClickAwayFromItsArticle) {
     Data().xianshiqidiannao_YesNo = true;  // covers the laptop and the desktop, not the second desktop
     OpenShop();
     Click("diannao");
-    const struct { const char* card; bool reachable; } cases[] = {
-        {"Article_bijibendiannao", false}, {"Article_xianshiqi", false}, {"Article_xianshiqi2", true}};
+    const struct {
+        const char* card;
+        bool reachable;
+    } cases[] = {{"Article_bijibendiannao", false}, {"Article_xianshiqi", false}, {"Article_xianshiqi2", true}};
     for (const auto& c : cases) {
         GameObject* card = Find(c.card);
         const Rect r = WorldRect(card);
@@ -145,7 +156,10 @@ TEST_F(ShopWindowTest, ArticlePicturesComeFromTheSettings) {
 
 // The save tests wait for the save controller (SavaController::Save / Load).
 TEST_F(ShopWindowTest, OpeningAndBuyingSaveExceptDuringADevelopmentRun) {
-    const struct { bool developing; bool saved; } cases[] = {{false, true}, {true, false}};
+    const struct {
+        bool developing;
+        bool saved;
+    } cases[] = {{false, true}, {true, false}};
     for (const auto& c : cases) {
         FreshGame();
         Data().DevelopingGames = c.developing;
@@ -174,9 +188,13 @@ TEST_F(ShopWindowTest, ARestartShowsTheFurnitureOwned) {
     }
     LoadScene();
     EXPECT_TRUE(Data().bijibendiannao_YesNo);
-    const struct { const char* picture; bool shown; } expected[] = {
-        {"bijibendiannao_image", true}, {"xianshiqidiannao_image", false}, {"taishijidiannao_image", false},
-        {"dianshiji_image", true},      {"penzai_image", true},            {"naozhong_image", false},
+    const struct {
+        const char* picture;
+        bool shown;
+    } expected[] = {
+        {"bijibendiannao_image", true},   {"xianshiqidiannao_image", false},
+        {"taishijidiannao_image", false}, {"dianshiji_image", true},
+        {"penzai_image", true},           {"naozhong_image", false},
     };
     for (const auto& e : expected) EXPECT_EQ(IsActive(e.picture), e.shown) << e.picture;
 }

@@ -1,9 +1,9 @@
 // The stamina bar of the top bar: its fill and its "<n>%" number.
 #include <gtest/gtest.h>
 
+#include "game/core/global_controller.h"
 #include "game/household/stamina_bar.h"
 #include "support/game_fixture.h"
-#include "game/core/global_controller.h"
 
 namespace {
 class StaminaBarTest : public GameFixture {
@@ -23,10 +23,14 @@ TEST_F(StaminaBarTest, ANewGameShowsFullStaminaInTheTopBar) {
 }
 
 TEST_F(StaminaBarTest, FillIsTheShareOfTheMaximumKeptWithinTheBar) {
-    const struct { float current; int max; float fill; } cases[] = {
-        {50, 100, 0.5f}, {0, 100, 0.0f}, {100, 100, 1.0f}, {90, 300, 0.3f},
-        {130, 100, 1.0f},  // a maximum lowered below the stamina: the bar is simply full
-        {-5, 100, 0.0f}, {40, 0, 0.0f},  // a broken maximum shows an empty bar rather than dividing by zero
+    const struct {
+        float current;
+        int max;
+        float fill;
+    } cases[] = {
+        {50, 100, 0.5f}, {0, 100, 0.0f},   {100, 100, 1.0f},
+        {90, 300, 0.3f}, {130, 100, 1.0f},  // a maximum lowered below the stamina: the bar is simply full
+        {-5, 100, 0.0f}, {40, 0, 0.0f},     // a broken maximum shows an empty bar rather than dividing by zero
     };
     for (const auto& c : cases) {
         Bar().UpdataBar(c.current, c.max);

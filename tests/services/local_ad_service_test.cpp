@@ -7,10 +7,10 @@
 
 #include "engine/settings.h"
 #include "engine/time.h"
+#include "game/core/global_controller.h"
 #include "game/services/ad_script_mode.h"
 #include "game/services/ads.h"
 #include "game/services/local_ad_service.h"
-#include "game/core/global_controller.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -28,7 +28,9 @@ protected:
         GameFixture::TearDown();
     }
     LocalAdService& Service() const { return *Find("LocalAdService")->GetComponent<LocalAdService>(); }
-    void Request() { Ads::PlayAd([this] { ++success; }, [this] { ++noReward; }); }
+    void Request() {
+        Ads::PlayAd([this] { ++success; }, [this] { ++noReward; });
+    }
     int success = 0, noReward = 0;
 };
 

@@ -27,14 +27,14 @@ protected:
     std::string ReadSave() const;
     std::filesystem::path SavePath() const;
 
-    void Frames(int n);            // frames of 1/60 s
-    void Seconds(float seconds);   // unscaled seconds of frames
+    void Frames(int n);           // frames of 1/60 s
+    void Seconds(float seconds);  // unscaled seconds of frames
     // Runs frames until `hours` more clock ticks happened (fails the test after a minute of standing still).
     void Ticks(int hours);
 
     GameObject* Find(const std::string& path) const;  // `/` path from the scene root, or a unique name
-    void Click(const std::string& path);             // clicks a button or a toggle as the player would
-    void Press(const std::string& handler);          // clicks the one active button bound to the handler
+    void Click(const std::string& path);              // clicks a button or a toggle as the player would
+    void Press(const std::string& handler);           // clicks the one active button bound to the handler
     std::string TextOf(const std::string& path) const;
     bool IsActive(const std::string& path) const;
 
