@@ -7,16 +7,10 @@
 
 #include "app/script_runner.h"
 #include "engine/scene.h"
+#include "support/files.h"
 #include "support/game_fixture.h"
 
 namespace {
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class ScenarioTest : public GameFixture {};
 
 TEST_F(ScenarioTest, EveryScriptPrintsItsExpectedOutput) {

@@ -13,16 +13,12 @@
 
 #include "engine/resources.h"
 #include "game/core/language.h"
+#include "support/files.h"
 
 namespace {
 namespace fs = std::filesystem;
 
 const fs::path kRepo = fs::path(SOLODEV_TEST_DIR).parent_path();
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // key -> where it is used (the first place found)
 using Uses = std::map<std::string, std::string>;

@@ -17,6 +17,7 @@
 #include "game/core/save_format.h"
 #include "game/core/save_notice_ui.h"
 #include "game/core/text_format.h"
+#include "support/files.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -26,11 +27,6 @@ int Count(const std::string& text, const std::string& part) {
     int n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class SaveControllerTest : public GameFixture {

@@ -12,17 +12,11 @@
 #include <vector>
 
 #include "game/core/save_format.h"
+#include "support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 PlayerData RecordWithMoney(double money) {
     PlayerData data("Dovatin");

@@ -1,5 +1,7 @@
 #include "support/game_fixture.h"
 
+#include "support/files.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -57,15 +59,10 @@ std::filesystem::path GameFixture::SavePath() const { return dataDir / "Saves" /
 
 void GameFixture::WriteSave(const std::string& text) {
     std::filesystem::create_directories(SavePath().parent_path());
-    std::ofstream(SavePath(), std::ios::binary) << text;
+    WriteFile(SavePath(), text);
 }
 
-std::string GameFixture::ReadSave() const {
-    std::ifstream in(SavePath(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string GameFixture::ReadSave() const { return ReadFile(SavePath()); }
 
 void GameFixture::Frames(int n) {
     for (int i = 0; i < n; ++i) SceneManager::Frame(1.0f / 60);
