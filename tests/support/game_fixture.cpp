@@ -1,10 +1,5 @@
 #include "support/game_fixture.h"
 
-#include "support/files.h"
-
-#include <fstream>
-#include <sstream>
-
 #include "app/game_boot.h"
 #include "engine/platform.h"
 #include "engine/query.h"
@@ -12,6 +7,7 @@
 #include "engine/time.h"
 #include "game/core/global_controller.h"
 #include "game/services/ad_script_mode.h"
+#include "support/files.h"
 
 namespace {
 int& Counter() {
