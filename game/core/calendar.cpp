@@ -11,6 +11,7 @@
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
 #include "game/core/text_format.h"
+#include "game/core/widget_helpers.h"
 #include "game/development/development_run.h"
 #include "game/development/permit.h"
 #include "game/household/stamina_bar.h"
@@ -24,12 +25,6 @@ constexpr int kMonthlyRent = 6000;
 constexpr int kBankruptcyDays = 60;
 constexpr double kRescueMoney = 100000;
 
-void SetActive(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-void SetText(Text* t, const std::string& s) {
-    if (t) t->text = s;
-}
 void SaveSlot0() {
     With<SavaController>([](auto& c) { c.Save(0); });
 }

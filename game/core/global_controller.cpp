@@ -12,6 +12,7 @@
 #include "game/core/save_controller.h"
 #include "game/core/text_format.h"
 #include "game/core/tutorial.h"
+#include "game/core/widget_helpers.h"
 #include "game/development/development_run.h"
 #include "game/development/genres_themes.h"
 #include "game/development/permit.h"
@@ -24,10 +25,6 @@
 #include "game/sales/sales_model.h"
 
 namespace {
-void SetActive(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 constexpr const char* kGenreKeys[] = {"Item_Cosplay_Index", "Item_Shooting_Index", "Item_Action_Index",
                                       "Item_LeisureTime_Index", "Item_Speed_Index"};
 }  // namespace

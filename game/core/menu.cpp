@@ -5,15 +5,7 @@
 #include "engine/scene.h"
 #include "game/core/save_file.h"
 #include "game/core/save_format.h"
-
-namespace {
-void SetActive(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-void SetText(Text* t, const std::string& s) {
-    if (t) t->text = s;
-}
-}  // namespace
+#include "game/core/widget_helpers.h"
 
 void Fangchenmi::dakaicundangjiemian() {
     SetText(cundangTishi, "");

@@ -3,9 +3,9 @@
 #include "engine/time.h"
 #include "game/core/player_data.h"
 #include "game/core/tutorial.h"
+#include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
 #include "game/development/genres_themes.h"
-#include "game/development/scene_helpers.h"
 #include "game/development/skill_allocation.h"
 
 void ButtonOpenClose::OpenGameStartPanelShow() {

@@ -8,11 +8,11 @@
 #include "game/core/save_controller.h"
 #include "game/core/shortfall_prompts.h"
 #include "game/core/tutorial.h"
+#include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
 #include "game/development/development_panels.h"
 #include "game/development/genre_table.h"
 #include "game/development/genres_themes.h"
-#include "game/development/scene_helpers.h"
 #include "game/development/type_matching.h"
 #include "game/household/stamina_bar.h"
 #include "game/sales/promotion.h"
@@ -22,9 +22,6 @@ void Fill(Image* bar, float cur, int max) {
     if (bar && max > 0) bar->fillAmount = cur / static_cast<float>(max);
 }
 std::string TextOf(const Text* t) { return t ? t->text : std::string(); }
-void SetText(Text* t, const std::string& s) {
-    if (t) t->text = s;
-}
 }  // namespace
 
 void UIProgressBar::Chuagnzuo_jindutiao() {

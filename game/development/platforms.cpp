@@ -6,9 +6,9 @@
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/tutorial.h"
+#include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
 #include "game/development/development_panels.h"
-#include "game/development/scene_helpers.h"
 
 namespace {
 const PlatformRow* PlatformNumbered(int num) {

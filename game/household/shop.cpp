@@ -5,6 +5,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/save_controller.h"
 #include "game/core/ui_kit.h"
+#include "game/core/widget_helpers.h"
 #include "game/household/shop_articles.h"
 #include "game/household/stamina_bar.h"
 #include "game/services/ads.h"
@@ -12,9 +13,6 @@
 namespace {
 std::string PathSetting(const char* field, const char* fallback) {
     return Settings::GetString(std::string("shop.") + field, fallback);
-}
-void Show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
 }
 void SaveUnlessDeveloping(const PlayerData& d) {
     if (d.DevelopingGames) return;
@@ -54,14 +52,14 @@ void ShiWuTili::fangwu() { Select(9); }
 
 void ShiWuTili::Select(int number) {
     Record().dangqianxuanzhongwupin = number;
-    Show(querenjiemian_backgroud, true);
-    Show(querenjiemian, true);
+    SetActive(querenjiemian_backgroud, true);
+    SetActive(querenjiemian, true);
     goumaiqueren();
 }
 
 void ShiWuTili::HideDialog() {
-    Show(querenjiemian, false);
-    Show(querenjiemian_backgroud, false);
+    SetActive(querenjiemian, false);
+    SetActive(querenjiemian_backgroud, false);
 }
 
 void ShiWuTili::goumaiqueren() {
@@ -113,7 +111,8 @@ void ShiWuTili::HalfPricePaid(int number) {
 }
 
 void ShiWuTili::ShowComputer(GameObject* shown) {
-    for (GameObject* o : {bijibendiannao_image, xianshiqidiannao_image, taishijidiannao_image}) Show(o, o == shown);
+    for (GameObject* o : {bijibendiannao_image, xianshiqidiannao_image, taishijidiannao_image})
+        SetActive(o, o == shown);
 }
 
 void ShiWuTili::RedrawStamina() {
@@ -140,7 +139,7 @@ void ShiWuTili::ApplyEffect(int number) {
             d.xianshiqidiannao_YesNo = false;
             d.xianshiqidiannao_YesNo2 = false;
             ShowComputer(bijibendiannao_image);
-            Show(bijibendiannao_zudang, true);
+            SetActive(bijibendiannao_zudang, true);
             break;
         case 5:
         case 10:
@@ -148,27 +147,27 @@ void ShiWuTili::ApplyEffect(int number) {
             d.bijibendiannao_YesNo = false;
             d.xianshiqidiannao_YesNo2 = number == 10;
             ShowComputer(xianshiqidiannao_image);
-            Show(bijibendiannao_zudang, true);
-            Show(xianshiqidiannao_zudang, true);
-            if (number == 10) Show(xianshiqidiannao_zudang2, true);
+            SetActive(bijibendiannao_zudang, true);
+            SetActive(xianshiqidiannao_zudang, true);
+            if (number == 10) SetActive(xianshiqidiannao_zudang2, true);
             break;
         case 6:
             d.dianshiji_YesNo = true;
-            Show(dianshiji_image, true);
-            Show(jiadian_zudang, true);
+            SetActive(dianshiji_image, true);
+            SetActive(jiadian_zudang, true);
             break;
         case 7:
             d.PlayerTiLi_Current = 300;
             d.PlayerTiLi_Max = 300;
             d.naozhong_YesNo = true;
             RedrawStamina();  // otherwise the bar kept showing the old number until the next redraw
-            Show(naozhong_image, true);
-            Show(shizhong_zudang, true);
+            SetActive(naozhong_image, true);
+            SetActive(shizhong_zudang, true);
             break;
         case 8:
             d.penzai_YesNo = true;
-            Show(penzai_image, true);
-            Show(zhuangshi_zudang, true);
+            SetActive(penzai_image, true);
+            SetActive(zhuangshi_zudang, true);
             break;
         default: return;
     }
