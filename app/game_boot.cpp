@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/preferences.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
 #include "game/core/game_options.h"
@@ -27,6 +28,7 @@ void BootGame(const BootOptions& options) {
     Debug::SetEcho(options.echoLog);
     Debug::SetLogFile(ec ? "" : (data / "solodev.log").string());
     if (ec) Debug::LogWarning("cannot create the data folder " + data.string() + ": " + ec.message());
+    Preferences::Load(data / "preferences.json");
 
     const auto assets = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
     Resources::SetRoot(assets);

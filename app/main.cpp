@@ -21,6 +21,10 @@ public:
         if (!fe_.RunFrame(seconds)) CloseWindow();
     }
     bool Screenshot(const std::string& file, std::string* error) override { return fe_.SaveScreenshot(file, error); }
+    bool Pointer(float x, float y, float wheelNotches, std::string*) override {
+        fe_.PushPointer(x, y, wheelNotches);
+        return true;
+    }
 
     static void CloseWindow() {
         if (auto* g = GlobalController::Instance()) g->SaveOnQuit();
@@ -65,7 +69,7 @@ int main(int argc, char** argv) {
     boot.assetsDir = cl.assetsDir;
     boot.seed = cl.seed;
     boot.debugTools = cl.debug;
-    boot.echoLog = !cl.headless;
+    boot.echoLog = cl.debug || cl.verbose ? LogEcho::All : LogEcho::Errors;
     BootGame(boot);
     const std::string firstScene = cl.scene.empty() ? "CaiDan" : cl.scene;
     if (!SceneManager::Has(firstScene)) {

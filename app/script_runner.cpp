@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/layout.h"
 #include "engine/platform.h"
 #include "engine/query.h"
 #include "engine/scene.h"
@@ -161,6 +162,15 @@ void Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
         out << (Object(Rest(in))->activeInHierarchy() ? "true" : "false") << '\n';
     } else if (cmd == "tree") {
         out << DescribeTree(Root());
+    } else if (cmd == "hover" || cmd == "wheel") {
+        // The pointer to the centre of the object (and, for wheel, NOTCHES turns of the wheel there).
+        std::string path, notches;
+        in >> path >> notches;
+        const Rect r = WorldRect(Object(path));
+        const float turn = cmd == "wheel" ? static_cast<float>(Number(notches, "wheel notches")) : 0.0f;
+        std::string error;
+        if (!driver.Pointer(r.x + r.w / 2, r.y + r.h / 2, turn, &error)) throw Failure{error};
+        Frames(driver, 1);
     } else if (cmd == "screenshot") {
         std::string error;
         if (!driver.Screenshot(Rest(in), &error)) throw Failure{error};
@@ -177,8 +187,18 @@ void Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
 
 void HeadlessDriver::Frame(float seconds) { SceneManager::Frame(seconds); }
 
+namespace {
+constexpr const char* kNeedsWindow =
+    " needs a window: run without --headless (SDL_VIDEODRIVER=offscreen needs no display)";
+}
+
 bool HeadlessDriver::Screenshot(const std::string&, std::string* error) {
-    *error = "screenshot needs a window: run without --headless (SDL_VIDEODRIVER=offscreen needs no display)";
+    *error = std::string("screenshot") + kNeedsWindow;
+    return false;
+}
+
+bool HeadlessDriver::Pointer(float, float, float, std::string* error) {
+    *error = std::string("the pointer") + kNeedsWindow;
     return false;
 }
 

@@ -11,12 +11,15 @@ public:
     virtual ~FrameDriver() = default;
     virtual void Frame(float seconds) = 0;
     virtual bool Screenshot(const std::string& file, std::string* error) = 0;
+    // The mouse (window only): the pointer to a point of the 1280x720 screen and the wheel turned there.
+    virtual bool Pointer(float x, float y, float wheelNotches, std::string* error) = 0;
 };
 
 class HeadlessDriver : public FrameDriver {
 public:
     void Frame(float seconds) override;
     bool Screenshot(const std::string& file, std::string* error) override;
+    bool Pointer(float x, float y, float wheelNotches, std::string* error) override;
 };
 
 // Runs the script; prints what the print commands ask to `out`. Returns 0, or 2 after writing a clear message

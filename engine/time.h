@@ -3,7 +3,10 @@
 
 class Time {
 public:
-    static float timeScale;          // 0 stops scaled time (modal panels pause the game this way)
+    static float timeScale;  // 0 stops scaled time (modal panels pause the game this way)
+    // The player's pause: while set, scaled time stands still whatever the time scale says, so a panel that
+    // sets the scale back to 1 when it closes does not resume a game the player paused.
+    static bool paused;
     static float deltaTime;          // scaled duration of the current frame
     static float unscaledDeltaTime;  // real duration of the current frame
     static double time;              // scaled seconds since start

@@ -104,6 +104,7 @@ void GlobalController::Awake() {
 void GlobalController::Start() {
     UpdateUI();
     ShowDateTexts();  // the clock texts show the loaded date before the first tick
+    ShowNightOfLoadedHour();
     StartCoroutine(Timer());
     StartCoroutine(KaiFa_Timer());
     With<SavaController>([](auto& c) { c.Save(0); });
@@ -135,6 +136,8 @@ void GlobalController::xiufuBug() {
     }
 }
 
-void GlobalController::SaveOnQuit() {
-    if (Data && !Data->GameOver) With<SavaController>([](auto& c) { c.Save(0); });
+bool GlobalController::SaveOnQuit() {
+    if (!Data || Data->GameOver) return true;
+    auto* save = SavaController::Instance();
+    return save && save->Save(0);
 }

@@ -61,8 +61,9 @@ public:
     void pochanqueren();
     void quxiao();
 
-    // Closing the window keeps the game: the record is saved unless the game has ended in bankruptcy.
-    void SaveOnQuit();
+    // Closing the window keeps the game: the record is saved unless the game has ended in bankruptcy. False when
+    // a save was due and could not be written.
+    bool SaveOnQuit();
 
     // Texts of the top bar for a money amount and a fan count (万 and 亿 units).
     static std::string MoneyDisplay(double money);
@@ -76,5 +77,6 @@ private:
     void DayEnd();
     void ShowDate();
     void ShowDateTexts();
+    void ShowNightOfLoadedHour();
     Routine Fade(float targetAlpha, bool darken);
 };

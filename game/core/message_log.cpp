@@ -13,20 +13,42 @@ std::string Stamp() {
 }
 }  // namespace
 
+std::string MSGcontroller::Line::Text() const {
+    return "\n" + stamp + content + (count > 1 ? "×" + std::to_string(count) : std::string());
+}
+
 const std::string& MSGcontroller::AddMsg(const std::string& content) {
+    const std::string stamp = Stamp();
     const std::size_t before = CurrentText.size();
     CurrentText += '\n';
-    CurrentText += Stamp();
+    CurrentText += stamp;
     CurrentText += content;
     entryLengths.push_back(CurrentText.size() - before);
-    if (entryLengths.size() > kKeptEntries) {
-        CurrentText.erase(0, entryLengths.front());
-        entryLengths.pop_front();
+
+    if (!lines.empty() && lines.back().content == content) {
+        shown.erase(shown.size() - lines.back().Text().size());
+        lines.back().stamp = stamp;
+        lines.back().count += 1;
+    } else {
+        lines.push_back({stamp, content});
     }
+    shown += lines.back().Text();
+    if (entryLengths.size() > kKeptEntries) DropOldest();
     RefreshText();
     return CurrentText;
 }
 
+void MSGcontroller::DropOldest() {
+    CurrentText.erase(0, entryLengths.front());
+    entryLengths.pop_front();
+    Line& first = lines.front();
+    shown.erase(0, first.Text().size());
+    if (--first.count == 0)
+        lines.pop_front();
+    else
+        shown.insert(0, first.Text());
+}
+
 void MSGcontroller::RefreshText() {
-    if (MsgText) MsgText->text = CurrentText;
+    if (MsgText) MsgText->text = shown;
 }

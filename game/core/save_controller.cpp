@@ -18,6 +18,16 @@ void SavaController::Init() {
 
 std::string SavaController::SlotFile(int Order) const { return Path + std::to_string(Order) + "/PlayerData.save"; }
 
+namespace {
+// A brand-new record (a first start, or a save reset in the menu) is welcomed; a record that has been played is
+// welcomed back. Every visit to the game marks the record (FirstStudy) right after this greeting.
+void Greet(const PlayerData& d) {
+    const char* key = d.FirstStudy ? "MSG_LoadComplete" : "MSG_NewGame";
+    if (auto* log = MSGcontroller::Instance())
+        log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), {d.Name.value_or("")}));
+}
+}  // namespace
+
 void SavaController::ShowNotice(const std::string& text) {
     if (auto* log = MSGcontroller::Instance()) log->AddMsg(text);
     if (auto* notice = SaveNotice::Instance()) notice->Show(text);
@@ -35,6 +45,7 @@ void SavaController::Load(int Order) {
         case LoadStatus::NoFile:
             Debug::Log("需要创建playerdata么");
             Save(Order);
+            Greet(*data);
             return;
         case LoadStatus::BrokenStartedNew:
             // Nothing readable: the new-player record made by the start-up becomes the save.
@@ -55,21 +66,21 @@ void SavaController::Load(int Order) {
     }
     g->Data = std::make_unique<PlayerData>(std::move(result.data));
     data = g->Data.get();
-    if (auto* log = MSGcontroller::Instance())
-        log->AddMsg(FormatMessage(LanguageController::GetLocalT("MSG_LoadComplete"), {data->Name.value_or("")}));
+    Greet(*data);
 }
 
-void SavaController::Save(int Order) {
+bool SavaController::Save(int Order) {
     GlobalController* g = GlobalController::Instance();
-    if (!g || !g->Data) return;
+    if (!g || !g->Data) return false;
     data = g->Data.get();
     const SaveWriteResult result = WriteSaveFileAtomic(SlotFile(Order), WriteSaveText(*data));
     if (!result.ok) {
         Debug::LogError("Save failed: " + result.error);
         ShowNotice(FormatMessage(LanguageController::GetLocalT("MSG_SaveFailed"), {result.error}));
-        return;
+        return false;
     }
     if (auto* log = MSGcontroller::Instance()) log->AddMsg(LanguageController::GetLocalT("MSG_SaveComplete"));
+    return true;
 }
 
 Routine SavaController::AutoSave() {

@@ -20,8 +20,8 @@ public:
     // Reads slot `Order` into GlobalController's record, or saves the current record when the slot is empty.
     void Load(int Order);
     // Writes GlobalController's record to slot `Order`. A failed write leaves the old file as it was and tells
-    // the player; the next save tries again.
-    void Save(int Order);
+    // the player; the next save tries again. True when the file was written.
+    bool Save(int Order);
     // One save after 300 s of scaled time, skipped while a development run is in progress.
     Routine AutoSave();
     // The player gave up this game: its save (and the backup) are removed.

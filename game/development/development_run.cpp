@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/time.h"
+#include "engine/utf8.h"
 #include "game/core/game_speed.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
@@ -73,7 +74,7 @@ void UIProgressBar::gogo() {
     if (!data) return;
     PlayerData& d = *data;
     d.AYouXiPingFen = d.MainTypeLevelNow + d.MeishuPingfen + d.JuqingPingfen + d.JiqiaoPingfen + d.YinyuePingfen;
-    SetText(GameNameShow, GameName ? GameName->text() : std::string());
+    SetText(GameNameShow, GameName ? utf8::Trim(GameName->text()) : std::string());
     const std::string picture = d.DangqianxuanzhongMainType_Image.value_or("");
     if (GameTupian) GameTupian->sprite = Resources::LoadSprite(picture);
     Debug::Log("图片加载了么" + picture);
@@ -125,7 +126,8 @@ void YanFaButton::CloseGameStartPanel() {
     auto* bar = UIProgressBar::Instance();
     if (!data || !bar) return;
     PlayerData& d = *data;
-    if (!bar->GameName || bar->GameName->text().empty()) {
+    // A name of spaces is no name.
+    if (!bar->GameName || utf8::Trim(bar->GameName->text()).empty()) {
         SetActive(bar->TishiGameName, true);
         return;
     }
@@ -154,7 +156,7 @@ void YanFaButton::CloseGameStartPanel() {
         stamina->UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
         stamina->Tili();
     }
-    if (Gamename) Gamename->SetText(" ");
+    if (Gamename) Gamename->SetText("");  // blank for the next title
     if (d.disibu) {
         if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disibu_xuexi_open();
         Time::timeScale = 0;

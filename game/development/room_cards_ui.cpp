@@ -37,6 +37,7 @@ void BuildPermitUi(GameSceneLayers& layers, const DevelopmentControllers& c) {
     permit.shenqing = ui::MakeButton(card, "shenqing", {14, 106, 272, 38}, "申请版号", ui::ButtonStyle::Secondary);
     permit.shenqing->onClick.Add(&permit, "shenqingbanhao.openShenqingbanhaoPanel",
                                  &shenqingbanhao::openShenqingbanhaoPanel);
+    ui::SetTooltip(permit.shenqing->gameObject(), kApplyForPermitTip);
 
     // The dialog with the two kinds of application; it opens over the platform page too.
     ui::Modal dialog = ui::MakeSplitModal(layers.panels, "shenqingbanhao", 600, 330, "申请版号");
@@ -66,6 +67,7 @@ void BuildCurrentTitleCard(GameSceneLayers& layers, const DevelopmentControllers
     bar.GameTupian = ui::Picture(card, "GameTupian", {14, 34, 64, 64}, "Icons/develop");
     bar.GameTupian->rounding = 8;
     bar.GameNameShow = ui::Label(card, "GameNameShow", {86, 34, 126, 32}, "暂无项目", ui::type::Body);
+    bar.GameNameShow->ellipsis = true;  // a long name ends in "…" at the card's edge
     bar.MainTypeNameShow =
         ui::Label(card, "MainTypeNameShow", {86, 68, 64, 26}, "", ui::type::Small, ui::palette::Secondary);
     bar.SecondTypeNameShow =

@@ -68,7 +68,7 @@ TEST_F(CalendarTest, NewRecordReachesTheMonthlyChargeAfter720TicksOfTheClock) {
     EXPECT_EQ(Data().Money, 94000);  // rent only
     EXPECT_TRUE(IsActive("meiyuefeiyong"));
     EXPECT_EQ(TextOf("meiyuefeiyong/Money"), "94000");
-    EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), "10万");  // the top bar is not refreshed by the charge
+    EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), "94000");  // the top bar follows the charge
     Ticks(23);
     EXPECT_TRUE(IsActive("meiyuefeiyong"));  // visible through the whole of day 30
     Ticks(1);

@@ -49,10 +49,12 @@ protected:
                 contents.push_back(ReadFile(entry.path()));
         return contents;
     }
+    // A record as a visit to the game leaves it (a brand-new one is greeted as such, not welcomed back).
     static PlayerData Saved(const std::string& name, double money) {
         PlayerData d("Dovatin");
         d.Name = name;
         d.Money = money;
+        d.FirstStudy = true;
         return d;
     }
     void SaveNow() { SavaController::Instance()->Save(0); }

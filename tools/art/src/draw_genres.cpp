@@ -86,6 +86,27 @@ void drawAction(Canvas& c) {
     endCard(c, darker(coral, 0.4f));
 }
 
+void drawCasual(Canvas& c) {
+    beginCard(c, rgb(0xB8E3B0), rgb(0x6DBB8A));
+    // A match-three board of round sweets with one match sparkling.
+    Shape board = roundRect(40, 52, 176, 176, 24);
+    dropShadow(c, board, 5, 7, 0.22f);
+    fillOutlined(c, board, cream, 3);
+    const Color sweets[] = {coral, mustard, teal, pink, leaf};
+    const int pattern[3][3] = {{0, 1, 2}, {3, 3, 3}, {2, 4, 1}};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const Vec at{80.0f + col * 48, 92.0f + row * 48};
+            const Color k = sweets[pattern[row][col]];
+            fillOutlined(c, circle(at, 19), k, 2.5f);
+            c.fill(circle({at.x - 6, at.y - 7}, 6), withAlpha(white, 0.55f));
+        }
+    c.stroke(roundRect(54, 118, 148, 52, 26), 5, white);
+    fillOutlined(c, star({200, 50}, 26, 11, 4, 45), rgb(0xFFF2B0), 2.5f);
+    fillOutlined(c, star({62, 232}, 14, 6, 4), rgb(0xFFF2B0), 2);
+    endCard(c, darker(leaf, 0.35f));
+}
+
 void drawRacing(Canvas& c) {
     beginCard(c, rgb(0x8ED0EE), rgb(0xCDEBF7));
     // Road with dashed centre line.

@@ -13,6 +13,7 @@ void drawWinter(Canvas& c);
 void drawRolePlaying(Canvas& c);
 void drawShooting(Canvas& c);
 void drawAction(Canvas& c);
+void drawCasual(Canvas& c);
 void drawRacing(Canvas& c);
 
 void drawMilkTea(Canvas& c);
@@ -49,6 +50,7 @@ void drawIconLock(Canvas& c);
 void drawIconVideo(Canvas& c);
 void drawIconPermit(Canvas& c);
 void drawIconClose(Canvas& c);
+void drawIconMenu(Canvas& c);
 
 void drawPlatformA(Canvas& c);
 void drawPlatformB(Canvas& c);
