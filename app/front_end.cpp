@@ -838,10 +838,7 @@ void FrontEnd::PushPointer(float refX, float refY, float wheelNotches) {
     SDL_GetRendererOutputSize(m.renderer, &rw, &rh);
     const int x = static_cast<int>((m.offX + refX * m.scale) * ww / std::max(1, rw));
     const int y = static_cast<int>((m.offY + refY * m.scale) * wh / std::max(1, rh));
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.x = x, motion.motion.y = y;
-    SDL_PushEvent(&motion);
+    SDL_WarpMouseInWindow(m.window, x, y);  // the pointer itself moves, so every reader of the mouse agrees
     if (wheelNotches == 0) return;
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;

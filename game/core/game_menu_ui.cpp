@@ -25,7 +25,7 @@ GameObject* BuildPauseMark(GameSceneLayers& layers, GamePause& pause) {
 }
 
 void BuildMenuDialog(GameSceneLayers& layers, GameMenu& menu) {
-    constexpr float w = 420, h = 470, bw = 300, x = (w - bw) / 2;
+    constexpr float w = 420, h = 440, bw = 300, x = (w - bw) / 2;
     Modal m = MakeModal(layers.panels, "GameMenuWindow", w, h, "游戏菜单");
     struct Row {
         const char* name;
@@ -52,7 +52,7 @@ void BuildMenuDialog(GameSceneLayers& layers, GameMenu& menu) {
     menu.status =
         Label(m.panel, "Status", {Pad, y, w - 2 * Pad, 44}, "", type::Small, palette::Secondary, TextAlign::Center);
     menu.status->wrap = true;
-    Label(m.panel, "Keys", {Pad, h - 44, w - 2 * Pad, 28}, "Esc 继续 · 空格 暂停 · F11 全屏", type::Small,
+    Label(m.panel, "Keys", {Pad, h - 42, w - 2 * Pad, 28}, "Esc 继续 · 空格 暂停 · F11 全屏", type::Small,
           palette::SoftInk, TextAlign::Center);
     m.Show(false);
     menu.panel = m.root;

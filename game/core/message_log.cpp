@@ -33,20 +33,20 @@ const std::string& MSGcontroller::AddMsg(const std::string& content) {
         lines.push_back({stamp, content});
     }
     shown += lines.back().Text();
-    if (entryLengths.size() > kKeptEntries) DropOldest();
+    if (lines.size() > kKeptLines) DropOldestLine();
     RefreshText();
     return CurrentText;
 }
 
-void MSGcontroller::DropOldest() {
-    CurrentText.erase(0, entryLengths.front());
-    entryLengths.pop_front();
-    Line& first = lines.front();
-    shown.erase(0, first.Text().size());
-    if (--first.count == 0)
-        lines.pop_front();
-    else
-        shown.insert(0, first.Text());
+void MSGcontroller::DropOldestLine() {
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < lines.front().count; ++i) {
+        bytes += entryLengths.front();
+        entryLengths.pop_front();
+    }
+    CurrentText.erase(0, bytes);
+    shown.erase(0, lines.front().Text().size());
+    lines.pop_front();
 }
 
 void MSGcontroller::RefreshText() {

@@ -1,6 +1,6 @@
-// The time-stamped message log of the main screen. Each entry reads "\n[HH:mm:ss]text"; only the latest
-// entries are kept, so a long session at the fastest speed costs as much per message as its first minute.
-// The panel shows a run of identical messages once, with the latest stamp and a count ("存档完成。×3").
+// The time-stamped message log of the main screen. Each entry reads "\n[HH:mm:ss]text". The panel shows a run
+// of identical messages once, with the latest stamp and a count ("存档完成。×3"); only its latest lines are
+// kept, so a long session at the fastest speed costs as much per message as its first minute.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +14,7 @@ class MSGcontroller : public Singleton<MSGcontroller> {
 public:
     SOLODEV_CLASS_NAME(MSGcontroller)
 
-    static constexpr std::size_t kKeptEntries = 200;
+    static constexpr std::size_t kKeptLines = 200;
 
     Text* MsgText = nullptr;  // where the log is shown; may be absent
 
@@ -30,7 +30,7 @@ private:
         std::size_t count = 1;
         std::string Text() const;
     };
-    void DropOldest();
+    void DropOldestLine();
 
     std::string CurrentText;               // the kept entries, oldest first
     std::deque<std::size_t> entryLengths;  // length of each kept entry inside CurrentText

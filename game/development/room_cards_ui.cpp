@@ -68,10 +68,12 @@ void BuildCurrentTitleCard(GameSceneLayers& layers, const DevelopmentControllers
     bar.GameTupian->rounding = 8;
     bar.GameNameShow = ui::Label(card, "GameNameShow", {86, 34, 126, 32}, "暂无项目", ui::type::Body);
     bar.GameNameShow->ellipsis = true;  // a long name ends in "…" at the card's edge
-    bar.MainTypeNameShow =
-        ui::Label(card, "MainTypeNameShow", {86, 68, 64, 26}, "", ui::type::Small, ui::palette::Secondary);
+    // Genre and theme names have up to four characters: at this size both fit side by side.
+    constexpr float kTypeSize = 15;
+    bar.MainTypeNameShow = ui::Label(card, "MainTypeNameShow", {86, 68, 64, 26}, "", kTypeSize, ui::palette::Secondary);
     bar.SecondTypeNameShow =
-        ui::Label(card, "SecondTypeNameShow", {150, 68, 64, 26}, "", ui::type::Small, ui::palette::Secondary);
+        ui::Label(card, "SecondTypeNameShow", {150, 68, 64, 26}, "", kTypeSize, ui::palette::Secondary);
+    bar.MainTypeNameShow->ellipsis = bar.SecondTypeNameShow->ellipsis = true;
     Small(card, "ProgressCaption", {14, 104, 190, 24}, "研发进度");
     bar.GameProductionProgressBar = ui::ProgressBar(card, "GameProductionProgressBar", {14, 130, 192, 16});
 

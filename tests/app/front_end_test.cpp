@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <string>
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
 #include "app/front_end.h"
 #include "engine/layout.h"
 #include "engine/platform.h"
@@ -46,15 +49,12 @@ protected:
         const Rect r = WorldRect(o);
         return {static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2)};
     }
-    // A left click at the centre of the object, as SDL reports it (the window is 1280x720: no scaling), then
-    // the pause a player makes before the next one (none for the first click of a double click).
+    // A left click at the centre of the object, as SDL reports it (the window is 1280x720: no scaling): the
+    // pointer arrives and the button goes down in the same frame, as in a quick move and click. Then the pause a
+    // player makes before the next click (none for the first click of a double click).
     void ClickAt(const std::string& path, int settle = kSettle) {
         const SDL_Point p = CentreOf(Find(path));
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = p.x, e.motion.y = p.y;
-        SDL_PushEvent(&e);
-        Run(1);
+        frontEnd.PushPointer(static_cast<float>(p.x), static_cast<float>(p.y), 0);
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
             SDL_Event b{};
             b.type = type;
@@ -138,6 +138,10 @@ TEST_F(FrontEndTest, TheFirstClickAfterTypingPressesTheButton) {
     OpenSetupPage();
     ClickAt("GameName");
     Type("剑之旅");
+    // In a real window Dear ImGui claims the mouse while its text field is active and the pointer was over it;
+    // the offscreen driver gives ImGui no pointer, so the claim is made here. The button must still take the
+    // click.
+    ImGui::GetIO().WantCaptureMouse = true;
     ClickAt("Yanfazhong");  // once
     EXPECT_TRUE(Data().DevelopingGames);
     EXPECT_EQ(Data().LINSHI_GameName, "剑之旅");
@@ -181,6 +185,7 @@ TEST_F(FrontEndTest, TypingStopsAtTheLimitAndRefusesWhatTheFontCannotDraw) {
     ClickAt("GameName");
     Type("一二三四五六七八九十一二三四五六七八九十一二三四五");  // 25 characters while the field is focused
     EXPECT_EQ(utf8::Length(NameField().text()), 16u);
+    EXPECT_EQ(ImGui::GetCurrentContext()->InputTextState.CurLenW, 16);  // what the field shows while typing
     EXPECT_EQ(TextOf("GameNameCounter"), "16/16");
     EXPECT_EQ(TextOf("GameNameNotice"), "最多16个字");
     Type("六");

@@ -109,6 +109,22 @@ TEST_F(CalendarTest, NightFadesAtHour17AndClearsAtHour5) {
     EXPECT_LE(Global().background_jianbian->color.a, 0.05f);
 }
 
+TEST_F(CalendarTest, ARestartShowsTheNightOfTheLoadedHour) {
+    const struct {
+        int hour, day;
+        float alpha;
+    } cases[] = {{20, 5, 0.45f}, {24, 5, 0.45f}, {3, 5, 0.45f}, {5, 5, 0},
+                 {12, 5, 0},     {17, 0, 0.45f}, {3, 0, 0}};  // day 0: a new record has seen no evening yet
+    for (const auto& c : cases) {
+        Data().DateTime_Ri = c.hour;
+        Data().DateTime = c.day;
+        Global().SaveOnQuit();
+        SceneManager::Unload();
+        LoadScene();
+        EXPECT_FLOAT_EQ(Global().background_jianbian->color.a, c.alpha) << "hour " << c.hour << " day " << c.day;
+    }
+}
+
 TEST_F(CalendarTest, SixtyNegativeDayEndsOpenTheEndPromptAndStopTheClock) {
     Data().Money = -1;
     Data().GameSudu = 0.1f;

@@ -73,6 +73,24 @@ TEST_F(SaveControllerTest, FirstStartWritesTheNewPlayerAndSaysSoOnly) {
     EXPECT_FALSE(IsActive("SaveNoticePanel"));
 }
 
+// A brand-new record is welcomed as one: at the first start and after a reset in the menu; a played one is
+// welcomed back.
+TEST_F(SaveControllerTest, ANewRecordAndAPlayedOneGetTheirOwnGreeting) {
+    LoadScene();
+    const std::string welcome = FormatMessage(LanguageController::GetLocalT("MSG_NewGame"), {"Dovatin"});
+    EXPECT_NE(welcome.find("欢迎来到"), std::string::npos);
+    EXPECT_NE(Log().find(welcome), std::string::npos);
+    SceneManager::Unload();
+    LoadScene();
+    EXPECT_NE(Log().find(LoadMessage("Dovatin")), std::string::npos);
+    EXPECT_EQ(Log().find(welcome), std::string::npos);
+    SceneManager::Unload();
+    WriteSave(WriteSaveText(PlayerData("Dovatin")));  // what the menu's reset writes
+    LoadScene();
+    EXPECT_NE(Log().find(welcome), std::string::npos);
+    EXPECT_EQ(Log().find(LoadMessage("Dovatin")), std::string::npos);
+}
+
 TEST_F(SaveControllerTest, ARecordSavedByTheGameComesBackOnTheNextVisit) {
     LoadScene();
     Data().Name = "小明 \"引号\" \\ 斜杠";
