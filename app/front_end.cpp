@@ -648,7 +648,13 @@ struct FrontEnd::Impl {
         switch (w.event) {
             case SDL_WINDOWEVENT_LEAVE: pointerInside = false; break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_MOVED: RememberWindow(); break;
+            case SDL_WINDOWEVENT_MOVED: {
+                // The window manager may have left full screen by itself: the game's mode follows.
+                const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+                if (full != appliedFullScreen) Screen::SetFullScreen(appliedFullScreen = full);
+                RememberWindow();
+                break;
+            }
             default: break;
         }
     }
