@@ -14,6 +14,14 @@ void drawRolePlaying(Canvas& c);
 void drawShooting(Canvas& c);
 void drawAction(Canvas& c);
 void drawRacing(Canvas& c);
+void drawCasual(Canvas& c);
+void drawBoxing(Canvas& c);
+void drawSunglassesRacer(Canvas& c);
+
+void drawAbilityArt(Canvas& c);
+void drawAbilityStory(Canvas& c);
+void drawAbilityTechnique(Canvas& c);
+void drawAbilityMusic(Canvas& c);
 
 void drawMilkTea(Canvas& c);
 void drawBeefNoodles(Canvas& c);
