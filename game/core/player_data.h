@@ -312,6 +312,13 @@ struct PlayerData {
     // Genre mastery (study window): one study attempt for the genre key; a key not yet in the map is entered
     // at level `amount`.
     void LevelMainTypeInformation(const std::string& index, int amount);
+    // Requests a rewarded video that raises the genre by `amount` levels (up to 10) when it completes.
+    void Guagngao_LevelMainTypeInformation(const std::string& index, int amount);
+    // Ability study (study window): one attempt for art, story, technique, music; saves unless developing.
+    void MeishuShengji();
+    void JuqingShengji();
+    void JiqiaoShengji();
+    void YinyueShengji();
     // The chosen genre's part of the rating: its mastery level times 1.5 (times 0.5 for the second) when the
     // key is known; an unknown key changes nothing.
     void MainTypePingFenQuZhi(const std::string& amount);

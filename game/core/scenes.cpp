@@ -11,7 +11,7 @@
 #include "game/core/save_reset_ui.h"
 #include "game/core/ui_kit.h"
 #include "game/development/development_ui.h"
-#include "game/growth/genre_study.h"
+#include "game/growth/study_window_ui.h"
 #include "game/household/household_ui.h"
 #include "game/progress/items.h"
 #include "game/progress/statistics.h"
@@ -60,7 +60,6 @@ void BuildGameScene(Scene& scene) {
     controllers->CreateChild("LanguageController")->AddComponent<LanguageController>();
     controllers->CreateChild("SavaController")->AddComponent<SavaController>();
     controllers->CreateChild("ItemController")->AddComponent<ItemController>();
-    controllers->CreateChild("StudyMainTypeController")->AddComponent<StudyMainTypeController>();
     controllers->CreateChild("StatisticController")->AddComponent<StatisticController>();
 
     // The global controller is created first so every builder can wire its widgets, and runs its start-up
@@ -76,6 +75,7 @@ void BuildGameScene(Scene& scene) {
     BuildServicesGameUi(layers);
     BuildDevelopmentUi(layers);
     BuildHouseholdUi(layers);
+    BuildStudyWindowUi(layers);
     BuildSalesUi(layers);
     BuildCoreToolsUi(layers);
     BuildSaveNoticeUi(layers);

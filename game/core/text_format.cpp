@@ -33,14 +33,15 @@ std::string WholeNumber(double value) {
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }
 
-std::string ShortestNumber(double value) {
-    char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+namespace {
+// Plain decimal digits, never an exponent ("100000", not "1e+05"); room for the longest double.
+template <class T>
+std::string PlainShortest(T value) {
+    char buf[400];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }
+}  // namespace
 
-std::string ShortestNumber(float value) {
-    char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
-}
+std::string ShortestNumber(double value) { return PlainShortest(value); }
+std::string ShortestNumber(float value) { return PlainShortest(value); }

@@ -137,6 +137,10 @@ std::string NameOf(SecondTypeName type) { return NameIn(kSecondTypeNames, type);
 std::optional<MainTypeName> MainTypeNamed(const std::string& name) { return TypeIn(kMainTypeNames, name); }
 std::optional<SecondTypeName> SecondTypeNamed(const std::string& name) { return TypeIn(kSecondTypeNames, name); }
 
+std::vector<MainType> LoadMainTypeDefinitions() {
+    return LoadCatalogue<MainType>("TypeMatching", "genre", "MainTypesLevel").value_or(std::vector<MainType>{});
+}
+
 void MainTypeController::LoadAllMainTypeButton() {
     data = CurrentRecord();
     auto list = LoadCatalogue<MainType>("TypeMatching", "genre", "MainTypesLevel");
