@@ -97,19 +97,41 @@ DetailParts DetailCard(GameObject* tab, const std::string& rules) {
     return {selection, bar, number};
 }
 
-// The study and video buttons of one tab, at the foot of its detail card (both tabs' buttons share the place).
-void LevelButtons(GameObject* panel, StudySelection* selection, const char* studyName, const char* videoName,
-                  StudyLevel* handlers, void (StudyLevel::*study)(), const char* studyHandler,
-                  void (StudyLevel::*video)(), const char* videoHandler) {
+// The study and video buttons of a tab and their handlers.
+struct TabButtons {
+    const char* studyObject;
+    void (StudyLevel::*study)();
+    const char* studyHandler;  // its name as the tree shows it
+    const char* videoObject;
+    void (StudyLevel::*video)();
+    const char* videoHandler;
+};
+constexpr TabButtons kGenreButtons{
+    "LingGan_ShengjiAnniu",          &StudyLevel::LevelButton,          "StudyLevel.LevelButton",
+    "LingGan_shengjianniu_guanggao", &StudyLevel::Guanggao_LevelButton, "StudyLevel.Guanggao_LevelButton"};
+constexpr TabButtons kAbilityButtons{"Study_shengjianniu",      &StudyLevel::NengLiLevel,
+                                     "StudyLevel.NengLiLevel",  "Study_shengjianniu_guanggao",
+                                     &StudyLevel::Nengli_click, "StudyLevel.Nengli_click"};
+
+// The detail card of a tab with the rules and the tab's last line, and the tab's buttons at the foot of the
+// card (the buttons of both tabs share the place; the tab switch shows one pair).
+DetailParts TabDetail(GameObject* tab, GameObject* panel, const std::string& lastRule, StudyLevel* handlers,
+                      const TabButtons& b) {
+    DetailParts detail = DetailCard(tab,
+                                    "学习：花钱并消耗 20 体力，经验 +5~24\n"
+                                    "满 100 经验升 1 级；看视频直接升 1 级\n" +
+                                        lastRule);
+    StudySelection* selection = detail.selection;
     selection->studyLabel = "学习";
     selection->videoLabel = "看视频升级";
-    selection->study = MakeButton(panel, studyName, {656, kButtonY, 160, kButtonH}, selection->studyLabel);
-    selection->study->onClick.Add(handlers, studyHandler, study);
+    selection->study = MakeButton(panel, b.studyObject, {656, kButtonY, 160, kButtonH}, selection->studyLabel);
+    selection->study->onClick.Add(handlers, b.studyHandler, b.study);
     selection->video =
-        MakeButton(panel, videoName, {828, kButtonY, 192, kButtonH}, selection->videoLabel, ButtonStyle::Secondary);
-    selection->video->onClick.Add(handlers, videoHandler, video);
+        MakeButton(panel, b.videoObject, {828, kButtonY, 192, kButtonH}, selection->videoLabel, ButtonStyle::Secondary);
+    selection->video->onClick.Add(handlers, b.videoHandler, b.video);
     LabelOf(selection->video)->gameObject()->rect = {44, 0, 144, kButtonH};
     Picture(selection->video->gameObject(), "VideoMark", {14, 12, 32, 32}, "Icons/video");
+    return detail;
 }
 
 GameObject* BuildGenreTab(Scene& scene, GameObject* panel, StudyLevel* handlers, JingYanTiao* bars) {
@@ -124,16 +146,10 @@ GameObject* BuildGenreTab(Scene& scene, GameObject* panel, StudyLevel* handlers,
                                                      &StudyInformationButton::OnToggle);
     list->MainTypeSlot = cell;
 
-    DetailParts detail = DetailCard(tab,
-                                    "学习：花钱并消耗 20 体力，经验 +5~24\n"
-                                    "满 100 经验升 1 级；看视频直接升 1 级\n"
-                                    "类型等级 × 1.5 计入新作品的评分");
+    const DetailParts detail = TabDetail(tab, panel, "类型等级 × 1.5 计入新作品的评分", handlers, kGenreButtons);
     list->selection = detail.selection;
     bars->LingGanJingYanTiao = detail.bar;
     bars->LingGanText = detail.number;
-    LevelButtons(panel, detail.selection, "LingGan_ShengjiAnniu", "LingGan_shengjianniu_guanggao", handlers,
-                 &StudyLevel::LevelButton, "StudyLevel.LevelButton", &StudyLevel::Guanggao_LevelButton,
-                 "StudyLevel.Guanggao_LevelButton");
     return tab;
 }
 
@@ -157,16 +173,10 @@ GameObject* BuildAbilityTab(GameObject* panel, StudyLevel* handlers, JingYanTiao
           "能力等级决定作品配点与类型相符时的能力评分；技巧等级还会提高销量。", type::Small, palette::SoftInk)
         ->wrap = true;
 
-    DetailParts detail = DetailCard(tab,
-                                    "学习：花钱并消耗 20 体力，经验 +5~24\n"
-                                    "满 100 经验升 1 级；看视频直接升 1 级\n"
-                                    "看视频不花钱、不耗体力");
+    const DetailParts detail = TabDetail(tab, panel, "看视频不花钱、不耗体力", handlers, kAbilityButtons);
     abilities->selection = detail.selection;
     bars->StudyJingyantiao = detail.bar;
     bars->StudyText = detail.number;
-    LevelButtons(panel, detail.selection, "Study_shengjianniu", "Study_shengjianniu_guanggao", handlers,
-                 &StudyLevel::NengLiLevel, "StudyLevel.NengLiLevel", &StudyLevel::Nengli_click,
-                 "StudyLevel.Nengli_click");
     tab->SetActive(false);
     return tab;
 }
@@ -178,22 +188,24 @@ void BuildHelpCard(Scene& scene, GameObject* panel) {
     LabelOf(open)->size = type::Title;
     open->onClick.Add(help, "StudyHelp.Open", &StudyHelp::Open);
 
-    GameObject* card = Panel(panel, "StudyHelp", {90, 70, 860, 440}, palette::Panel, Radius);
+    // A shade over the whole window (it takes the clicks) with the card on it.
+    GameObject* shade = Panel(panel, "StudyHelp", {0, 0, kWindowW, kWindowH}, palette::Backdrop, Radius);
+    help->card = shade;
+    GameObject* card = Panel(shade, "Card", {90, 100, 860, 390}, palette::Panel, Radius);
     card->GetComponent<Image>()->outlineColor = palette::Accent;
     card->GetComponent<Image>()->outlineWidth = 3;
-    help->card = card;
     Label(card, "Title", {0, 18, 860, 40}, "学习说明", type::Title, palette::Ink, TextAlign::Center);
-    Label(card, "Rules", {40, 72, 780, 200},
+    Label(card, "Rules", {40, 70, 780, 124},
           "· 每次学习花费列表中的金钱和 20 点体力，获得 5~24 点经验，每满 100 点经验升 1 级。\n"
           "· 类型的学费是 10000 × 当前等级；能力 1 级时 10000，之后是 20000 × 当前等级。\n"
           "· 看完一段视频可以直接升 1 级，不花钱、不耗体力，也不改变经验。\n"
           "· 等级最高 10 级。类型等级 × 1.5 计入新作品的评分；能力等级决定配点契合时的能力评分。",
           type::Body, palette::Ink)
         ->wrap = true;
-    Label(card, "GenresCaption", {40, 280, 780, 30}, "可以精通的类型：", type::Body, palette::SoftInk);
+    Label(card, "GenresCaption", {40, 206, 780, 30}, "可以精通的类型：", type::Body, palette::SoftInk);
 
     auto* genres = card->AddComponent<StudyInformation>();
-    genres->Root = card->CreateChild("Root", {40, 318, 780, 44});
+    genres->Root = card->CreateChild("Root", {40, 244, 780, 44});
     GameObject* chip = scene.CreateTemplate("StudyCell", {0, 0, 148, 44});
     GameObject* face = Panel(chip, "Image", {0, 0, 148, 44}, palette::Secondary, 22);
     NoClicks(face);
@@ -205,9 +217,9 @@ void BuildHelpCard(Scene& scene, GameObject* panel) {
     genres->StudyCell = chip;
     help->genres = genres;
 
-    MakeButton(card, "HelpClose", {330, 372, 200, ButtonH}, "知道了")
+    MakeButton(card, "HelpClose", {330, 314, 200, ButtonH}, "知道了")
         ->onClick.Add(help, "StudyHelp.Close", &StudyHelp::Close);
-    card->SetActive(false);
+    shade->SetActive(false);
 }
 }  // namespace
 

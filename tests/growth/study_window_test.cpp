@@ -239,7 +239,7 @@ TEST_F(StudyWindowTest, TheHelpCardListsTheGenresOnceHoweverOftenItOpens) {
     for (int round = 0; round < 2; ++round) {
         Press("StudyHelp.Open");
         EXPECT_TRUE(IsActive("StudyHelp"));
-        GameObject* root = Find("StudyHelp/Root");
+        GameObject* root = Find("StudyHelp/Card/Root");
         size_t live = 0;
         for (const auto& chip : root->children()) live += chip->isDestroyed() ? 0 : 1;
         EXPECT_EQ(live, 5u);
