@@ -59,6 +59,25 @@ TEST_F(StudyWindowTest, OpensOnTheGenreTabWithTheFirstGenreSelected) {
     EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
+// A click where a control is drawn reaches that control, and nothing under the window takes one.
+TEST_F(StudyWindowTest, EveryControlTakesTheClicksWhereItIsDrawn) {
+    OpenStudy();
+    GameObject* root = SceneManager::Active()->root();
+    auto centreOf = [&](const std::string& path) {
+        const Rect r = WorldRect(Find(path));
+        return ClickTarget(root, r.x + r.w / 2, r.y + r.h / 2);
+    };
+    for (const char* control :
+         {"MainTypeSlot_0", "MainTypeSlot_4", "LingGan_ShengjiAnniu", "LingGan_shengjianniu_guanggao", "MainTypeTab",
+          "NengLiTab", "StudyPanel/Panel/Close", "HelpButton"})
+        EXPECT_EQ(centreOf(control), Find(control)) << control;
+    EXPECT_EQ(ClickTarget(root, 60, 660), Find("StudyPanel/Backdrop/Dim")) << "the bottom bar is out of reach";
+    EXPECT_EQ(ClickTarget(root, 1200, 30), nullptr) << "so is the top bar";
+    AbilityTab();
+    for (const char* control : {"MeiShu", "YinYue", "Study_shengjianniu", "Study_shengjianniu_guanggao"})
+        EXPECT_EQ(centreOf(control), Find(control)) << control;
+}
+
 TEST_F(StudyWindowTest, TabsSwitchTheListsAndTheirButtons) {
     OpenStudy();
     AbilityTab();
