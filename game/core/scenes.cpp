@@ -13,8 +13,7 @@
 #include "game/development/development_ui.h"
 #include "game/growth/genre_study.h"
 #include "game/household/household_ui.h"
-#include "game/progress/items.h"
-#include "game/progress/statistics.h"
+#include "game/progress/progress_ui.h"
 #include "game/sales/sales_ui.h"
 #include "game/services/services_menu_ui.h"
 #include "game/services/services_ui.h"
@@ -59,9 +58,7 @@ void BuildGameScene(Scene& scene) {
     // Controllers of the features whose panels come later; their operations are empty until then.
     controllers->CreateChild("LanguageController")->AddComponent<LanguageController>();
     controllers->CreateChild("SavaController")->AddComponent<SavaController>();
-    controllers->CreateChild("ItemController")->AddComponent<ItemController>();
     controllers->CreateChild("StudyMainTypeController")->AddComponent<StudyMainTypeController>();
-    controllers->CreateChild("StatisticController")->AddComponent<StatisticController>();
 
     // The global controller is created first so every builder can wire its widgets, and runs its start-up
     // sequence last: it sits at the end of the tree.
@@ -77,6 +74,7 @@ void BuildGameScene(Scene& scene) {
     BuildDevelopmentUi(layers);
     BuildHouseholdUi(layers);
     BuildSalesUi(layers);
+    BuildProgressUi(layers);
     BuildCoreToolsUi(layers);
     BuildSaveNoticeUi(layers);
 
