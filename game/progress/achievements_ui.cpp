@@ -7,7 +7,7 @@
 #include "game/progress/statistics.h"
 
 namespace {
-constexpr float kPanelW = 1160, kPanelH = 656;
+constexpr float kPanelW = 1160, kPanelH = 644;
 constexpr float kCellW = 364, kCellH = 90;
 constexpr int kRows = 5;
 
@@ -40,7 +40,7 @@ void BuildAchievementUi(GameSceneLayers& layers, StatisticController& stats) {
         ui::Label(m.panel, "Summary", {ui::Pad + 8, 62, 400, 28}, "", ui::type::Small, ui::palette::SoftInk);
     list->Root = m.panel->CreateChild("AchievementRoot", {ui::Pad, 100, kPanelW - 2 * ui::Pad, 500});
     list->AchievementCell = AchievementCellTemplate(layers.scene);
-    AddPageControls(m.panel, list->Root, 604, kRows);
+    AddPageControls(m.panel, list->Root, 600, kRows);
     stats.Sync = list;
 
     Button* button = layers.AddBottomButton("AchievementButton", "Icons/achievements", "成就");

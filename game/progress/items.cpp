@@ -75,6 +75,7 @@ void ItemController::RefreshUI() {
                 }
             SetChildText(cell, "Amount", LanguageController::GetLocalT("Unit_Item") + " : " + std::to_string(count));
             SetChildText(cell, "KindTag/Kind", item ? NameOf(item->Type) : "");
+            SetActive(cell->FindChild("KindTag"), item != nullptr);
             SetChildText(cell, "Describe", item ? LanguageController::GetLocalT(item->DescribeIndex) : "");
             cell->name = "ItemSlot_" + key;
             SlotList.push_back(cell);

@@ -100,6 +100,7 @@ TEST_F(InventoryTest, AKeyWithoutADefinitionShowsByItsKey) {
     EXPECT_EQ(TextOf("ItemSlot_Item_From_Another_Game/Name"), "Item_From_Another_Game");
     EXPECT_EQ(TextOf("ItemSlot_Item_From_Another_Game/Amount"), "数量 : 2");
     EXPECT_EQ(Find("ItemSlot_Item_From_Another_Game/Icon")->GetComponent<Image>()->sprite, nullptr);
+    EXPECT_FALSE(Find("ItemSlot_Item_From_Another_Game/KindTag")->activeSelf());
 }
 
 TEST_F(InventoryTest, ASaveWithoutAnInventoryStillTakesItems) {
