@@ -92,6 +92,7 @@ void QingLvOpenClose::OpenNaming(int kind) {
     PlayerData* d = Record();
     if (!d) return;
     d->QingLvNum = kind;
+    SetText(NamingTitle, std::string("给") + PartnerKindName(kind) + "起个名字");
     SetActive(NameHint, false);
     SetActive(ShezhiQinglvNamepanel, true);
     SetActive(ShezhiQinglvNamepanel_back, true);

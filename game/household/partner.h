@@ -50,6 +50,7 @@ public:
     GameObject* ShezhiQinglvNamepanel_back = nullptr;
     InputField* QingLv_Name = nullptr;
     GameObject* NameHint = nullptr;
+    Text* NamingTitle = nullptr;  // names the kind chosen
 
     // The partner panel.
     GameObject* Qinglv_Panel_show = nullptr;

@@ -60,6 +60,7 @@ void BuildNamingPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
     partner.ShezhiQinglvNamepanel_back = d.modal.backdrop;
     partner.QingLv_Name = d.input;
     partner.NameHint = d.hint;
+    partner.NamingTitle = d.modal.panel->FindChild("Title")->GetComponent<Text>();
     d.confirm->onClick.Add(&partner, "QingLvOpenClose.Qinglvname", &QingLvOpenClose::Qinglvname);
     d.cancel->onClick.Add(&partner, "QingLvOpenClose.CloseNamePanel", &QingLvOpenClose::CloseNamePanel);
 }

@@ -108,6 +108,7 @@ TEST_F(PartnerTest, NamingTakesThePartnerOfTheChosenKindAndCostsNothing) {
         EXPECT_TRUE(IsActive("Qinglv_Panel_show_back"));
         EXPECT_EQ(TextOf("QinglvName_Show"), "阿哲");
         EXPECT_EQ(TextOf("QinglvKind"), c.label);
+        EXPECT_EQ(TextOf("ShezhiQinglvNamepanel/Title"), std::string("给") + c.label + "起个名字");
         EXPECT_EQ(TextOf("QinglvLevel"), "0");
         EXPECT_EQ(TextOf("maigeyuehaofei"), "500000");
         EXPECT_EQ(TextOf("Qinglv_Panel_show/Money_row/Money"), "500万");
