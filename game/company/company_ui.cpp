@@ -107,10 +107,10 @@ void BuildCompanyScreen(GameSceneLayers& layers, GongSiOpenClose& opener, Gongsi
     BonusCard(p, "gongsi_fensi", {right + cardW + ui::Gap, 228, cardW, 144}, "粉丝加成", opener.gongsi_fensi_num,
               opener.gongsi_fensi_num_next);
 
-    Text* how =
-        ui::Label(p, "HowToGrow", {30, 392, w - 60, 60},
-                  "每部作品上市都会为公司带来经验，经验满 100 升一级；加成到 10 级封顶。管理费在每月 30 日扣除。",
-                  ui::type::Small, ui::palette::SoftInk);
+    Text* how = ui::Label(
+        p, "HowToGrow", {30, 392, w - 60, 60},
+        "每部作品上市都会为公司带来经验，经验满 100 升一级，10 级以后管理费和加成不再变化。管理费在每月 30 日扣除。",
+        ui::type::Small, ui::palette::SoftInk);
     how->wrap = true;
 
     Button* close = ui::MakeButton(p, "Daobi", {30, 470, 220, 60}, "解散公司", ui::ButtonStyle::Neutral);
