@@ -1,6 +1,7 @@
 #include "game/core/scenes.h"
 
 #include "engine/resources.h"
+#include "game/company/company_ui.h"
 #include "game/core/core_tools_ui.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
@@ -13,6 +14,7 @@
 #include "game/development/development_ui.h"
 #include "game/growth/genre_study.h"
 #include "game/household/household_ui.h"
+#include "game/household/partner_ui.h"
 #include "game/progress/progress_ui.h"
 #include "game/sales/sales_ui.h"
 #include "game/services/services_menu_ui.h"
@@ -73,6 +75,8 @@ void BuildGameScene(Scene& scene) {
     BuildServicesGameUi(layers);
     BuildDevelopmentUi(layers);
     BuildHouseholdUi(layers);
+    BuildCompanyUi(layers);
+    BuildPartnerUi(layers);
     BuildSalesUi(layers);
     BuildProgressUi(layers);
     BuildCoreToolsUi(layers);

@@ -44,3 +44,17 @@ std::string ShortestNumber(float value) {
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }
+
+bool IsBlankName(std::string_view name) {
+    static constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+    size_t i = 0;
+    while (i < name.size()) {
+        if (name.substr(i, kIdeographicSpace.size()) == kIdeographicSpace)
+            i += kIdeographicSpace.size();
+        else if (name[i] == ' ' || name[i] == '\t' || name[i] == '\n' || name[i] == '\r')
+            ++i;
+        else
+            return false;
+    }
+    return true;
+}

@@ -50,6 +50,10 @@ void drawIconVideo(Canvas& c);
 void drawIconPermit(Canvas& c);
 void drawIconClose(Canvas& c);
 
+void drawPortraitGirlfriend(Canvas& c);
+void drawPortraitBoyfriend(Canvas& c);
+void drawOffice(Canvas& c);
+
 void drawCoffee(Canvas& c);
 void drawInstantNoodles(Canvas& c);
 void drawTowel(Canvas& c);
