@@ -10,6 +10,8 @@
 
 using NullableString = std::optional<std::string>;
 
+struct Item;
+
 // A string-keyed map that iterates in insertion order, as the save file keeps its members.
 // Maps in the record hold a handful of keys, so a linear search is the fastest lookup.
 template <class V>
@@ -301,6 +303,10 @@ struct PlayerData {
     void CurrentTimeFunction(int amount);
     // True when Inventory holds Index with a count of at least Amount; a key never added gives false.
     bool IsEnough(const std::string& Index, int Amount) const;
+    bool IsEnough(const Item& item, int Amount) const;
+    // The inventory (game/progress/inventory.cpp): adding announces the items and tests the item goals.
+    void AdditemToInventory(const std::string& index, int amount);
+    int GetItemAmount(const std::string& Index) const;  // 0 for a key never added
     void MainTypeC(int amount);
     void SecondTypeC(int amount);
 

@@ -137,7 +137,7 @@ DetailParts TabDetail(GameObject* tab, GameObject* panel, const std::string& las
 GameObject* BuildGenreTab(Scene& scene, GameObject* panel, StudyLevel* handlers, JingYanTiao* bars) {
     GameObject* tab = panel->CreateChild("MainTypeMianBan", {0, kBodyY, kWindowW, kBodyH});
     auto* list = tab->AddComponent<StudyMainTypeController>();
-    list->SlotTransform = tab->CreateChild("SlotTransform", {kListX, 0, kRowW, kBodyH});
+    list->SlotTransform = tab->CreateChild("StudySlotTransform", {kListX, 0, kRowW, kBodyH});
     auto* group = list->SlotTransform->AddComponent<ToggleGroup>();
     GameObject* cell = scene.CreateTemplate("MainTypeSlot", {0, 0, kRowW, kRowH});
     StudyRow(cell, group, "", "");

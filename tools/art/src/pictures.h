@@ -58,6 +58,20 @@ void drawIconVideo(Canvas& c);
 void drawIconPermit(Canvas& c);
 void drawIconClose(Canvas& c);
 
+void drawPortraitGirlfriend(Canvas& c);
+void drawPortraitBoyfriend(Canvas& c);
+void drawOffice(Canvas& c);
+
+void drawCoffee(Canvas& c);
+void drawInstantNoodles(Canvas& c);
+void drawTowel(Canvas& c);
+void drawElectricFan(Canvas& c);
+void drawColdMedicine(Canvas& c);
+
+// Achievement badges: the kind of goal and its tier 1..5.
+enum class BadgeKind { Money, Time, Level, Item };
+void drawBadge(Canvas& c, BadgeKind kind, int tier);
+
 void drawPlatformA(Canvas& c);
 void drawPlatformB(Canvas& c);
 void drawPlatformC(Canvas& c);
