@@ -44,11 +44,6 @@ StudyMainTypeController::StudyMainTypeController()
       path_jingsu(PathSetting("path_jingsu", "SuCai2/戴墨镜赛车版")),
       path_xiuxian(PathSetting("path_xiuxian", "SuCai2/休闲")) {}
 
-PlayerData& StudyMainTypeController::Record() {
-    data = StudyRecord();
-    return *data;
-}
-
 void StudyMainTypeController::Init() {
     MainTypeLib.clear();
     MainTypeIndexLib.clear();
@@ -96,7 +91,9 @@ void StudyMainTypeController::RefreshUI() {
 }
 
 void StudyMainTypeController::ReshUi() {
-    PlayerData& d = Record();
+    data = StudyRecord();
+    if (!data) return;
+    const PlayerData& d = *data;
     SetText(PlayerMoney, ShortestNumber(d.Money));
     With<GlobalController>([](auto& g) { g.UpdateUI(); });
     With<TiLiTiao>([&](auto& bar) {
@@ -119,7 +116,9 @@ void StudyMainTypeController::ReshUi() {
 }
 
 void StudyMainTypeController::ShowSelectedGenre() {
-    PlayerData& d = Record();
+    data = StudyRecord();
+    if (!data) return;
+    const PlayerData& d = *data;
     const std::string key = d.MainTypeLevelName.value_or("");
     const GenreRow* g = GenreRowOf(key);
     if (!g) return;

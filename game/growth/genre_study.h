@@ -37,9 +37,6 @@ public:
     const MainType* GetMainTypeIndex(const std::string& index) const;
     // The selected genre (MainTypeLevelName) on the genre bar, its number and the detail card.
     void ShowSelectedGenre();
-
-private:
-    PlayerData& Record();
 };
 
 // On each genre cell.
