@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/platform.h"
+#include "game/core/language.h"
+#include "game/core/text_format.h"
 
 namespace {
 std::string Stamp() {
@@ -51,4 +53,8 @@ void MSGcontroller::DropOldestLine() {
 
 void MSGcontroller::RefreshText() {
     if (MsgText) MsgText->text = shown;
+}
+
+void LogMessage(const std::string& key, const std::vector<std::string>& args) {
+    if (auto* log = MSGcontroller::Instance()) log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), args));
 }

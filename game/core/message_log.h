@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/registry.h"
 #include "engine/widgets.h"
@@ -22,6 +23,8 @@ public:
     const std::string& AddMsg(const std::string& content);
     // Shows the kept log in MsgText again.
     void RefreshText();
+    // Every kept entry, stamped, oldest first (the panel shows runs of one message once).
+    const std::string& LogText() const { return CurrentText; }
 
 private:
     // One line of the panel: a run of identical entries.
@@ -37,3 +40,6 @@ private:
     std::deque<Line> lines;                // the kept entries as the panel shows them
     std::string shown;                     // the panel's text, made of `lines`
 };
+
+// Adds the text of a language key to the log, its {0}, {1}, ... filled with `args` (nothing without a log).
+void LogMessage(const std::string& key, const std::vector<std::string>& args = {});

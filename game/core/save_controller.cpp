@@ -44,8 +44,8 @@ void SavaController::Load(int Order) {
     switch (result.status) {
         case LoadStatus::NoFile:
             Debug::Log("需要创建playerdata么");
-            Save(Order);
             Greet(*data);
+            Save(Order);
             return;
         case LoadStatus::BrokenStartedNew:
             // Nothing readable: the new-player record made by the start-up becomes the save.

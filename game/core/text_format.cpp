@@ -34,10 +34,10 @@ std::string WholeNumber(double value) {
 }
 
 namespace {
+// Plain decimal digits, never an exponent ("100000", not "1e+05"); room for the longest double.
 template <class T>
 std::string PlainShortest(T value) {
-    if (!std::isfinite(value)) return "0";
-    char buf[512];  // room for the longest fixed form of a double (about 330 characters)
+    char buf[400];
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }

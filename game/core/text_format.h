@@ -10,7 +10,6 @@ std::string FormatMessage(std::string_view pattern, const std::vector<std::strin
 
 // Rounded to the nearest integer, halves away from zero, no grouping: 155000/10000 -> "16".
 std::string WholeNumber(double value);
-// The shortest text in plain decimal digits that reads back to the same number ("94000", "100000", "4.5",
-// "0.1"); never an exponent.
+// The shortest plain decimal text that reads back to the same number ("94000", "100000", "4.5", "0.1").
 std::string ShortestNumber(double value);
 std::string ShortestNumber(float value);

@@ -1,9 +1,11 @@
 // Null-safe changes to widgets the scene may leave unwired.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/object.h"
+#include "engine/utf8.h"
 #include "engine/widgets.h"
 
 inline void SetActive(GameObject* object, bool on) {
@@ -12,4 +14,13 @@ inline void SetActive(GameObject* object, bool on) {
 
 inline void SetText(Text* text, const std::string& value) {
     if (text) text->text = value;
+}
+
+// The name typed into `field`, without the spaces around it; nothing when it is blank, and then `hint`
+// (asking for a name) is shown.
+inline std::optional<std::string> TypedName(const InputField* field, GameObject* hint) {
+    const std::string name = utf8::Trim(field ? field->text() : "");
+    SetActive(hint, name.empty());
+    if (name.empty()) return std::nullopt;
+    return name;
 }

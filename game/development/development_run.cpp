@@ -3,7 +3,6 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/time.h"
-#include "engine/utf8.h"
 #include "game/core/game_speed.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
@@ -74,7 +73,7 @@ void UIProgressBar::gogo() {
     if (!data) return;
     PlayerData& d = *data;
     d.AYouXiPingFen = d.MainTypeLevelNow + d.MeishuPingfen + d.JuqingPingfen + d.JiqiaoPingfen + d.YinyuePingfen;
-    SetText(GameNameShow, GameName ? utf8::Trim(GameName->text()) : std::string());
+    SetText(GameNameShow, TypedName(GameName, nullptr).value_or(""));
     const std::string picture = d.DangqianxuanzhongMainType_Image.value_or("");
     if (GameTupian) GameTupian->sprite = Resources::LoadSprite(picture);
     Debug::Log("图片加载了么" + picture);
@@ -126,11 +125,7 @@ void YanFaButton::CloseGameStartPanel() {
     auto* bar = UIProgressBar::Instance();
     if (!data || !bar) return;
     PlayerData& d = *data;
-    // A name of spaces is no name.
-    if (!bar->GameName || utf8::Trim(bar->GameName->text()).empty()) {
-        SetActive(bar->TishiGameName, true);
-        return;
-    }
+    if (!TypedName(bar->GameName, bar->TishiGameName)) return;  // a name of spaces is no name
     if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disanbu_yanfa_close();
     if (!d.DevelopingGames)
         if (auto* save = SavaController::Instance()) save->Save(0);

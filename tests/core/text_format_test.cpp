@@ -25,20 +25,16 @@ TEST(TextFormat, WholeNumbersRoundHalfAwayFromZero) {
     for (const auto& c : cases) EXPECT_EQ(WholeNumber(c.v), c.out) << c.v;
 }
 
+// Money and other plain amounts are written in decimal digits, never with an exponent.
 TEST(TextFormat, PlainAmountsNeverUseAnExponent) {
     const struct {
         double v;
         const char* out;
-    } cases[] = {{94000, "94000"},
-                 {100000, "100000"},
-                 {1000000, "1000000"},
-                 {-5000, "-5000"},
-                 {4.5, "4.5"},
-                 {0.1, "0.1"},
-                 {1e21, "1000000000000000000000"},
-                 {0.00001, "0.00001"},
-                 {-1234.25, "-1234.25"}};
+    } cases[] = {{94000, "94000"},     {100000, "100000"},    {1000000, "1000000"}, {-5000, "-5000"},
+                 {-2e7, "-20000000"},  {4.5, "4.5"},          {0.1, "0.1"},         {1e21, "1000000000000000000000"},
+                 {0.00001, "0.00001"}, {-1234.25, "-1234.25"}};
     for (const auto& c : cases) EXPECT_EQ(ShortestNumber(c.v), c.out) << c.v;
+    EXPECT_EQ(ShortestNumber(1e-300).size(), 302u);
     EXPECT_EQ(ShortestNumber(0.6f), "0.6");
     EXPECT_EQ(ShortestNumber(100000.0f), "100000");
 }
