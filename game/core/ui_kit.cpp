@@ -1,5 +1,8 @@
 #include "game/core/ui_kit.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "engine/utf8.h"
@@ -163,14 +166,19 @@ ScrollArea MakeScrollArea(GameObject* parent, const std::string& name, Rect rect
     return {scroll, scroll->content};
 }
 
-float StackCells(GameObject* content, float gap) {
-    float y = 0;
-    for (auto& cell : content->children()) {
-        if (!cell->activeSelf() || cell->isDestroyed()) continue;
-        cell->rect.y = y;
-        y += cell->rect.h + gap;
+float ArrangeCells(GameObject* content, float gap) {
+    std::vector<GameObject*> cells;
+    for (auto& cell : content->children())
+        if (cell->activeSelf() && !cell->isDestroyed()) cells.push_back(cell.get());
+    if (cells.empty()) return 0;
+    const float w = cells.front()->rect.w, h = cells.front()->rect.h;
+    const size_t columns = std::max<size_t>(1, static_cast<size_t>((content->rect.w + gap) / (w + gap)));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        cells[i]->rect.x = static_cast<float>(i % columns) * (w + gap);
+        cells[i]->rect.y = static_cast<float>(i / columns) * (h + gap);
     }
-    return y > 0 ? y - gap : 0;
+    const size_t rows = (cells.size() + columns - 1) / columns;
+    return static_cast<float>(rows) * (h + gap) - gap;
 }
 
 void SetTooltip(GameObject* object, const std::string& text) {

@@ -6,8 +6,8 @@
 //   way out (Esc presses it). A dialog whose way out is another button ("取消") says so with SetWayOut; one
 //   where the player must decide declares none. A dialog with a text field names its main action with
 //   SetMainAction (Enter presses it).
-// - Its lists. A list that can grow past its area goes into MakeScrollArea: cells are made under `content`
-//   (one below the other); the wheel and the scroll bar move them.
+// - Its lists. A list that can grow past its area goes into MakeScrollArea: cells are made under `content` and
+//   placed by ArrangeCells; the wheel and the scroll bar move them.
 // - Its explanations. SetTooltip on a control says what it is; a control that cannot be used now says why:
 //   SetTooltip on its lock cover, or SetUnavailable on a button that still takes the click to refuse it.
 // - Its text fields. InputCounter shows the characters used of the limit, says when typing was refused and
@@ -112,8 +112,9 @@ struct ScrollArea {
 };
 ScrollArea MakeScrollArea(GameObject* parent, const std::string& name, Rect rect,
                           const std::string& contentName = "Content", bool followEnd = false);
-// Places the content's children one below the other (with `gap` between them) and returns the content height.
-float StackCells(GameObject* content, float gap = Gap);
+// Places the content's active cells (all of one size) left to right in rows that fill its width, `gap` apart,
+// and returns the height they take (a list in a scroll area calls it after making its cells).
+float ArrangeCells(GameObject* content, float gap = Gap);
 
 // What a control is, or why it cannot be used now; empty removes the tooltip.
 void SetTooltip(GameObject* object, const std::string& text);

@@ -137,6 +137,20 @@ TEST_F(GameMenuTest, EnterConfirmsOnlyADialogThatHoldsATextField) {
     Key(KeyCode::Return);
     EXPECT_TRUE(Data().DevelopingGames);
     EXPECT_EQ(Data().LINSHI_GameName, "回车之旅");
+
+    // A name dialog: Enter confirms, Esc cancels.
+    Data().zuopinNum = 3;
+    Data().Fans_Num = 5000;
+    Data().Money = 300000;
+    Click("CompanyButton");
+    Click("chuangjiangongsi_button");
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(IsActive("gongsiname_panle"));
+    Click("chuangjiangongsi_button");
+    Find("GongSiName")->GetComponent<InputField>()->SetText(" 回车游戏 ");
+    Key(KeyCode::Return);
+    EXPECT_TRUE(Data().GongSi);
+    EXPECT_EQ(Data().GongSiName, "回车游戏");
 }
 
 TEST_F(GameMenuTest, F11SwitchesFullScreen) {
