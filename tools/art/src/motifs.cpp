@@ -32,4 +32,11 @@ Shape bolt(Vec c, float w, float h) {
     return polygon({p(0.62f, 0.0f), p(0.08f, 0.58f), p(0.45f, 0.58f), p(0.32f, 1.0f), p(0.92f, 0.38f), p(0.55f, 0.38f)});
 }
 
+void iconDisc(Canvas& c, Color color) {
+    const Vec centre{48, 48};
+    c.fill(circle({48, 50}, 44), rgb(0x3A2414, 0.18f));
+    c.fill(circle(centre, 44), linear({0, 4}, lighter(color, 0.12f), {0, 92}, darker(color, 0.08f)));
+    c.stroke(circle(centre, 43), 2.5f, darker(color, 0.3f));
+}
+
 }  // namespace art
