@@ -77,6 +77,11 @@ void TuiGuang::TuiGuangPanelClose() {
     Time::timeScale = 1;
 }
 
+void TuiGuang::TuiGuangPanelCancel() {
+    if (PlayerData* d = CurrentRecord()) d->Money_YesNo = false;
+    TuiGuangPanelClose();
+}
+
 void TuiGuang::TuiGuangShow() { SetActive(GameTuiGuang_a, true); }
 void TuiGuang::TuiGuangCLose() { SetActive(GameTuiGuang_a, false); }
 
@@ -92,8 +97,10 @@ void TuiGuang::TuiguagnText() {
 }
 
 void TuiGuang::ReopenForFinishedTitle() {
-    const PlayerData* d = CurrentRecord();
+    PlayerData* d = CurrentRecord();
     if (!d) return;
+    // The cards come back unchosen, so a choice saved with the panel open is not bought by accident.
+    d->Money_YesNo = false;
     if (d->shifouweishoucituiguang)
         TuiGUangPanelShow();
     else

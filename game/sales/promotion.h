@@ -30,6 +30,8 @@ public:
 
     void TuiGUangPanelShow();
     void TuiGuangPanelClose();
+    // The panel's way out during a sale: nothing bought, nothing left chosen.
+    void TuiGuangPanelCancel();
     void TuiGuangShow();
     void TuiGuangCLose();
     void TuiguagnButtonOpen();

@@ -78,7 +78,7 @@ void BuildPromotionPanel(GameSceneLayers& layers, const SalesControllers& c) {
     promotion.TuiGuangPanel_backdrop = modal.backdrop;
     GameObject* page = modal.panel;
     Button* close = ui::CloseButton(page);
-    close->onClick.Add(&promotion, "TuiGuang.TuiGuangPanelClose", &TuiGuang::TuiGuangPanelClose);
+    close->onClick.Add(&promotion, "TuiGuang.TuiGuangPanelCancel", &TuiGuang::TuiGuangPanelCancel);
     promotion.TuiGuangPanel_close = close->gameObject();
     ui::Label(page, "Subtitle", {ui::Pad, 54, kW - 2 * ui::Pad, 28},
               "选一种方式推广，销量随之提高，效果持续到推广倒计时结束", ui::type::Small, ui::palette::SoftInk,
