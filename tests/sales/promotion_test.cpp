@@ -5,6 +5,7 @@
 #include "game/core/ui_kit.h"
 #include "game/services/ad_script_mode.h"
 #include "game/services/ads.h"
+#include "game/services/local_ad_service.h"
 #include "sales_fixture.h"
 
 namespace {
@@ -127,6 +128,41 @@ TEST_F(PromotionTest, TheWorldwideCampaignNeedsAVideo) {
             EXPECT_TRUE(IsActive("MoneyShezhi_panel"));
         }
     }
+}
+
+// The player watches the video over the panels: after it the price panel waits, and once the price is set
+// the game runs again. A campaign bought during the sale lets the game run as soon as its video is closed.
+TEST_F(PromotionTest, TheGameRunsAgainAfterAWorldwideVideo) {
+    SetAdScriptMode(AdScriptMode::Interactive);
+    const float load = Find("LocalAdService")->GetComponent<LocalAdService>()->loadSeconds;
+    const float video = Find("LocalAdService")->GetComponent<LocalAdService>()->videoSeconds;
+    Seconds(load + 0.5f);
+    Data().Money = 400000;
+    FinishTitle();
+    Promote("toggles_quanqiu");
+    EXPECT_TRUE(IsActive("AdVideo"));
+    Seconds(video + 0.5f);
+    Click("AdVideoClose");
+    Frames(2);
+    EXPECT_DOUBLE_EQ(Data().GameZengjiaXiaoLiang, 2.6);
+    EXPECT_TRUE(IsActive("MoneyShezhi_panel"));
+    EXPECT_EQ(Time::timeScale, 0);
+    Release(30);
+    EXPECT_EQ(Time::timeScale, 1);
+
+    for (int day = 0; day < 7; ++day) ToDayEnd();
+    ASSERT_TRUE(Find("GameTuiGuang_button")->GetComponent<Button>()->interactable);
+    Seconds(load + 0.5f);
+    Click("GameTuiGuang_button");
+    Promote("toggles_quanqiu");
+    Seconds(video + 0.5f);
+    Click("AdVideoClose");
+    Frames(2);
+    EXPECT_DOUBLE_EQ(Data().GameZengjiaXiaoLiang, 2.6);
+    EXPECT_EQ(Time::timeScale, 1);
+    const long long ticks = Global().tickCount;
+    Seconds(5);
+    EXPECT_GT(Global().tickCount, ticks);
 }
 
 TEST_F(PromotionTest, TheReleaseCountdownEndsTheEffectAtTheSeventhDayEnd) {
