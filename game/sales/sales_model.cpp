@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/resources.h"
+#include "game/company/company.h"
 #include "game/core/controller_call.h"
 #include "game/core/global_controller.h"
 #include "game/core/widget_helpers.h"
@@ -50,6 +51,7 @@ void MoneyJiSuan::AGamePingFen() {
                 d.GongSi_Level += 1;
             }
         }
+        With<GongsiJiaoben>([](auto& c) { c.Gongsi_jingyan(); });
     }
     // The music bonus comes after the level check; the next title's check counts it.
     if (d.bijibendiannao_YesNo && d.GongSi && IsLevel(d.playerYinYue)) {

@@ -7,6 +7,7 @@
 #include "game/core/player_data.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
+#include "game/progress/list_pages.h"
 #include "game/sales/sales_numbers.h"
 
 namespace {
@@ -42,6 +43,7 @@ void GameSalesInformation::XiaoShouZuoPinMianBan() {
                 image->sprite = Resources::LoadSprite(info.Icon.value_or(""));
         SlotList.push_back(row);
     }
+    if (auto* pages = ButtonN->GetComponent<ListPages>()) pages->Arrange(ButtonN, SlotList);
 }
 
 void WorksOpenClose::Awake() { LoadSettings("transitions.works"); }
@@ -74,4 +76,9 @@ void WorksInformation::abc() {
     if (!data || !Root || !WorksCell) return;
     for (const PlayerData::Info& info : data->mInfoList)
         SetChildText(Instantiate(*WorksCell, Root), "WorksNameBackground/WorksName", info.GameName.value_or(""));
+    if (auto* pages = Root->GetComponent<ListPages>()) {
+        std::vector<GameObject*> rows;
+        for (const auto& child : Root->children()) rows.push_back(child.get());
+        pages->Arrange(Root, rows);
+    }
 }

@@ -5,14 +5,23 @@
 
 #include "game/core/game_options.h"
 #include "game/core/ui_kit.h"
-#include "game/sales/list_pager.h"
+#include "game/progress/list_pages.h"
+#include "game/progress/progress_ui_parts.h"
 #include "game/sales/sales_ui_parts.h"
 #include "game/sales/works.h"
 
 namespace {
 constexpr float kW = 980, kH = 620;
-constexpr float kListX = 24, kListY = 200, kRowW = kW - 48, kRowH = 60, kRowGap = 8;
+constexpr float kListX = 24, kListY = 200, kRowW = kW - 48, kRowH = 60;
 constexpr int kRowsPerPage = 5;
+
+class EmptyListHint : public Script<EmptyListHint> {
+public:
+    SOLODEV_CLASS_NAME(EmptyListHint)
+    GameSalesInformation* list = nullptr;
+    GameObject* hint = nullptr;
+    void Update() override { hint->SetActive(list->SlotList.empty()); }
+};
 
 // A column of a row: a background band with the value in its named child.
 void Column(GameObject* row, const char* band, const char* value, Rect rect, const std::string& caption, Color color) {
@@ -52,14 +61,11 @@ void BuildNameList(GameObject* panel, WorksInformation& names, Scene& scene) {
     GameObject* cell = scene.CreateTemplate("WorksCell", {0, 0, 220, 30});
     GameObject* band = ui::Panel(cell, "WorksNameBackground", {0, 0, 220, 30}, ui::palette::Card, 8);
     ui::Label(band, "WorksName", {10, 0, 200, 30}, "", ui::type::Small, ui::palette::Ink);
-    GameObject* box = ui::Panel(panel, "WorksNames", {kW - 264, kListY, 240, 10 * 34 + 8}, ui::palette::Panel, 10);
+    GameObject* box = ui::Panel(panel, "WorksNames", {kW - 264, kListY, 240, 8 * 42 + 8}, ui::palette::Panel, 10);
     box->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     box->GetComponent<Image>()->outlineWidth = 2;
-    GameObject* root = box->CreateChild("Root", {10, 4, 220, 10 * 34});
-    auto* pager = box->AddComponent<ListPager>();
-    pager->rows = root;
-    pager->perPage = 10;
-    pager->rowStep = 34;
+    GameObject* root = box->CreateChild("Root", {10, 4, 220, 8 * 42});
+    root->AddComponent<ListPages>()->rows = 8;
     names.Root = root;
     names.WorksCell = cell;
     ui::MakeButton(panel, "abc", {24, kH - 76, 180, 52}, "名单（调试）", ui::ButtonStyle::Neutral)
@@ -85,26 +91,18 @@ void BuildWorksPanel(GameSceneLayers& layers, const SalesControllers& c) {
     works.zuopinshuliang = Summary(panel, "zuopinshuliang", 3, "作品数", "Icons/works");
 
     ui::Label(panel, "ListCaption", {kListX, 164, 400, 30}, "已发售的作品", ui::type::Body, ui::palette::SoftInk);
-    GameObject* rows = panel->CreateChild("ButtonN", {kListX, kListY, kRowW, kRowsPerPage * (kRowH + kRowGap)});
+    GameObject* rows = panel->CreateChild("ButtonN", {kListX, kListY, kRowW, kRowsPerPage * (kRowH + ui::Gap)});
     list.ButtonA = RowTemplate(layers.scene);
     list.ButtonN = rows;
 
-    auto* pager = panel->AddComponent<ListPager>();
-    pager->rows = rows;
-    pager->perPage = kRowsPerPage;
-    pager->rowStep = kRowH + kRowGap;
-    pager->emptyHint = ui::Label(panel, "NoWorks", {kListX, kListY + 100, kRowW, 40},
-                                 "还没有发售过作品。开发一款游戏并完成销售后，它会出现在这里。", ui::type::Body,
-                                 ui::palette::SoftInk, TextAlign::Center)
-                           ->gameObject();
-    GameObject* controls = panel->CreateChild("Pages", {kW / 2 - 160, kH - 76, 320, 52});
-    pager->previous = ui::MakeButton(controls, "Previous", {0, 0, 100, 52}, "上一页", ui::ButtonStyle::Neutral);
-    pager->previous->onClick.Add(pager, "ListPager.Previous", &ListPager::Previous);
-    pager->pageText = ui::Label(controls, "PageText", {100, 0, 120, 52}, "1 / 1", ui::type::Body, ui::palette::Ink,
-                                TextAlign::Center);
-    pager->next = ui::MakeButton(controls, "Next", {220, 0, 100, 52}, "下一页", ui::ButtonStyle::Neutral);
-    pager->next->onClick.Add(pager, "ListPager.Next", &ListPager::Next);
-    pager->controls = controls;
+    AddPageControls(panel, rows, kH - 66, kRowsPerPage);
+    // Until the first title is archived the list says how it fills.
+    auto* hint = panel->AddComponent<EmptyListHint>();
+    hint->list = &list;
+    hint->hint = ui::Label(panel, "NoWorks", {kListX, kListY + 100, kRowW, 40},
+                           "还没有发售过作品。开发一款游戏并完成销售后，它会出现在这里。", ui::type::Body,
+                           ui::palette::SoftInk, TextAlign::Center)
+                     ->gameObject();
 
     if (GameOptions::Current().debugTools) BuildNameList(panel, *c.names, layers.scene);
 

@@ -136,7 +136,7 @@ TEST_F(EndOfSalesTest, TheWorksPanelListsEachTitleOnceAPageAtATime) {
     Press("WorksOpenClose.OpenWorksPanelShow");
     Frames(1);
     EXPECT_TRUE(IsActive("NoWorks"));
-    EXPECT_FALSE(IsActive("Pages"));
+    EXPECT_FALSE(IsActive("WorksPanel/PageControls"));
     Press("WorksOpenClose.CloseWorksPanelShow");
     for (int i = 1; i <= 7; ++i)
         Data().StoreInformation("作品" + std::to_string(i), "竞速", "滑雪", 8, 1000.0 * i, 10 * i, "银牌",
@@ -158,12 +158,12 @@ TEST_F(EndOfSalesTest, TheWorksPanelListsEachTitleOnceAPageAtATime) {
     EXPECT_EQ(first->FindChild("jiangxiang")->GetComponent<Text>()->text, "银牌");
     EXPECT_EQ(first->FindChild("icon")->GetComponent<Image>()->sprite, Resources::LoadSprite("SuCai3/竞速"));
     // Five rows a page.
-    EXPECT_TRUE(IsActive("Pages"));
-    EXPECT_EQ(TextOf("PageText"), "1 / 2");
+    EXPECT_TRUE(IsActive("WorksPanel/PageControls"));
+    EXPECT_EQ(TextOf("WorksPanel/PageControls/PageText"), "1 / 2");
     EXPECT_TRUE(first->activeSelf());
-    Click("Pages/Next");
+    Click("WorksPanel/PageControls/NextPage");
     Frames(1);
-    EXPECT_EQ(TextOf("PageText"), "2 / 2");
+    EXPECT_EQ(TextOf("WorksPanel/PageControls/PageText"), "2 / 2");
     EXPECT_FALSE(first->activeSelf());
     EXPECT_TRUE(Find("ButtonN")->children().back()->activeSelf());
 }

@@ -93,14 +93,15 @@ TEST_F(SalesModelTest, ATitleRaisesTheCompanyByOneLevelAtMostAndTheLaptopAddsAMu
         double genrePart;  // with scores 1, 1, 1, 0.5: rating (genrePart + 3.5) / 2 (+ 1.5 with the laptop)
         int xpBefore, music;
         int gained, xpAfter, level;
+        const char* shown;  // the company panel's experience, redrawn before the music bonus
     } cases[] = {
-        {"no company", false, false, 1.5, 0, 1, 0, 0, 1},
-        {"rating 2.5 earns 10", true, false, 1.5, 0, 1, 10, 10, 1},
-        {"rating 16 earns 70 and one level", true, false, 28.5, 95, 1, 70, 65, 2},
-        {"one level even with 220", true, false, 28.5, 150, 1, 70, 120, 2},
+        {"no company", false, false, 1.5, 0, 1, 0, 0, 1, "0"},
+        {"rating 2.5 earns 10", true, false, 1.5, 0, 1, 10, 10, 1, "10"},
+        {"rating 16 earns 70 and one level", true, false, 28.5, 95, 1, 70, 65, 2, "65"},
+        {"one level even with 220", true, false, 28.5, 150, 1, 70, 120, 2, "120"},
         // Rating 4 earns 10 (95, no level), then music level 3 adds 20 unchecked.
-        {"the laptop's music bonus comes after the check", true, true, 1.5, 85, 3, 10 + 20, 95 + 20, 1},
-        {"the laptop without a company gives nothing", false, true, 1.5, 0, 10, 0, 0, 1},
+        {"the laptop's music bonus comes after the check", true, true, 1.5, 85, 3, 10 + 20, 95 + 20, 1, "95"},
+        {"the laptop without a company gives nothing", false, true, 1.5, 0, 10, 0, 0, 1, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,6 +118,7 @@ TEST_F(SalesModelTest, ATitleRaisesTheCompanyByOneLevelAtMostAndTheLaptopAddsAMu
         EXPECT_EQ(d.Gongsi_dangqian_zengjiaxp, c.gained);
         EXPECT_EQ(d.GongSi_CurrentXP, c.xpAfter);
         EXPECT_EQ(d.GongSi_Level, c.level);
+        EXPECT_EQ(TextOf("jingyanNum"), c.shown);
     }
 }
 

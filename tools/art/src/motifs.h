@@ -19,4 +19,9 @@ inline constexpr Color kIconGlyph = rgb(0xFFF8EC);
 // Zig-zag lightning bolt fitting a box of the given size, centred.
 Shape bolt(Vec center, float width, float height);
 
+// Cover cards (256x256: genre and study pictures): a rounded card with a gradient and a soft light spot.
+// Everything drawn between begin and end stays inside the card; end draws its rim.
+void beginCoverCard(Canvas& c, Color top, Color bottom);
+void endCoverCard(Canvas& c, Color rim);
+
 }  // namespace art
