@@ -6,26 +6,17 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game_boot.h"
 #include "engine/scene.h"
 #include "game/core/global_controller.h"
 #include "game/development/pricing.h"
 #include "game/sales/sales_model.h"
+#include "game_scene.h"
 
 namespace {
 // The game scene with a finished title of rating 2.5 awaiting its price, as development leaves it.
 class SalesScene {
 public:
-    SalesScene() {
-        BootOptions options;
-        options.dataDir = folder_;
-        options.seed = 1;
-        options.echoLog = false;
-        BootGame(options);
-        SceneManager::LoadScene("SampleScene");
-        SceneManager::ApplyPendingLoad();
-        SceneManager::Frame(1.0f / 60);
-    }
+    SalesScene() { LoadGameScene(folder_); }
     ~SalesScene() {
         SceneManager::Unload();
         std::filesystem::remove_all(folder_);
