@@ -448,12 +448,13 @@ struct FrontEnd::Impl {
         const float rounding = img ? img->rounding * scale : 0;
         const ImVec2 p0 = ToScreen(r.x, r.y), p1 = ToScreen(r.x + r.w, r.y + r.h);
         auto* b = o->GetComponent<Button>();
-        if (b && (!b->interactable || b->looksUnavailable)) {
+        auto* t = o->GetComponent<Toggle>();
+        if ((b && (!b->interactable || b->looksUnavailable)) || (t && t->looksUnavailable)) {
             dl->AddRectFilled(p0, p1, ToImColor({0.55f, 0.52f, 0.5f, 0.55f}), rounding);
             return;
         }
         if (o != hover || !IsInteractable(o) || o->GetComponent<InputField>()) return;
-        if (o->GetComponent<Toggle>())
+        if (t)
             dl->AddRect(p0, p1, ToImColor({0.23f, 0.18f, 0.15f, pressed == o ? 0.6f : 0.35f}), rounding, 0, 2 * scale);
         else
             dl->AddRectFilled(p0, p1, ToImColor({1, 1, 1, pressed == o ? 0.25f : 0.14f}), rounding);

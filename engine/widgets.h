@@ -98,6 +98,7 @@ class Toggle : public Script<Toggle> {
 public:
     SOLODEV_CLASS_NAME(Toggle)
     bool interactable = true;
+    bool looksUnavailable = false;  // drawn as unavailable while it still takes clicks
     ToggleGroup* group = nullptr;
     GameObject* checkmark = nullptr;  // shown while on (optional)
     Event<bool> onValueChanged;

@@ -191,6 +191,10 @@ void SetUnavailable(Button* button, bool unavailable, const std::string& reason,
     button->looksUnavailable = unavailable;
     SetTooltip(button->gameObject(), unavailable ? reason : availableTooltip);
 }
+void SetUnavailable(Toggle* toggle, bool unavailable, const std::string& reason, const std::string& availableTooltip) {
+    toggle->looksUnavailable = unavailable;
+    SetTooltip(toggle->gameObject(), unavailable ? reason : availableTooltip);
+}
 
 void InputFeedback::Update() {
     if (!field) return;

@@ -122,6 +122,8 @@ void SetTooltip(GameObject* object, const std::string& text);
 // with `availableTooltip`).
 void SetUnavailable(Button* button, bool unavailable, const std::string& reason,
                     const std::string& availableTooltip = "");
+void SetUnavailable(Toggle* toggle, bool unavailable, const std::string& reason,
+                    const std::string& availableTooltip = "");
 
 // Feedback of a text field: the characters used of its limit, a short notice when typing was refused, and a
 // hint of the panel that goes away once the field holds more than spaces.
