@@ -75,6 +75,46 @@ TEST_F(EngineTest, ScaledRoutinesFollowTheTimeScale) {
     }
 }
 
+// Waits of a whole number of frames take exactly that many, however the float frame durations round: the
+// game's speeds (0.1 s at x3, 0.5, 1.2, 2 s) and the auto-save's 300 s.
+TEST_F(EngineTest, WaitsOfWholeFramesTakeExactlyThatManyFrames) {
+    struct Pacer : Script<Pacer> {
+        float seconds = 0;
+        std::vector<long long> resumedAt, calledAt;
+        Routine Run() {
+            while (true) {
+                co_await WaitForSeconds{seconds};
+                resumedAt.push_back(Time::frameCount);
+            }
+        }
+        void Call() {
+            calledAt.push_back(Time::frameCount);
+            Invoke([this] { Call(); }, seconds);
+        }
+        void Start() override {
+            StartCoroutine(Run());
+            Invoke([this] { Call(); }, seconds);
+        }
+    };
+    const struct {
+        float seconds;
+        int frames;
+    } cases[] = {{1.0f / 60, 1}, {0.1f, 6}, {0.5f, 30}, {1.2f, 72}, {2.0f, 120}, {300.0f, 18000}};
+    for (const auto& c : cases) {
+        Pacer* p = nullptr;
+        Load([&](Scene& s) {
+            p = s.root()->CreateChild("P")->AddComponent<Pacer>();
+            p->seconds = c.seconds;
+        });
+        Frames(c.frames * 3);
+        for (const auto* times : {&p->resumedAt, &p->calledAt}) {
+            ASSERT_EQ(times->size(), 3u) << c.seconds << " s " << ::testing::PrintToString(*times);
+            EXPECT_EQ((*times)[1] - (*times)[0], c.frames) << c.seconds << " s";
+            EXPECT_EQ((*times)[2] - (*times)[1], c.frames) << c.seconds << " s";
+        }
+    }
+}
+
 struct FrameStepper : Script<FrameStepper> {
     std::vector<long long> frames;
     Routine Run() {
