@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/utf8.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -132,9 +134,10 @@ void AppendValue(std::string& out, const T& value, int level) {
 
 // ---- Reading ----
 
-// A warning quotes at most this much of a value or a key: a hand-edited save may hold values nested
-// thousands of levels deep or megabytes long, and the warning must stay short (and never recurse that deep).
-constexpr std::size_t kPreviewBytes = 40;
+// A warning quotes at most this many characters of a value or a key: a hand-edited save may hold values
+// nested thousands of levels deep or megabytes long, and the warning must stay short (and never recurse that
+// deep).
+constexpr std::size_t kPreviewChars = 40;
 // A file with more bad values than this is summed up after the first ones.
 constexpr std::size_t kMaxWarnings = 100;
 
@@ -151,20 +154,11 @@ Json ParseBounded(std::string_view text, bool allowExceptions) {
     return Json::parse(text, cutDeepValues, allowExceptions);
 }
 
-// Cuts `text` to at most `limit` bytes without splitting a UTF-8 sequence, marking the cut with "...".
-std::string Shortened(std::string text, std::size_t limit) {
-    if (text.size() <= limit) return text;
-    std::size_t cut = limit - 3;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    return text + "...";
-}
-
 std::string QuotedPreview(const std::string& text) {
-    return Json(Shortened(text, kPreviewBytes + 4)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Json(utf8::Shorten(text, kPreviewChars)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Appends the start of `j` as JSON text until `out` holds `limit` bytes. Every level of nesting adds at least
+// Appends the start of `j` as JSON text until `out` holds `limit` bytes or more. Every level of nesting adds at least
 // one byte, so the recursion is never deeper than the limit.
 void AppendPreview(std::string& out, const Json& j, std::size_t limit) {
     if (out.size() >= limit) return;
@@ -185,8 +179,8 @@ void AppendPreview(std::string& out, const Json& j, std::size_t limit) {
 
 std::string Describe(const Json& j) {
     std::string preview;
-    AppendPreview(preview, j, kPreviewBytes);
-    return std::string(j.type_name()) + " " + Shortened(std::move(preview), kPreviewBytes);
+    AppendPreview(preview, j, kPreviewChars);
+    return std::string(j.type_name()) + " " + utf8::Shorten(preview, kPreviewChars);
 }
 
 // Where a map entry is, with its key shortened.
@@ -353,7 +347,7 @@ bool SetFieldFromText(PlayerData& data, std::string_view field, std::string_view
             }
         }
         if (j.is_discarded()) {
-            problem = std::string(field) + ": \"" + std::string(valueText) + "\" is not a valid value";
+            problem = std::string(field) + ": \"" + utf8::Shorten(valueText, kPreviewChars) + "\" is not a valid value";
             return;
         }
         T parsed{};
