@@ -10,11 +10,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/file_io.h"
 #include "save_format.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr mode_t kSaveMode = 0644;
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     fs::path result = file;
@@ -29,44 +32,12 @@ std::string Quoted(const fs::path& path) {
     return text;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Removes `path` if it is there (a file or a link, never what a link points to).
-bool RemoveIfPresent(const fs::path& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
-
-// Creates `path` for writing. Whatever stands at that name (a leftover of an interrupted save, or a link
-// planted there to make the game overwrite another file) is removed first, and the file is created only if
-// nothing took the name again in between; a link is never followed.
-int CreateExclusive(const fs::path& path) {
-    if (!RemoveIfPresent(path)) return -1;
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-}
-
-// Copies `from` to a new file `to` and flushes it: the backup where the folder refuses hard links.
+// Copies `from` to a new file `to`: the backup where the folder refuses hard links.
 bool CopyFile(const fs::path& from, const fs::path& to) {
     std::ifstream in(from, std::ios::binary);
     const std::string text(std::istreambuf_iterator<char>(in), {});
     if (!in.is_open() || in.bad()) return false;
-    const int fd = CreateExclusive(to);
-    if (fd < 0) return false;
-    const bool copied = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int copyErrno = errno;
-    if (::close(fd) != 0 && copied) return false;
-    errno = copyErrno;
-    return copied;
+    return file_io::WriteNewFile(to, text, kSaveMode);
 }
 
 bool SyncFolder(const fs::path& folder) {
@@ -188,7 +159,7 @@ SaveWriteResult WriteSaveFileAtomic(const fs::path& file, const std::string& tex
         if (::lstat(file.c_str(), &old) != 0) return true;  // the first save
         const std::string what = "keep the previous save as " + Quoted(backup);
         if (step(SaveStep::LinkBackup, what,
-                 [&] { return RemoveIfPresent(backup) && ::link(file.c_str(), backup.c_str()) == 0; }))
+                 [&] { return file_io::RemoveIfPresent(backup) && ::link(file.c_str(), backup.c_str()) == 0; }))
             return true;
         return !crashed && step(SaveStep::CopyBackup, what, [&] { return CopyFile(file, backup); });
     };
@@ -203,10 +174,10 @@ SaveWriteResult WriteSaveFileAtomic(const fs::path& file, const std::string& tex
              }) &&
         step(SaveStep::OpenTemp, "create " + Quoted(temp),
              [&] {
-                 fd = CreateExclusive(temp);
+                 fd = file_io::CreateExclusive(temp, kSaveMode);
                  return fd >= 0;
              }) &&
-        step(SaveStep::WriteTemp, "write " + Quoted(temp), [&] { return WriteAll(fd, text); }) &&
+        step(SaveStep::WriteTemp, "write " + Quoted(temp), [&] { return file_io::WriteAll(fd, text); }) &&
         step(SaveStep::SyncTemp, "flush " + Quoted(temp) + " to disk", [&] { return ::fsync(fd) == 0; }) &&
         step(SaveStep::CloseTemp, "close " + Quoted(temp),
              [&] {

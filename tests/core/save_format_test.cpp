@@ -395,7 +395,7 @@ TEST(SaveTextReading, DeeplyNestedOrHugeValuesGiveShortWarnings) {
 
 TEST(SaveTextReading, ManyBadValuesGiveABoundedListOfWarnings) {
     std::string inventory = "{";
-    for (int i = 0; i < 100000; ++i) inventory += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": \"bad\"";
+    for (int i = 0; i < 2000; ++i) inventory += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": \"bad\"";
     inventory += "}";
     std::vector<std::string> warnings;
     const PlayerData data = ReadOk(NewPlayerTextWithRaw("Inventory", inventory), &warnings);

@@ -8,6 +8,7 @@
 #include "engine/registry.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/settings.h"
 #include "engine/time.h"
 #include "engine/utf8.h"
 #include "engine/widgets.h"
@@ -294,5 +295,25 @@ TEST(Utf8, LimitsAndRepairsTypedText) {
     EXPECT_EQ(utf8::Length("a独b"), 3u);
     EXPECT_EQ(utf8::Sanitize("ok\xFF"), "ok\xEF\xBF\xBD");
     EXPECT_EQ(utf8::Sanitize("\xE4\xBD"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // cut sequence
+}
+}  // namespace
+
+namespace {
+TEST(SettingsTest, NumbersOutOfRangeGiveTheFallback) {
+    const struct {
+        nlohmann::json value;
+        int asInt;
+        float asFloat;
+    } cases[] = {
+        {5, 5, 5.0f},        {2.5, -1, 2.5f},      {1e300, -1, -1.0f},
+        {-1e300, -1, -1.0f}, {3e9, -1, 3e9f},      {-2147483648.0, std::numeric_limits<int>::min(), -2147483648.0f},
+        {"7", -1, -1.0f},    {nullptr, -1, -1.0f},
+    };
+    for (const auto& c : cases) {
+        Settings::Set("test.number", c.value);
+        EXPECT_EQ(Settings::GetInt("test.number", -1), c.asInt) << c.value.dump();
+        EXPECT_EQ(Settings::GetFloat("test.number", -1), c.asFloat) << c.value.dump();
+    }
+    Settings::Set("test", nullptr);
 }
 }  // namespace
