@@ -18,7 +18,8 @@ test:
 
 # Checked builds with clang 14 in folders of their own. `make test-sanitize` runs the whole suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer (only leaks inside the system's graphics drivers are
-# suppressed: scripts/lsan.supp). `make fuzz` runs the save reader's fuzzer for FUZZ_SECONDS; what it finds
+# suppressed: scripts/lsan.supp; the drivers are kept loaded so that their memory is not taken for a leak of
+# an unknown module, tests/sanitizer). `make fuzz` runs the save reader's fuzzer for FUZZ_SECONDS; what it finds
 # lands in fuzz/regressions/, which `make test` reads again.
 CHECKED_DEPS = clang-14 libclang-rt-14-dev
 CHECKED_CMAKE = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14
@@ -33,7 +34,8 @@ test-sanitize:
 	@scripts/install-deps.sh $(CHECKED_DEPS)
 	@cmake -S . -B $(SANITIZE_DIR) $(CHECKED_CMAKE) -DSOLODEV_SANITIZE=ON >/dev/null
 	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) LD_PRELOAD=$(CURDIR)/$(SANITIZE_DIR)/libkeep_libraries_loaded.so \
+		SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j $(JOBS)
 
 fuzz:
 	@scripts/install-deps.sh $(CHECKED_DEPS)
@@ -42,3 +44,15 @@ fuzz:
 	@mkdir -p $(FUZZ_DIR)/corpus
 	$(FUZZ_DIR)/fuzz/save_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=131072 -timeout=10 \
 		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus
+
+# The long runs of two tests that `make test` runs briefly: KILLS kills of the game while it saves, and
+# SOAK_YEARS in-game years of play with the invariants checked every month.
+KILLS ?= 1000
+SOAK_YEARS ?= 100
+
+kill-test soak:
+	@scripts/install-deps.sh
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target app_tests solodev
+	SOLODEV_KILLS=$(KILLS) SOLODEV_SOAK_YEARS=$(SOAK_YEARS) SDL_VIDEODRIVER=offscreen $(BUILD_DIR)/tests/app_tests \
+		--gtest_filter=$(if $(filter soak,$@),SoakTest.*,KillTest.*)
