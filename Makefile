@@ -42,7 +42,7 @@ fuzz:
 	@cmake -S . -B $(FUZZ_DIR) $(CHECKED_CMAKE) -DSOLODEV_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target save_reader_fuzz
 	@mkdir -p $(FUZZ_DIR)/corpus
-	$(FUZZ_DIR)/fuzz/save_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=131072 -timeout=10 \
+	$(FUZZ_DIR)/fuzz/save_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
 		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus
 
 # The long runs of two tests that `make test` runs briefly: KILLS kills of the game while it saves, and

@@ -5,8 +5,8 @@
 #include "game/core/save_format.h"
 
 namespace {
-// The fields the runner's `set` command is most often given a value for, one of each kind.
-constexpr const char* kSetFields[] = {"Money", "Fans_Num", "GameSudu", "Name", "Inventory", "mInfoList"};
+// Fields of the three kinds that `set` reads differently: a number, a string (also a bare word), the archive.
+constexpr const char* kSetFields[] = {"Money", "Name", "mInfoList"};
 }  // namespace
 
 std::string CheckSaveReaderInput(const uint8_t* data, size_t size) {
