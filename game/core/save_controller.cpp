@@ -82,7 +82,7 @@ void SavaController::Save(int Order) {
     const SaveWriteResult result = WriteSaveFileAtomic(SlotFile(Order), WriteSaveText(*data));
     if (!result.ok) {
         Debug::LogError("Save failed: " + result.error);
-        Failures().push_back(result.error);
+        if (Failures().size() < 100) Failures().push_back(result.error);  // a game nobody asks stays small
         ShowNotice(FormatMessage(LanguageController::GetLocalT("MSG_SaveFailed"), {result.error}));
         return;
     }
