@@ -14,6 +14,7 @@
 #include "game/core/widget_helpers.h"
 #include "game/development/development_run.h"
 #include "game/development/permit.h"
+#include "game/household/partner.h"
 #include "game/household/stamina_bar.h"
 #include "game/progress/statistics.h"
 #include "game/sales/promotion.h"
@@ -102,10 +103,12 @@ void GlobalController::ChargeMonth() {
     if (d.Qinglv) {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent - d.Meiyuebaoyangfei;
         SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
-        SetText(Nvpengyoubaoyangfei, "女朋友-" + std::to_string(d.Meiyuebaoyangfei));
+        SetText(Nvpengyoubaoyangfei,
+                std::string(PartnerKindName(d.QingLvNum)) + "-" + std::to_string(d.Meiyuebaoyangfei));
     } else {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent;
         SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
+        SetText(Nvpengyoubaoyangfei, "");  // no upkeep line left over from a partner of an earlier month
     }
     SetText(Money, ShortestNumber(d.Money));
 }

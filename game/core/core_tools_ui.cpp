@@ -122,10 +122,13 @@ void BuildTutorialHints(GameSceneLayers& layers, XinShouYinDao* tutorial) {
     // The set-up page: a centred 1000x600 dialog (down to y 660) with its develop button at the bottom right.
     tutorial->yanfa =
         Hint(n, "yanfa", {780, 672, 340, 42}, "起个名字，选好类型和题材，点研发", Pointing::Up, 240, type::Small);
-    // The study button: the third place of the bottom bar (x 240..340). Step 4 pauses the game until the study
-    // panel opens; the hint itself is a button too, so the player can always go on.
-    tutorial->xuexi = Hint(screen, "xuexi", {150, 520, 300, 76}, "研发开始啦！之后可以去学习提升能力\n（点这里继续）",
-                           Pointing::Down, 140, type::Small);
+    // Step 4 points at the study button of the bottom bar and pauses the game until the study window opens; the
+    // hint itself is a button too, so the player can always go on.
+    const GameObject* study = layers.bottomBar->FindChild("StudyButton");
+    const float studyCentre = study ? study->rect.x + study->rect.w / 2 : 290;
+    tutorial->xuexi =
+        Hint(screen, "xuexi", {studyCentre - 140, 520, 300, 76},
+             "研发开始啦！点「学习」提升能力\n（点这条提示也可以继续）", Pointing::Down, 140, type::Small);
     tutorial->xuexi->AddComponent<Button>()->onClick.Add(tutorial, "XinShouYinDao.ContinueAfterStudyHint",
                                                          &XinShouYinDao::ContinueAfterStudyHint);
 }

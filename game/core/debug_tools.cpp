@@ -7,11 +7,6 @@
 #include "game/core/save_controller.h"
 #include "game/services/ads.h"
 
-void AddToInventoryDirectly(PlayerData& data, const std::string& index, int amount) {
-    if (!data.Inventory) data.Inventory.emplace();
-    (*data.Inventory)[index] += amount;
-}
-
 void Tester::Update() {
     auto* g = GlobalController::Instance();
     if (!g || !g->Data) return;
@@ -20,7 +15,7 @@ void Tester::Update() {
         if (auto* log = MSGcontroller::Instance()) log->AddMsg(LanguageController::GetLocalT("Example"));
         data.ChangeMoney(1);
         data.GetXP(10);
-        AddToInventoryDirectly(data, "Item_Index_Coffee", 1);
+        data.AdditemToInventory("Item_Index_Coffee", 1);
     }
     if (Input::GetKeyDown(KeyCode::S) && !data.DevelopingGames) {
         if (auto* s = SavaController::Instance()) s->Save(0);

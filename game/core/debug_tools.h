@@ -3,12 +3,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/object.h"
 #include "engine/widgets.h"
-
-struct PlayerData;
 
 // Q: a log message, 1 money, 10 experience and a coffee; S: save (unless a development run is going on).
 class Tester : public Script<Tester> {
@@ -16,9 +13,6 @@ public:
     SOLODEV_CLASS_NAME(Tester)
     void Update() override;
 };
-
-// Until the item catalogue exists, the debug key puts its item straight into the record's inventory.
-void AddToInventoryDirectly(PlayerData& data, const std::string& index, int amount);
 
 // The video test: each completed video adds one to the count shown next to the button.
 class Test : public Script<Test> {

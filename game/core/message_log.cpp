@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/platform.h"
+#include "game/core/language.h"
+#include "game/core/text_format.h"
 
 namespace {
 std::string Stamp() {
@@ -29,4 +31,8 @@ const std::string& MSGcontroller::AddMsg(const std::string& content) {
 
 void MSGcontroller::RefreshText() {
     if (MsgText) MsgText->text = CurrentText;
+}
+
+void LogMessage(const std::string& key, const std::vector<std::string>& args) {
+    if (auto* log = MSGcontroller::Instance()) log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), args));
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/registry.h"
 #include "engine/widgets.h"
@@ -26,3 +27,6 @@ private:
     std::string CurrentText;               // the kept entries, oldest first
     std::deque<std::size_t> entryLengths;  // length of each kept entry inside CurrentText
 };
+
+// Adds the text of a language key to the log, its {0}, {1}, ... filled with `args` (nothing without a log).
+void LogMessage(const std::string& key, const std::vector<std::string>& args = {});

@@ -1,6 +1,7 @@
 #include "game/core/scenes.h"
 
 #include "engine/resources.h"
+#include "game/company/company_ui.h"
 #include "game/core/core_tools_ui.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
@@ -11,10 +12,10 @@
 #include "game/core/save_reset_ui.h"
 #include "game/core/ui_kit.h"
 #include "game/development/development_ui.h"
-#include "game/growth/genre_study.h"
+#include "game/growth/study_window_ui.h"
 #include "game/household/household_ui.h"
-#include "game/progress/items.h"
-#include "game/progress/statistics.h"
+#include "game/household/partner_ui.h"
+#include "game/progress/progress_ui.h"
 #include "game/sales/sales_ui.h"
 #include "game/services/services_menu_ui.h"
 #include "game/services/services_ui.h"
@@ -59,9 +60,6 @@ void BuildGameScene(Scene& scene) {
     // Controllers of the features whose panels come later; their operations are empty until then.
     controllers->CreateChild("LanguageController")->AddComponent<LanguageController>();
     controllers->CreateChild("SavaController")->AddComponent<SavaController>();
-    controllers->CreateChild("ItemController")->AddComponent<ItemController>();
-    controllers->CreateChild("StudyMainTypeController")->AddComponent<StudyMainTypeController>();
-    controllers->CreateChild("StatisticController")->AddComponent<StatisticController>();
 
     // The global controller is created first so every builder can wire its widgets, and runs its start-up
     // sequence last: it sits at the end of the tree.
@@ -76,7 +74,11 @@ void BuildGameScene(Scene& scene) {
     BuildServicesGameUi(layers);
     BuildDevelopmentUi(layers);
     BuildHouseholdUi(layers);
+    BuildStudyWindowUi(layers);
+    BuildCompanyUi(layers);
+    BuildPartnerUi(layers);
     BuildSalesUi(layers);
+    BuildProgressUi(layers);
     BuildCoreToolsUi(layers);
     BuildSaveNoticeUi(layers);
 

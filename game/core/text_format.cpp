@@ -33,14 +33,29 @@ std::string WholeNumber(double value) {
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }
 
-std::string ShortestNumber(double value) {
-    char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+namespace {
+// Plain decimal digits, never an exponent ("100000", not "1e+05"); room for the longest double.
+template <class T>
+std::string PlainShortest(T value) {
+    char buf[400];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }
+}  // namespace
 
-std::string ShortestNumber(float value) {
-    char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
+std::string ShortestNumber(double value) { return PlainShortest(value); }
+std::string ShortestNumber(float value) { return PlainShortest(value); }
+
+bool IsBlankName(std::string_view name) {
+    static constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+    size_t i = 0;
+    while (i < name.size()) {
+        if (name.substr(i, kIdeographicSpace.size()) == kIdeographicSpace)
+            i += kIdeographicSpace.size();
+        else if (name[i] == ' ' || name[i] == '\t' || name[i] == '\n' || name[i] == '\r')
+            ++i;
+        else
+            return false;
+    }
+    return true;
 }

@@ -10,6 +10,9 @@ std::string FormatMessage(std::string_view pattern, const std::vector<std::strin
 
 // Rounded to the nearest integer, halves away from zero, no grouping: 155000/10000 -> "16".
 std::string WholeNumber(double value);
-// The shortest text that reads back to the same double ("94000", "4.5", "0.1").
+// The shortest plain decimal text that reads back to the same number ("94000", "100000", "4.5", "0.1").
 std::string ShortestNumber(double value);
 std::string ShortestNumber(float value);
+
+// True when a typed name holds nothing but spaces (ASCII white space or the ideographic space), or nothing.
+bool IsBlankName(std::string_view name);

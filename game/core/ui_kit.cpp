@@ -141,6 +141,47 @@ Button* CloseButton(GameObject* panel, const std::string& name) {
     return b;
 }
 
+Text* IconRow(GameObject* parent, const std::string& name, Rect rect, const std::string& iconPath,
+              const std::string& text, const std::string& caption) {
+    GameObject* row = Panel(parent, name + "_row", rect, palette::Card, 10);
+    row->GetComponent<Image>()->raycastTarget = false;
+    const float icon = rect.h - 16;
+    Picture(row, "Icon", {10, 8, icon, icon}, iconPath);
+    if (!caption.empty())
+        Label(row, "Caption", {rect.w - 200, 0, 190, rect.h}, caption, type::Small, palette::SoftInk, TextAlign::Right);
+    return Label(row, name, {icon + 22, 0, rect.w - icon - 30, rect.h}, text, type::Body);
+}
+
+void ShowCondition(Text* text, bool met, const std::string& line) {
+    if (!text) return;
+    text->text = line;
+    text->color = met ? palette::ConditionMet : palette::Shortfall;
+}
+
+NameDialog MakeNameDialog(GameObject* parent, const std::string& name, const std::string& title,
+                          const std::string& placeholder, int characterLimit, const std::string& blankHint) {
+    constexpr float w = 520, h = 300, buttonW = (w - 2 * 40 - 20) / 2;
+    Modal m = MakeSplitModal(parent, name, w, h, title);
+    InputField* input = MakeInput(m.panel, "Input", {40, 80, w - 80, 56}, placeholder, characterLimit);
+    Text* hint = Label(m.panel, "Hint", {40, 144, w - 80, 28}, blankHint, type::Small, palette::Shortfall);
+    hint->gameObject()->SetActive(false);
+    Button* confirm = MakeButton(m.panel, "Confirm", {40, 202, buttonW, 60}, "确定");
+    Button* cancel = MakeButton(m.panel, "Cancel", {60 + buttonW, 202, buttonW, 60}, "取消", ButtonStyle::Neutral);
+    return {m, input, hint->gameObject(), confirm, cancel};
+}
+
+ConfirmDialog MakeConfirmDialog(GameObject* parent, const std::string& name, const std::string& title,
+                                const std::string& message, const std::string& confirmLabel,
+                                const std::string& cancelLabel) {
+    constexpr float w = 540, h = 300, buttonW = (w - 2 * 40 - 20) / 2;
+    Modal m = MakeSplitModal(parent, name, w, h, title);
+    Text* text = Label(m.panel, "Message", {40, 70, w - 80, 110}, message, type::Body, palette::Ink, TextAlign::Center);
+    text->wrap = true;
+    Button* confirm = MakeButton(m.panel, "Confirm", {40, 202, buttonW, 60}, confirmLabel);
+    Button* cancel = MakeButton(m.panel, "Cancel", {60 + buttonW, 202, buttonW, 60}, cancelLabel, ButtonStyle::Neutral);
+    return {m, confirm, cancel};
+}
+
 Text* LabelOf(Button* button) {
     GameObject* t = button->gameObject()->FindChild("Text");
     return t ? t->GetComponent<Text>() : nullptr;

@@ -30,6 +30,7 @@ inline constexpr Color Backdrop = Color{0.08f, 0.06f, 0.05f, 0.55f};
 inline constexpr Color BarBack = Color::Hex(0xD9C7AE);
 inline constexpr Color BarFill = Color::Hex(0x5FAE5B);
 inline constexpr Color Disabled = Color::Hex(0xB8AC9C);
+inline constexpr Color ConditionMet = Color::RGBA8(106, 79, 59, 255);  // brown of a condition that holds
 }  // namespace palette
 
 namespace type {
@@ -84,6 +85,36 @@ Modal MakeModal(GameObject* parent, const std::string& name, float width, float 
 Modal MakeSplitModal(GameObject* parent, const std::string& name, float width, float height, const std::string& title);
 // A small round close control in the panel's top-right corner.
 Button* CloseButton(GameObject* panel, const std::string& name = "Close");
+
+// A card row with an icon on its left and a text filling the rest (returned): a condition, or a figure with
+// its caption at the right.
+Text* IconRow(GameObject* parent, const std::string& name, Rect rect, const std::string& iconPath,
+              const std::string& text, const std::string& caption = "");
+
+// A condition to meet: its text in brown while it holds, in red while it does not.
+void ShowCondition(Text* text, bool met, const std::string& line);
+
+// A split modal that asks for a name: the entry ("Input"), a red hint for a blank entry ("Hint", hidden) and
+// a confirm and a cancel button.
+struct NameDialog {
+    Modal modal;
+    InputField* input;
+    GameObject* hint;
+    Button* confirm;
+    Button* cancel;
+};
+NameDialog MakeNameDialog(GameObject* parent, const std::string& name, const std::string& title,
+                          const std::string& placeholder, int characterLimit, const std::string& blankHint);
+
+// A split modal that asks to confirm a step that cannot be undone: a message and two buttons.
+struct ConfirmDialog {
+    Modal modal;
+    Button* confirm;
+    Button* cancel;
+};
+ConfirmDialog MakeConfirmDialog(GameObject* parent, const std::string& name, const std::string& title,
+                                const std::string& message, const std::string& confirmLabel,
+                                const std::string& cancelLabel);
 
 // The label text widget of a button made by MakeButton / IconButton / MakeToggle.
 Text* LabelOf(Button* button);

@@ -10,6 +10,8 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/resources.h"
+#include "game/core/definition_folder.h"
+#include "game/core/enum_names.h"
 #include "game/core/language.h"
 #include "game/core/player_data.h"
 #include "game/core/text_format.h"
@@ -18,93 +20,64 @@
 #include "game/development/genre_table.h"
 
 namespace {
-constexpr std::array<std::pair<MainTypeName, const char*>, 5> kMainTypeNames{{{MainTypeName::角色扮演, "角色扮演"},
-                                                                              {MainTypeName::动作技巧, "动作技巧"},
-                                                                              {MainTypeName::射击冒险, "射击冒险"},
-                                                                              {MainTypeName::休闲, "休闲"},
-                                                                              {MainTypeName::竞速, "竞速"}}};
-constexpr std::array<std::pair<SecondTypeName, const char*>, 11> kSecondTypeNames{
-    {{SecondTypeName::剑仙传奇, "剑仙传奇"},
-     {SecondTypeName::丧尸世界, "丧尸世界"},
-     {SecondTypeName::炸弹人, "炸弹人"},
-     {SecondTypeName::CSSGO, "CSSGO"},
-     {SecondTypeName::极速小车, "极速小车"},
-     {SecondTypeName::赛博朋克, "赛博朋克"},
-     {SecondTypeName::吸血鬼, "吸血鬼"},
-     {SecondTypeName::海盗, "海盗"},
-     {SecondTypeName::网球, "网球"},
-     {SecondTypeName::滑雪, "滑雪"},
-     {SecondTypeName::烹饪, "烹饪"}}};
-
-template <class E, size_t N>
-std::string NameIn(const std::array<std::pair<E, const char*>, N>& table, E type) {
-    for (auto& [e, name] : table)
-        if (e == type) return name;
-    return {};
-}
-template <class E, size_t N>
-std::optional<E> TypeIn(const std::array<std::pair<E, const char*>, N>& table, const std::string& name) {
-    for (auto& [e, n] : table)
-        if (name == n) return e;
-    return std::nullopt;
-}
+constexpr EnumNames<MainTypeName, 5> kMainTypeNames{{{MainTypeName::角色扮演, "角色扮演"},
+                                                     {MainTypeName::动作技巧, "动作技巧"},
+                                                     {MainTypeName::射击冒险, "射击冒险"},
+                                                     {MainTypeName::休闲, "休闲"},
+                                                     {MainTypeName::竞速, "竞速"}}};
+constexpr EnumNames<SecondTypeName, 11> kSecondTypeNames{{{SecondTypeName::剑仙传奇, "剑仙传奇"},
+                                                          {SecondTypeName::丧尸世界, "丧尸世界"},
+                                                          {SecondTypeName::炸弹人, "炸弹人"},
+                                                          {SecondTypeName::CSSGO, "CSSGO"},
+                                                          {SecondTypeName::极速小车, "极速小车"},
+                                                          {SecondTypeName::赛博朋克, "赛博朋克"},
+                                                          {SecondTypeName::吸血鬼, "吸血鬼"},
+                                                          {SecondTypeName::海盗, "海盗"},
+                                                          {SecondTypeName::网球, "网球"},
+                                                          {SecondTypeName::滑雪, "滑雪"},
+                                                          {SecondTypeName::烹饪, "烹饪"}}};
 
 // One definition asset: {"Index": key, "Priority": whole number, "Type": enumerator name, "<level>": number}.
 template <class Def>
-std::optional<Def> ParseDefinition(const TextAsset& asset, const char* levelField) {
-    const auto json = nlohmann::json::parse(asset.text, nullptr, false);
-    if (!json.is_object() || !json.contains("Index") || !json["Index"].is_string() || !json.contains("Priority") ||
-        !json["Priority"].is_number_integer() || !json.contains("Type") || !json["Type"].is_string())
-        return std::nullopt;
+std::optional<Def> ParseDefinition(const nlohmann::json& json, const char* levelField) {
+    const auto index = definitions::Text(json, "Index");
+    const auto priority = definitions::WholeNumber(json, "Priority");
+    const auto typeName = definitions::Text(json, "Type");
+    if (!index || !priority || !typeName) return std::nullopt;
     Def def;
-    def.Index = json["Index"].get<std::string>();
-    def.Priority = json["Priority"].get<int>();
+    def.Index = *index;
+    def.Priority = *priority;
     std::optional<decltype(def.Type)> type;
     if constexpr (std::is_same_v<Def, MainType>)
-        type = MainTypeNamed(json["Type"].get<std::string>());
+        type = MainTypeNamed(*typeName);
     else
-        type = SecondTypeNamed(json["Type"].get<std::string>());
+        type = SecondTypeNamed(*typeName);
     if (!type) return std::nullopt;
     def.Type = *type;
-    if (json.contains(levelField) && json[levelField].is_number_integer()) {
+    if (const auto level = definitions::WholeNumber(json, levelField)) {
         if constexpr (std::is_same_v<Def, MainType>)
-            def.MainTypesLevel = json[levelField].get<int>();
+            def.MainTypesLevel = *level;
         else
-            def.SecondTypesLevel = json[levelField].get<int>();
+            def.SecondTypesLevel = *level;
     }
     return def;
 }
 
-// Reads every definition of a folder. An empty folder or a key defined twice stops start-up (nothing is
-// returned); a definition that does not read is left out with a warning.
+// Reads every definition of a folder, sorted by priority. An empty folder or a key defined twice stops start-up
+// (nothing is returned).
 template <class Def>
 std::optional<std::vector<Def>> LoadCatalogue(const std::string& folder, const char* what, const char* levelField) {
-    std::vector<Def> list;
-    std::vector<std::string> files;
-    for (const TextAsset& asset : Resources::LoadAllText(folder)) {
-        const std::string file = "Resources/" + folder + "/" + asset.name;
-        auto def = ParseDefinition<Def>(asset, levelField);
-        if (!def) {
-            Debug::LogWarning(file + " is not a " + what +
-                              " definition {\"Index\": text, \"Priority\": whole number, \"Type\": name}; left out");
-            continue;
-        }
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i].Index == def->Index) {
-                Application::ReportFatal(file + " defines the " + what + " key \"" + def->Index + "\" that " +
-                                         files[i] + " already defines; every " + what + " needs its own key.");
-                return std::nullopt;
-            }
-        }
-        list.push_back(std::move(*def));
-        files.push_back(file);
-    }
-    if (list.empty()) {
+    auto list = definitions::Load<Def>(
+        folder, what, "{\"Index\": text, \"Priority\": whole number, \"Type\": name}",
+        [&](const nlohmann::json& json, const std::string&) { return ParseDefinition<Def>(json, levelField); },
+        [](const Def& def) { return def.Index; });
+    if (!list) return std::nullopt;
+    if (list->empty()) {
         Application::ReportFatal("Resources/" + folder + " holds no " + what +
                                  " definition; the game needs at least one to start.");
         return std::nullopt;
     }
-    std::sort(list.begin(), list.end(), [](const Def& a, const Def& b) { return a.Priority < b.Priority; });
+    std::sort(list->begin(), list->end(), [](const Def& a, const Def& b) { return a.Priority < b.Priority; });
     return list;
 }
 
@@ -134,8 +107,12 @@ void SwitchOnFirst(const std::vector<GameObject*>& buttons) {
 
 std::string NameOf(MainTypeName type) { return NameIn(kMainTypeNames, type); }
 std::string NameOf(SecondTypeName type) { return NameIn(kSecondTypeNames, type); }
-std::optional<MainTypeName> MainTypeNamed(const std::string& name) { return TypeIn(kMainTypeNames, name); }
-std::optional<SecondTypeName> SecondTypeNamed(const std::string& name) { return TypeIn(kSecondTypeNames, name); }
+std::optional<MainTypeName> MainTypeNamed(const std::string& name) { return ValueNamed(kMainTypeNames, name); }
+std::optional<SecondTypeName> SecondTypeNamed(const std::string& name) { return ValueNamed(kSecondTypeNames, name); }
+
+std::vector<MainType> LoadMainTypeDefinitions() {
+    return LoadCatalogue<MainType>("TypeMatching", "genre", "MainTypesLevel").value_or(std::vector<MainType>{});
+}
 
 void MainTypeController::LoadAllMainTypeButton() {
     data = CurrentRecord();

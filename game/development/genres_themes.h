@@ -39,6 +39,10 @@ struct MainType {
     int MainTypesLevel = 0;
 };
 
+// Every genre definition of Resources/TypeMatching, sorted by Priority. Empty when the folder holds none or
+// defines a key twice (start-up then stops with a message).
+std::vector<MainType> LoadMainTypeDefinitions();
+
 // One theme definition.
 struct SecondType {
     std::string Index;  // language key of the label

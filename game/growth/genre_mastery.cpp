@@ -1,56 +1,66 @@
-// Genre mastery raised by study.
+// Genre mastery raised by study or by a rewarded video.
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "game/core/language.h"
 #include "game/core/player_data.h"
 #include "game/core/shortfall_prompts.h"
 #include "game/growth/genre_study.h"
+#include "game/growth/growth_rules.h"
+#include "game/growth/study_detail.h"
+#include "game/services/ads.h"
 
 namespace {
-struct GenreStudyFields {
-    int* experience;
-    int* experiencePerLevel;
-    double* price;
-};
-
-bool FieldsOf(PlayerData& d, const std::string& key, GenreStudyFields* out) {
-    if (key == "Item_Cosplay_Index")
-        *out = {&d.Juesebanyan_Current, &d.Juesebanyan_Max, &d.Juesebanyan_NeedMoney};
-    else if (key == "Item_Shooting_Index")
-        *out = {&d.Shejimaoxian_Current, &d.Shejimaoxian_Max, &d.Shejimaoxian_NeedMoney};
-    else if (key == "Item_Action_Index")
-        *out = {&d.Dongzuojiqiao_Current, &d.Dongzuojiqiao_Max, &d.Dongzuosheji_NeedMoney};
-    else if (key == "Item_LeisureTime_Index")
-        *out = {&d.Xiuxian_Current, &d.Xiuxian_Max, &d.Xiuxian_NeedMoney};
-    else if (key == "Item_Speed_Index")
-        *out = {&d.Jingsu_Current, &d.Jingsu_Max, &d.JingSu_NeedMoney};
-    else
-        return false;
-    return true;
+// The video's reward. It runs on a later frame, perhaps after a scene change, so it takes the record of the
+// game running then; it raises the genre it was made for, whatever is selected by then.
+void GenreVideoReward(const std::string& index, int amount) {
+    PlayerData* d = StudyRecord();
+    if (!d || !d->MainTypeInformation) return;
+    int* level = d->MainTypeInformation->find(index);
+    if (!level || *level >= kMaxStudyLevel) return;  // studied to the top while the video played
+    *level = std::min(*level + amount, kMaxStudyLevel);
+    if (auto* study = StudyMainTypeController::Instance()) {
+        study->RefreshUI();
+        study->ReshUi();
+    }
+    StudyNotice::ReportVideoLevel(LanguageController::GetLocalT(index), *level);
+    SaveUnlessDeveloping(*d);
 }
 }  // namespace
 
 void PlayerData::LevelMainTypeInformation(const std::string& index, int amount) {
     if (!MainTypeInformation) MainTypeInformation.emplace();
     int* level = MainTypeInformation->find(index);
-    GenreStudyFields f{};
+    const GenreRow* g = GenreRowOf(index);
     if (!level) {
         (*MainTypeInformation)[index] = amount;
-    } else if (FieldsOf(*this, index, &f)) {
-        if (*level >= 10) {
+    } else if (g) {
+        if (*level >= kMaxStudyLevel) {
             Debug::Log("技能满级了");
-        } else if (Money < *f.price) {
+        } else if (Money < this->*(g->price)) {
             if (auto* prompt = MoneyIsNot::Instance()) prompt->MoneyTishikuang();
-        } else if (PlayerTiLi_Current < 20) {
+        } else if (PlayerTiLi_Current < kStudyStamina) {
             if (auto* prompt = MoneyIsNot::Instance()) prompt->TiliYesNo();
         } else {
-            *f.experience += Random::Range(5, 25);
-            PlayerTiLi_Current -= 20;
-            Money -= *f.price;
-            if (*f.experience >= 100) {
-                *f.experience -= *f.experiencePerLevel;
+            this->*(g->experience) += Random::Range(5, 25);
+            PlayerTiLi_Current -= kStudyStamina;
+            Money -= this->*(g->price);
+            if (this->*(g->experience) >= 100) {
+                this->*(g->experience) -= this->*(g->experiencePerLevel);
                 *level += amount;
             }
         }
     }
     if (auto* study = StudyMainTypeController::Instance()) study->RefreshUI();
+}
+
+void PlayerData::Guagngao_LevelMainTypeInformation(const std::string& index, int amount) {
+    const int* level = MainTypeInformation ? MainTypeInformation->find(index) : nullptr;
+    if (level && GenreRowOf(index) && *level < kMaxStudyLevel)
+        Ads::PlayAd([index, amount] { GenreVideoReward(index, amount); });
+    if (auto* study = StudyMainTypeController::Instance()) {
+        study->ReshUi();
+        study->RefreshUI();
+    }
 }

@@ -1,8 +1,129 @@
 #include "game/progress/statistics.h"
 
+#include "game/core/controller_call.h"
 #include "game/core/global_controller.h"
+#include "game/core/language.h"
+#include "game/core/message_log.h"
+#include "game/core/text_format.h"
+#include "game/progress/achievement_list.h"
+
+namespace {
+// Requirement over need; a need of 0 is met, so its bar is full rather than a division by zero.
+float Ratio(float have, float need) { return need == 0 ? 1.0f : have / need; }
+
+// The goal as the class its kind names (nullptr for a goal built as another class).
+template <class Kind>
+const Kind* As(const Achievement& goal) {
+    return dynamic_cast<const Kind*>(&goal);
+}
+}  // namespace
+
+void StatisticController::Init() {
+    if (auto* g = GlobalController::Instance()) data = g->Data.get();
+    AchievementDictionary = {};
+    auto goals = LoadAchievements(ItemController::Instance());
+    if (!goals) return;
+    for (auto& goal : *goals) {
+        const std::string key = goal->index;
+        AchievementDictionary[key] = std::move(goal);
+    }
+    // A goal finished in an earlier session stays finished and is not announced again.
+    for (auto& [key, goal] : AchievementDictionary) {
+        const bool* finished = data && data->Achievement ? data->Achievement->find(key) : nullptr;
+        goal->Finish = finished && *finished;
+    }
+}
+
+void StatisticController::FinishGoal(Achievement& goal) {
+    goal.Finish = true;
+    if (!data->Achievement) data->Achievement.emplace();  // a save without the map reads as null
+    (*data->Achievement)[goal.index] = true;
+    With<MSGcontroller>([&](auto& log) {
+        log.AddMsg(FormatMessage(LanguageController::GetLocalT("MSG_AchieveComplete"),
+                                 {LanguageController::GetLocalT(goal.index)}));
+    });
+}
+
+template <class Kind, class Condition>
+void StatisticController::TestGoals(AchievementType type, Condition&& holds) {
+    if (data) {
+        for (auto& [key, goal] : AchievementDictionary) {
+            if (goal->Type != type || goal->Finish) continue;
+            const Kind* kind = As<Kind>(*goal);
+            if (!kind || !holds(*kind)) continue;
+            if (type == AchievementType::等级) data->ChengjiuYesorNo = true;
+            FinishGoal(*goal);
+        }
+    }
+    UpdateListener();
+}
+
+void StatisticController::UpdateLevel() {
+    TestGoals<LevelAchieve>(AchievementType::等级,
+                            [&](const LevelAchieve& goal) { return data->Level >= goal.AmountRequire; });
+}
+
+void StatisticController::UpdateItem() {
+    TestGoals<ItemAchieve>(AchievementType::物品, [&](const ItemAchieve& goal) {
+        for (const ItemRequire& need : goal.ItemRequireList)
+            if (!data->IsEnough(need.Item.Index, need.Amount)) return false;
+        return true;
+    });
+}
+
+void StatisticController::UpdateMoney() {
+    TestGoals<MoneyAchieve>(AchievementType::金币, [&](const MoneyAchieve& goal) {
+        return data->Money >= static_cast<double>(goal.AmountRequire);
+    });
+}
 
 void StatisticController::UpdateTime() {
-    // One in-game hour played.
-    if (auto* g = GlobalController::Instance()) g->Data->TotalTime += 1;
+    if (data) data->TotalTime += 1;
+    TestTime();
+}
+
+void StatisticController::TestTime() {
+    TestGoals<TimeAchieve>(AchievementType::时间,
+                           [&](const TimeAchieve& goal) { return data->TotalTime >= goal.AmountRequire; });
+}
+
+void StatisticController::UpdateTrade() { UpdateListener(); }
+
+void StatisticController::UpdateEvent() { UpdateListener(); }
+
+void StatisticController::UpdateListener() {
+    if (Sync) Sync->Refresh();
+}
+
+float StatisticController::CheckProgress(const Achievement& Achieve) const {
+    if (!data) return 0;
+    switch (Achieve.Type) {
+        case AchievementType::等级:
+            if (const auto* goal = As<LevelAchieve>(Achieve))
+                return Ratio(static_cast<float>(data->Level), static_cast<float>(goal->AmountRequire));
+            return 0;
+        case AchievementType::金币:
+            if (const auto* goal = As<MoneyAchieve>(Achieve))
+                return Ratio(static_cast<float>(data->Money), static_cast<float>(goal->AmountRequire));
+            return 0;
+        case AchievementType::时间:
+            if (const auto* goal = As<TimeAchieve>(Achieve))
+                return Ratio(static_cast<float>(data->TotalTime), static_cast<float>(goal->AmountRequire));
+            return 0;
+        case AchievementType::物品: {
+            const auto* goal = As<ItemAchieve>(Achieve);
+            if (!goal) return 0;
+            const auto& list = goal->ItemRequireList;
+            if (list.size() == 1)
+                return Ratio(static_cast<float>(data->GetItemAmount(list[0].Item.Index)),
+                             static_cast<float>(list[0].Amount));
+            int met = 0;
+            for (const ItemRequire& need : list)
+                if (data->IsEnough(need.Item, need.Amount)) ++met;
+            return Ratio(static_cast<float>(met), static_cast<float>(list.size()));
+        }
+        case AchievementType::贸易:
+        case AchievementType::事件: return 0;
+    }
+    return 0;
 }

@@ -77,17 +77,23 @@ TEST_F(CalendarTest, NewRecordReachesTheMonthlyChargeAfter720TicksOfTheClock) {
 }
 
 TEST_F(CalendarTest, MonthlyChargeIncludesTheCompanyFeeAndThePartnerUpkeep) {
+    // In this order, so a month without a partner follows one with a partner.
     const struct {
         bool partner;
+        int kind;
         int fee;
         double expected;
         const char* partnerLine;
-    } cases[] = {{false, 0, 4000, ""}, {false, 3000, 1000, ""}, {true, 3000, -499000, "女朋友-500000"}};
+    } cases[] = {{false, 0, 0, 4000, ""},
+                 {false, 0, 3000, 1000, ""},
+                 {true, 0, 3000, -499000, "女朋友-500000"},
+                 {true, 1, 3000, -499000, "男朋友-500000"},
+                 {false, -1, 3000, 1000, ""}};
     for (const auto& c : cases) {
         Data().Money = 10000;
         Data().Qinglv = c.partner;
+        Data().QingLvNum = c.kind;
         Data().GongSi_Guanlifei = c.fee;
-        Global().Nvpengyoubaoyangfei->text = "";
         Data().DateTime = 29, Data().DateTime_Ri = 24;
         Tick();
         EXPECT_EQ(Data().Money, c.expected);

@@ -41,6 +41,7 @@ TEST_F(DebugToolsTest, QGivesMoneyExperienceAndACoffeeEachPress) {
     EXPECT_EQ(Data().CurrentXP, xp + 10);
     EXPECT_EQ(Data().Level, level);
     EXPECT_EQ(Coffee(), 1);
+    EXPECT_NE(TextOf("MsgText").find("获得物品：咖啡 ×1。"), std::string::npos) << "the coffee is announced";
     Key(KeyCode::Q);
     EXPECT_EQ(Data().Money, money + 2);
     EXPECT_EQ(Coffee(), 2);

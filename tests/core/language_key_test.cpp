@@ -41,7 +41,8 @@ void ScanCode(Uses& uses) {
 void CollectIndexMembers(const nlohmann::json& json, const std::string& where, Uses& uses) {
     if (json.is_object()) {
         for (const auto& [key, value] : json.items()) {
-            if (key == "Index" && value.is_string()) uses.emplace(value.get<std::string>(), where);
+            const bool textKey = key == "Index" || key == "index" || key == "DescribeIndex";
+            if (textKey && value.is_string()) uses.emplace(value.get<std::string>(), where);
             CollectIndexMembers(value, where, uses);
         }
     } else if (json.is_array()) {
@@ -49,7 +50,8 @@ void CollectIndexMembers(const nlohmann::json& json, const std::string& where, U
     }
 }
 
-// Every member "Index" of the genre, theme, item, achievement and tab definitions names a text.
+// Every name and description key ("Index", "index", "DescribeIndex") of the genre, theme, item, achievement and
+// tab definitions names a text.
 void ScanAssets(Uses& uses) {
     for (const char* folder : {"TypeMatching", "SecondType", "Item", "Achievements", "Tab"}) {
         const fs::path dir = kRepo / "assets" / "Resources" / folder;

@@ -25,4 +25,8 @@ TEST(TextFormat, WholeNumbersRoundHalfAwayFromZero) {
     for (const auto& c : cases) EXPECT_EQ(WholeNumber(c.v), c.out) << c.v;
     EXPECT_EQ(ShortestNumber(94000.0), "94000");
     EXPECT_EQ(ShortestNumber(0.6f), "0.6");
+    // Money is shown in plain digits, without an exponent.
+    EXPECT_EQ(ShortestNumber(100000.0), "100000");
+    EXPECT_EQ(ShortestNumber(-2e7), "-20000000");
+    EXPECT_EQ(ShortestNumber(1e-300).size(), 302u);
 }

@@ -103,7 +103,7 @@ TEST_F(TutorialTest, HintsPointingAtAControlNeverTakeAClick) {
         Run(s.close);
     }
 }
-// The study button it points at comes later: clicking the hint must let the paused game go on.
+// The study hint is a button too: clicking it instead of the study button lets the paused game go on.
 TEST_F(TutorialTest, ClickingTheStudyHintContinuesThePausedGame) {
     LoadScene();
     Run(&XinShouYinDao::disibu_xuexi_open);

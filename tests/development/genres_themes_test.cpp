@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "development_fixture.h"
 #include "engine/platform.h"
 #include "engine/resources.h"
 #include "game/development/genres_themes.h"
+#include "support/copied_assets.h"
 
 namespace {
 class CatalogueTest : public DevelopmentTest {};
@@ -79,22 +81,16 @@ TEST_F(CatalogueTest, ThemesAreLabelsOnly) {
 // Start-up with a copy of the assets whose definitions are broken in a given way.
 class CatalogueErrorTest : public DevelopmentTest {
 protected:
+    std::filesystem::path Folder(const char* name) const { return assets->Folder(name); }
+    std::unique_ptr<CopiedAssets> assets;
     void SetUp() override {
         DevelopmentTest::SetUp();
-        original = Resources::Root();
-        assets = dataDir / "assets";
-        std::filesystem::copy(original, assets, std::filesystem::copy_options::recursive);
-        Resources::SetRoot(assets);
-        Resources::ClearCache();
+        assets = std::make_unique<CopiedAssets>(dataDir / "assets");
     }
     void TearDown() override {
-        Resources::SetRoot(original);
-        Resources::ClearCache();
-        Application::ResetQuit();
+        assets.reset();
         DevelopmentTest::TearDown();
     }
-    std::filesystem::path Folder(const char* name) const { return assets / "Resources" / name; }
-    std::filesystem::path original, assets;
 };
 
 TEST_F(CatalogueErrorTest, AnEmptyFolderOrATwiceDefinedKeyStopsStartUpNamingTheFile) {
@@ -112,9 +108,7 @@ TEST_F(CatalogueErrorTest, AnEmptyFolderOrATwiceDefinedKeyStopsStartUpNamingTheF
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(assets);
-        std::filesystem::copy(original, assets, std::filesystem::copy_options::recursive);
-        Application::ResetQuit();
+        assets->Reset();
         if (c.empty) {
             for (auto& f : std::filesystem::directory_iterator(Folder(c.folder))) std::filesystem::remove(f.path());
         } else {

@@ -6,31 +6,10 @@
 #include "pictures.h"
 
 namespace art {
-namespace {
-
 using namespace palette;
 
-const Shape& cardShape() {
-    static const Shape card = roundRect(8, 8, 240, 240, 36);
-    return card;
-}
-
-// Card background with a soft light spot; everything drawn after stays inside the card.
-void beginCard(Canvas& c, Color top, Color bottom) {
-    c.fill(cardShape(), linear({0, 8}, top, {0, 248}, bottom));
-    c.setClip(cardShape());
-    c.fill(circle({90, 80}, 120), withAlpha(white, 0.08f));
-}
-
-void endCard(Canvas& c, Color rim) {
-    c.setClip(std::nullopt);
-    c.stroke(cardShape(), 4, rim);
-}
-
-}  // namespace
-
 void drawRolePlaying(Canvas& c) {
-    beginCard(c, rgb(0x3E6F8E), navy);
+    beginCoverCard(c, rgb(0x3E6F8E), navy);
     // Sword behind the shield, pointing up-right.
     Vec pivot{128, 128};
     const float tilt = 45;
@@ -48,11 +27,11 @@ void drawRolePlaying(Canvas& c) {
     c.stroke(inner, 4, mustard);
     c.fill(rect(106, 98, 12, 80), cream);
     c.fill(rect(86, 116, 52, 12), cream);
-    endCard(c, darker(navy, 0.3f));
+    endCoverCard(c, darker(navy, 0.3f));
 }
 
 void drawShooting(Canvas& c) {
-    beginCard(c, rgb(0x49A39A), rgb(0x2C6B66));
+    beginCoverCard(c, rgb(0x49A39A), rgb(0x2C6B66));
     Vec centre{128, 128};
     dropShadow(c, circle(centre, 86), 5, 6, 0.25f);
     const Color rings[] = {cream, coral, cream, coral, cream};
@@ -66,11 +45,11 @@ void drawShooting(Canvas& c) {
         c.fill(line(onCircle(centre, 30, deg), onCircle(centre, 104, deg), 7), sight);
     }
     c.fill(circle(centre, 8), sight);
-    endCard(c, darker(teal, 0.4f));
+    endCoverCard(c, darker(teal, 0.4f));
 }
 
 void drawAction(Canvas& c) {
-    beginCard(c, rgb(0xF08A5D), rgb(0xC9473A));
+    beginCoverCard(c, rgb(0xF08A5D), rgb(0xC9473A));
     Vec centre{128, 128};
     // Speed lines radiating out behind the burst.
     for (int i = 0; i < 16; ++i) {
@@ -83,11 +62,11 @@ void drawAction(Canvas& c) {
     c.fill(star(centre, 72, 48, 12, 8), rgb(0xF7D774));
     Shape zap = bolt(centre, 92, 132);
     fillOutlined(c, zap, Paint(cream), navy, 5);
-    endCard(c, darker(coral, 0.4f));
+    endCoverCard(c, darker(coral, 0.4f));
 }
 
 void drawRacing(Canvas& c) {
-    beginCard(c, rgb(0x8ED0EE), rgb(0xCDEBF7));
+    beginCoverCard(c, rgb(0x8ED0EE), rgb(0xCDEBF7));
     // Road with dashed centre line.
     c.fill(rect(0, 180, 256, 80), rgb(0x5A6275));
     for (int i = 0; i < 5; ++i) c.fill(rect(10.0f + i * 56, 210, 30, 6), cream);
@@ -114,7 +93,7 @@ void drawRacing(Canvas& c) {
         fillOutlined(c, circle({x, 188}, 22), navy, 2);
         c.fill(circle({x, 188}, 9), rgb(0xC9CED6));
     }
-    endCard(c, darker(skyDay, 0.45f));
+    endCoverCard(c, darker(skyDay, 0.45f));
 }
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas.h"
 #include "shape.h"
 
 // Shapes that several pictures share (icons, covers, season views).
@@ -13,5 +14,10 @@ Shape heart(Vec center, float size);
 Shape cloud(Vec center, float width, float height);
 // Zig-zag lightning bolt fitting a box of the given size, centred.
 Shape bolt(Vec center, float width, float height);
+
+// Cover cards (256x256: genre and study pictures): a rounded card with a gradient and a soft light spot.
+// Everything drawn between begin and end stays inside the card; end draws its rim.
+void beginCoverCard(Canvas& c, Color top, Color bottom);
+void endCoverCard(Canvas& c, Color rim);
 
 }  // namespace art

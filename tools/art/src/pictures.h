@@ -14,6 +14,14 @@ void drawRolePlaying(Canvas& c);
 void drawShooting(Canvas& c);
 void drawAction(Canvas& c);
 void drawRacing(Canvas& c);
+void drawCasual(Canvas& c);
+void drawBoxing(Canvas& c);
+void drawSunglassesRacer(Canvas& c);
+
+void drawAbilityArt(Canvas& c);
+void drawAbilityStory(Canvas& c);
+void drawAbilityTechnique(Canvas& c);
+void drawAbilityMusic(Canvas& c);
 
 void drawMilkTea(Canvas& c);
 void drawBeefNoodles(Canvas& c);
@@ -49,6 +57,20 @@ void drawIconLock(Canvas& c);
 void drawIconVideo(Canvas& c);
 void drawIconPermit(Canvas& c);
 void drawIconClose(Canvas& c);
+
+void drawPortraitGirlfriend(Canvas& c);
+void drawPortraitBoyfriend(Canvas& c);
+void drawOffice(Canvas& c);
+
+void drawCoffee(Canvas& c);
+void drawInstantNoodles(Canvas& c);
+void drawTowel(Canvas& c);
+void drawElectricFan(Canvas& c);
+void drawColdMedicine(Canvas& c);
+
+// Achievement badges: the kind of goal and its tier 1..5.
+enum class BadgeKind { Money, Time, Level, Item };
+void drawBadge(Canvas& c, BadgeKind kind, int tier);
 
 void drawPlatformA(Canvas& c);
 void drawPlatformB(Canvas& c);

@@ -1,0 +1,32 @@
+#include "game/company/company_closing.h"
+
+#include "game/company/company_levels.h"
+#include "game/core/controller_call.h"
+#include "game/core/message_log.h"
+#include "game/core/player_data.h"
+#include "game/core/save_controller.h"
+#include "game/core/widget_helpers.h"
+#include "game/development/current_record.h"
+
+void Daobi::dakaiquerenjiemian() {
+    SetActive(querenpanel, true);
+    SetActive(querenpanel_back, true);
+}
+
+void Daobi::quxiao() {
+    SetActive(querenpanel, false);
+    SetActive(querenpanel_back, false);
+}
+
+void Daobi::queren() {
+    data = CurrentRecord();
+    if (!data) return;
+    quxiao();
+    SetActive(gongsi, false);
+    SetActive(gognsiback, false);
+    const std::string name = data->GongSiName.value_or("");
+    ResetCompany(*data);
+    LogMessage("MSG_CompanyClosed", {name});
+    // Written at once, so a restart does not bring the company back.
+    if (!data->DevelopingGames) With<SavaController>([](auto& s) { s.Save(0); });
+}

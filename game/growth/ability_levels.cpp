@@ -1,0 +1,33 @@
+// Ability levels raised by study: one attempt costs the ability's price and 20 stamina and gives 5..24
+// experience; 100 experience make a level.
+#include "engine/platform.h"
+#include "game/core/player_data.h"
+#include "game/core/shortfall_prompts.h"
+#include "game/growth/growth_rules.h"
+
+namespace {
+void Study(PlayerData& d, int ability) {
+    const AbilityRow& a = *AbilityAt(ability);
+    if (d.Money < d.*(a.price)) {
+        if (auto* prompt = MoneyIsNot::Instance()) prompt->MoneyTishikuang();
+    } else if (d.PlayerTiLi_Current < kStudyStamina) {
+        if (auto* prompt = MoneyIsNot::Instance()) prompt->TiliYesNo();
+    } else {
+        d.*(a.experience) += Random::Range(5, 25);
+        d.PlayerTiLi_Current -= kStudyStamina;
+        d.Money -= d.*(a.price);
+        // At most one level per attempt: the experience was below 100 and a draw adds at most 24.
+        if (d.*(a.experience) >= 100) {
+            d.*(a.experience) -= d.*(a.experiencePerLevel);
+            d.*(a.level) += 1;
+            d.*(a.price) = AbilityStudyPrice(d.*(a.level));
+        }
+    }
+    SaveUnlessDeveloping(d);
+}
+}  // namespace
+
+void PlayerData::MeishuShengji() { Study(*this, 0); }
+void PlayerData::JuqingShengji() { Study(*this, 1); }
+void PlayerData::JiqiaoShengji() { Study(*this, 2); }
+void PlayerData::YinyueShengji() { Study(*this, 3); }

@@ -1,0 +1,71 @@
+#include "game/growth/study_detail.h"
+
+#include "engine/resources.h"
+#include "game/core/language.h"
+#include "game/core/message_log.h"
+#include "game/core/text_format.h"
+#include "game/core/ui_kit.h"
+#include "game/core/widget_helpers.h"
+#include "game/growth/growth_rules.h"
+
+namespace {
+void Look(Button* button, Color color, const std::string& label) {
+    if (!button) return;
+    if (auto* image = button->gameObject()->GetComponent<Image>()) image->color = color;
+    SetText(ui::LabelOf(button), label);
+}
+
+std::string Said(const char* key, const std::vector<std::string>& args) {
+    return FormatMessage(LanguageController::GetLocalT(key), args);
+}
+
+void Log(const std::string& text) {
+    if (auto* log = MSGcontroller::Instance()) log->AddMsg(text);
+}
+}  // namespace
+
+void StudySelection::Show(const std::string& rowName, const std::string& picturePath, int rowLevel) {
+    const bool top = rowLevel >= kMaxStudyLevel;
+    if (picture) {
+        picture->sprite = Resources::LoadSprite(picturePath);
+        picture->color = picture->sprite ? Colors::White : ui::palette::Neutral;
+    }
+    SetText(name, rowName);
+    SetText(level, "等级 " + std::to_string(rowLevel) + " / " + std::to_string(kMaxStudyLevel));
+    SetActive(maxBadge, top);
+    Look(study, top ? ui::palette::Disabled : ui::palette::Accent, top ? "已满级" : studyLabel);
+    Look(video, top ? ui::palette::Disabled : ui::palette::Secondary, top ? "已满级" : videoLabel);
+}
+
+void ShowMaxTag(GameObject* row, int level) {
+    if (row) SetActive(row->Find("Image/MaxTag"), level >= kMaxStudyLevel);
+}
+
+void StudyNotice::Show(const std::string& text) {
+    SetText(line, text);
+    SetActive(gameObject(), true);
+}
+
+void StudyNotice::ReportStudy(const std::string& rowName, int levelBefore, int experienceBefore, int levelAfter,
+                              int experienceAfter, int experiencePerLevel) {
+    const int gain = experienceAfter - experienceBefore + (levelAfter - levelBefore) * experiencePerLevel;
+    if (gain <= 0 && levelAfter == levelBefore) return;
+    auto* notice = Instance();
+    if (levelAfter > levelBefore) {
+        const std::string text = Said("MSG_StudyLevelUp", {rowName, std::to_string(levelAfter), std::to_string(gain)});
+        if (notice) notice->Show(text);
+        Log(text);
+    } else if (notice) {
+        notice->Show(Said("MSG_StudyGain", {rowName, std::to_string(gain)}));
+    }
+}
+
+void StudyNotice::ReportMaxLevel(const std::string& rowName) {
+    if (auto* notice = Instance()) notice->Show(Said("MSG_StudyMaxLevel", {rowName}));
+}
+
+void StudyNotice::ReportVideoLevel(const std::string& rowName, int level) {
+    const std::string text = Said("MSG_StudyVideoLevelUp", {rowName, std::to_string(level)});
+    if (auto* notice = Instance()) notice->Show(text);
+    Log(text);
+}

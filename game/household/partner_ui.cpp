@@ -1,0 +1,134 @@
+#include "game/household/partner_ui.h"
+
+#include "game/core/ui_kit.h"
+#include "game/household/partner.h"
+#include "game/household/partner_breakup.h"
+
+namespace {
+void NoClicks(GameObject* o) { o->GetComponent<Image>()->raycastTarget = false; }
+
+// A choice card: the portrait and the kind; its cover lies over it as a sibling while a condition is unmet.
+Button* ChoiceCard(GameObject* panel, const char* name, Rect rect, const std::string& portrait, const char* label,
+                   GameObject*& cover) {
+    GameObject* card = ui::Panel(panel, name, rect, ui::palette::Panel);
+    card->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
+    card->GetComponent<Image>()->outlineWidth = 2;
+    auto* button = card->AddComponent<Button>();
+    NoClicks(ui::Panel(card, "PortraitBack", {20, 16, rect.w - 40, rect.w - 40}, ui::palette::Card, 14));
+    ui::Picture(card, "Portrait", {28, 24, rect.w - 56, rect.w - 56}, portrait);
+    ui::Label(card, "Text", {0, rect.w - 16, rect.w, 40}, label, ui::type::Title, ui::palette::Ink, TextAlign::Center);
+    cover = ui::Panel(panel, std::string("Chuangjian_") + name, rect, ui::palette::Ink.WithAlpha(0.55f));
+    ui::Label(cover, "Text", {0, 0, rect.w, rect.h}, "条件未达成", ui::type::Title, Colors::White, TextAlign::Center);
+    cover->SetActive(false);
+    return button;
+}
+
+void BuildConditionsPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
+    constexpr float w = 820, h = 600, rowW = w - 80;
+    ui::Modal m = ui::MakeSplitModal(layers.panels, "PartnerWindow", w, h, "寻找伴侣");
+    m.backdrop->name = "QinglvPanel_background";
+    m.panel->name = "QinglvPanel";
+    partner.QinglvPanel = m.panel;
+    partner.QinglvPanel_background = m.backdrop;
+    GameObject* p = m.panel;
+    ui::CloseButton(p)->onClick.Add(&partner, "QingLvOpenClose.CloseQinglvPanel", &QingLvOpenClose::CloseQinglvPanel);
+    ui::Label(p, "About", {40, 58, rowW, 30}, "事业有成，也别忘了生活。伴侣不会帮你做游戏，每个月却要一笔保养费。",
+              ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
+    partner.youmeiyougongsi = ui::IconRow(p, "youmeiyougongsi", {40, 98, rowW, 46}, "Icons/company", "");
+    partner.youmeiyouwubaiwan = ui::IconRow(p, "youmeiyouwubaiwan", {40, 150, rowW, 46}, "Icons/money", "");
+    partner.youmeiyoujiqiao = ui::IconRow(p, "youmeiyoujiqiao", {40, 202, rowW, 46}, "Icons/study", "");
+
+    constexpr float cardW = 280, cardH = 320, gap = 60, cardY = 264;
+    const float x0 = (w - 2 * cardW - gap) / 2;
+    partner.nvpengyou = ChoiceCard(p, "nvpengyou", {x0, cardY, cardW, cardH}, partner.nvpnegyoua, "女朋友",
+                                   partner.Chuangjian_nvpengyou);
+    partner.nvpengyou->onClick.Add(&partner, "QingLvOpenClose.OpenQinglv_shezhiName_nvpengyou",
+                                   &QingLvOpenClose::OpenQinglv_shezhiName_nvpengyou);
+    partner.nanpengyou = ChoiceCard(p, "nanpengyou", {x0 + cardW + gap, cardY, cardW, cardH}, partner.nanpengyoua,
+                                    "男朋友", partner.Chuangjian_nanpengyou);
+    partner.nanpengyou->onClick.Add(&partner, "QingLvOpenClose.OpenQinglv_shezhiName_nanpengyou",
+                                    &QingLvOpenClose::OpenQinglv_shezhiName_nanpengyou);
+}
+
+void BuildNamingPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
+    ui::NameDialog d =
+        ui::MakeNameDialog(layers.panels, "PartnerNaming", "给TA起个名字", "最多8个字", 8, "请先输入TA的名字");
+    d.modal.backdrop->name = "ShezhiQinglvNamepanel_back";
+    d.modal.panel->name = "ShezhiQinglvNamepanel";
+    d.input->gameObject()->name = "QingLv_Name";
+    partner.ShezhiQinglvNamepanel = d.modal.panel;
+    partner.ShezhiQinglvNamepanel_back = d.modal.backdrop;
+    partner.QingLv_Name = d.input;
+    partner.NameHint = d.hint;
+    partner.NamingTitle = d.modal.panel->FindChild("Title")->GetComponent<Text>();
+    d.confirm->onClick.Add(&partner, "QingLvOpenClose.Qinglvname", &QingLvOpenClose::Qinglvname);
+    d.cancel->onClick.Add(&partner, "QingLvOpenClose.CloseNamePanel", &QingLvOpenClose::CloseNamePanel);
+}
+
+void BuildPartnerPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
+    constexpr float w = 820, h = 560, right = 360, rightW = w - right - 30;
+    ui::Modal m = ui::MakeSplitModal(layers.panels, "PartnerScreen", w, h, "");
+    m.backdrop->name = "Qinglv_Panel_show_back";
+    m.panel->name = "Qinglv_Panel_show";
+    partner.Qinglv_Panel_show = m.panel;
+    partner.Qinglv_Panel_show_back = m.backdrop;
+    GameObject* p = m.panel;
+    ui::CloseButton(p)->onClick.Add(&partner, "QingLvOpenClose.CloseQinglvPanel", &QingLvOpenClose::CloseQinglvPanel);
+
+    NoClicks(ui::Panel(p, "PortraitBack", {30, 30, 300, 300}, ui::palette::Card, 16));
+    partner.qinglv = ui::Picture(p, "qinglv", {40, 40, 280, 280}, partner.nvpnegyoua);
+    partner.QinglvKind =
+        ui::Label(p, "QinglvKind", {30, 340, 300, 36}, "", ui::type::Body, ui::palette::SoftInk, TextAlign::Center);
+    Text* when = ui::Label(p, "WhenCharged", {30, 392, 300, 72}, "保养费每月 30 日随房租一起扣除。", ui::type::Small,
+                           ui::palette::SoftInk, TextAlign::Center);
+    when->wrap = true;
+
+    partner.QinglvName_Show = ui::Label(p, "QinglvName_Show", {right, 28, rightW - 60, 46}, "", ui::type::Title);
+    ui::Label(p, "LevelCaption", {right, 88, 120, 26}, "亲密等级", ui::type::Small, ui::palette::SoftInk);
+    ui::Label(p, "LevelPrefix", {right, 114, 40, 44}, "Lv.", ui::type::Body);
+    partner.QinglvLevel = ui::Label(p, "QinglvLevel", {right + 38, 110, 80, 48}, "0", 36);
+    const float xpX = right + 130, xpW = rightW - 130;
+    ui::Label(p, "XpCaption", {xpX, 88, xpW, 26}, "亲密度", ui::type::Small, ui::palette::SoftInk);
+    partner.qinglvjingyantiao = ui::ProgressBar(p, "qinglvjingyantiao", {xpX, 128, xpW - 110, 20}, ui::palette::Accent);
+    partner.QinglvjingyantiaoText = ui::Label(p, "QinglvjingyantiaoText", {xpX + xpW - 104, 118, 50, 36}, "0",
+                                              ui::type::Body, ui::palette::Ink, TextAlign::Right);
+    partner.QinglvjingyantiaoMax = ui::Label(p, "QinglvjingyantiaoMax", {xpX + xpW - 50, 118, 56, 36}, "/ 100",
+                                             ui::type::Small, ui::palette::SoftInk);
+
+    partner.maigeyuehaofei =
+        ui::IconRow(p, "maigeyuehaofei", {right, 176, rightW, 56}, "Icons/money", "", "元 / 月 保养费");
+    partner.Money = ui::IconRow(p, "Money", {right, 242, rightW, 56}, "Icons/money", "", "现金");
+    Text* how = ui::Label(p, "HowToGrow", {right, 312, rightW, 80},
+                          "每次约会花费 100万，亲密度增加 5～24 点；亲密度满 100 升一级，每升一级每月保养费多 20万。",
+                          ui::type::Small, ui::palette::SoftInk);
+    how->wrap = true;
+
+    ui::MakeButton(p, "shengji", {right, 470, 260, 62}, "约会升级 · 100万")
+        ->onClick.Add(&partner, "QingLvOpenClose.shengji", &QingLvOpenClose::shengji);
+    Button* breakUp =
+        ui::MakeButton(p, "fenshou", {right + 276, 470, rightW - 276, 62}, "分手", ui::ButtonStyle::Neutral);
+    auto* fenshou = breakUp->gameObject()->AddComponent<Fenshou>();
+    fenshou->qinglvpanel = m.panel;
+    fenshou->qinglvpanel_back = m.backdrop;
+    breakUp->onClick.Add(fenshou, "Fenshou.fenshou", &Fenshou::fenshou);
+
+    ui::ConfirmDialog c =
+        ui::MakeConfirmDialog(layers.panels, "PartnerBreakUp", "分手",
+                              "确定要分手吗？\nTA 的亲密等级会清零，保养费也从此停止。", "确定分手", "再想想");
+    c.modal.backdrop->name = "querenfenshoupanel_back";
+    c.modal.panel->name = "querenfenshoupanel";
+    fenshou->querenfenshoupanel = c.modal.panel;
+    fenshou->querenfenshoupanel_back = c.modal.backdrop;
+    c.confirm->onClick.Add(fenshou, "Fenshou.querenfenshou", &Fenshou::querenfenshou);
+    c.cancel->onClick.Add(fenshou, "Fenshou.quxiaofenshou", &Fenshou::quxiaofenshou);
+}
+}  // namespace
+
+void BuildPartnerUi(GameSceneLayers& layers) {
+    Button* button = layers.AddBottomButton("PartnerButton", "Icons/partner", "伴侣");
+    auto* partner = button->gameObject()->AddComponent<QingLvOpenClose>();
+    button->onClick.Add(partner, "QingLvOpenClose.openQinglvpanel", &QingLvOpenClose::openQinglvpanel);
+    BuildConditionsPanel(layers, *partner);
+    BuildNamingPanel(layers, *partner);
+    BuildPartnerPanel(layers, *partner);
+}

@@ -1,0 +1,57 @@
+#include "game/progress/achievement_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/core/language.h"
+#include "game/core/widget_helpers.h"
+#include "game/progress/list_pages.h"
+#include "game/progress/statistics.h"
+
+namespace {
+template <class W>
+W* ChildWidget(GameObject* cell, const char* path) {
+    GameObject* o = cell->Find(path);
+    return o ? o->GetComponent<W>() : nullptr;
+}
+}  // namespace
+
+void AchievementSync::onEnable() {
+    auto* stats = StatisticController::Instance();
+    if (!stats) return;
+    stats->UpdateItem();
+    stats->UpdateLevel();
+    stats->UpdateMoney();
+    stats->TestTime();
+    Refresh();
+}
+
+void AchievementSync::Refresh() {
+    for (GameObject* cell : InstanceList) Destroy(cell);
+    InstanceList.clear();
+    auto* stats = StatisticController::Instance();
+    if (!stats || !Root || !AchievementCell) return;
+    int finished = 0;
+    for (const auto& [key, goal] : stats->AchievementDictionary) {
+        GameObject* cell = Instantiate(*AchievementCell, Root);
+        cell->name = "Achievement_" + key;
+        if (auto* icon = ChildWidget<Image>(cell, "IconBG"); icon && goal->Icon) {
+            icon->sprite = goal->Icon;
+            icon->color = Colors::White;
+        }
+        SetActive(cell->FindChild("IconBGD"), !goal->Finish);
+        SetActive(cell->FindChild("FinishMark"), goal->Finish);
+        SetText(ChildWidget<Text>(cell, "Name"), LanguageController::GetLocalT(goal->index));
+        SetText(ChildWidget<Text>(cell, "Require"), LanguageController::GetLocalT(goal->DescribeIndex));
+        // A finished goal shows a full bar even when its quantity has fallen since (money spent).
+        const float progress = goal->Finish ? 1.0f : std::clamp(stats->CheckProgress(*goal), 0.0f, 1.0f);
+        if (auto* bar = ChildWidget<Image>(cell, "ProgressBG/ProgressBar")) bar->fillAmount = progress;
+        // Floor, so an unfinished goal never reads 100%.
+        SetText(ChildWidget<Text>(cell, "Percent"), std::to_string(static_cast<int>(std::floor(progress * 100))) + "%");
+        if (goal->Finish) ++finished;
+        InstanceList.push_back(cell);
+    }
+    SetText(Summary, "已达成 " + std::to_string(finished) + " / " + std::to_string(InstanceList.size()));
+    if (auto* pages = Root->GetComponent<ListPages>()) pages->Arrange(Root, InstanceList);
+}

@@ -1,0 +1,26 @@
+// The record's inventory: adding items (announced, tested against the item goals, listed) and counting them.
+#include "game/core/controller_call.h"
+#include "game/core/language.h"
+#include "game/core/message_log.h"
+#include "game/core/player_data.h"
+#include "game/core/text_format.h"
+#include "game/progress/items.h"
+#include "game/progress/statistics.h"
+
+void PlayerData::AdditemToInventory(const std::string& index, int amount) {
+    if (!Inventory) Inventory.emplace();  // a save without the map reads as null
+    (*Inventory)[index] += amount;
+    With<MSGcontroller>([&](auto& log) {
+        log.AddMsg(FormatMessage(LanguageController::GetLocalT("MSG_GetItem"),
+                                 {std::to_string(amount), LanguageController::GetLocalT(index)}));
+    });
+    With<StatisticController>([](auto& c) { c.UpdateItem(); });
+    With<ItemController>([](auto& c) { c.RefreshUI(); });
+}
+
+int PlayerData::GetItemAmount(const std::string& Index) const {
+    const int* count = Inventory ? Inventory->find(Index) : nullptr;
+    return count ? *count : 0;
+}
+
+bool PlayerData::IsEnough(const Item& item, int Amount) const { return IsEnough(item.Index, Amount); }
