@@ -56,5 +56,6 @@ kill-test soak:
 	@scripts/install-deps.sh
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target app_tests solodev
-	SOLODEV_KILLS=$(KILLS) SOLODEV_SOAK_YEARS=$(SOAK_YEARS) SDL_VIDEODRIVER=offscreen $(BUILD_DIR)/tests/app_tests \
+	SOLODEV_KILLS=$(KILLS) SOLODEV_SOAK_YEARS=$(SOAK_YEARS) SOLODEV_SOAK_TRACE=1 SDL_VIDEODRIVER=offscreen \
+		$(BUILD_DIR)/tests/app_tests \
 		--gtest_filter=$(if $(filter soak,$@),SoakTest.*,KillTest.*)

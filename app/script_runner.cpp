@@ -39,7 +39,7 @@ double Number(const std::string& text, const char* what) {
     return v;
 }
 
-// A count of frames or hours: a whole number from 0 to `max`.
+// A whole number from 0 to `max` (the hours of `ticks`).
 long long Count(const std::string& text, const char* what, double max) {
     const double v = Number(text, what);
     if (v < 0 || v > max || v != std::floor(v))

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -94,7 +95,7 @@ TEST(KillTest, EveryKillLeavesTheLatestOrThePreviousSave) {
     std::mt19937 random(20261230);
     std::uniform_int_distribution<int> delayUs(30000, 400000);  // start-up, then saves one after another
 
-    double previous = 100000;  // the new player's money, saved by the first start
+    std::optional<double> previous;  // the money saved when the last run was killed; none before the first save
     int killedWhileSaving = 0;
     const int kills = KillsWanted();
     for (int run = 0; run < kills; ++run) {
@@ -111,12 +112,18 @@ TEST(KillTest, EveryKillLeavesTheLatestOrThePreviousSave) {
             RunAndKill(root / "data", root / "script.txt", std::chrono::microseconds(delayUs(random)));
         const double last = LastPrinted(printed);
 
-        ASSERT_TRUE(fs::exists(save)) << "the save must never be missing";
+        if (!fs::exists(save)) {
+            // Only a game killed before its very first save has none.
+            EXPECT_TRUE(!previous && last < 0) << "the save must never be missing";
+            if (HasFailure()) break;
+            continue;
+        }
         const double money = MoneyIn(save);
         // Saved and printed; or the save after that, whose print the kill prevented. Before any print: the
-        // record of the last run (saved again at the start) or the first save of this run.
+        // record of the last run (saved again at the start; a new player's at the first start) or the first save
+        // of this run.
         const std::vector<double> allowed =
-            last >= 0 ? std::vector<double>{last, last + 1} : std::vector<double>{previous, base + 1};
+            last >= 0 ? std::vector<double>{last, last + 1} : std::vector<double>{previous.value_or(100000), base + 1};
         EXPECT_TRUE(money == allowed[0] || money == allowed[1])
             << "saved " << money << ", expected " << allowed[0] << " or " << allowed[1];
         const fs::path backup = save.string() + ".bak";

@@ -1,6 +1,7 @@
 // Years of play headless at the fastest speed, with the game's invariants checked at every in-game month:
 // every number finite, stamina within its caps, ability levels 1..10, the message log capped, memory flat.
-// SOLODEV_SOAK_YEARS sets the length (one year by default; `make soak` runs 100).
+// SOLODEV_SOAK_YEARS sets the length (two years by default; `make soak` runs 100); SOLODEV_SOAK_TRACE=1
+// prints time and memory at every year end.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,7 +23,7 @@ namespace {
 
 int YearsWanted() {
     const char* text = std::getenv("SOLODEV_SOAK_YEARS");
-    return text && std::atoi(text) > 0 ? std::atoi(text) : 1;
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 2;
 }
 
 // Resident memory of this process in KiB.
