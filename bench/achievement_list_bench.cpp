@@ -5,29 +5,17 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game_boot.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "game/progress/achievement_list.h"
 #include "game/progress/statistics.h"
+#include "game_scene.h"
 
 namespace {
-void LoadGame(const std::filesystem::path& dataDir) {
-    std::filesystem::remove_all(dataDir);
-    BootOptions options;
-    options.dataDir = dataDir;
-    options.seed = 1;
-    options.echoLog = false;
-    BootGame(options);
-    SceneManager::LoadScene("SampleScene");
-    SceneManager::ApplyPendingLoad();
-    SceneManager::Frame(1.0f / 60);
-}
-
 // One hour played, then a frame that frees the cells of the list made before it.
 void BM_HourWithTheListBound(benchmark::State& state) {
     const auto dataDir = std::filesystem::temp_directory_path() / "solodev_bench_achievements";
-    LoadGame(dataDir);
+    LoadGameScene(dataDir);
     auto* stats = StatisticController::Instance();
     if (state.range(0) == 0) stats->Sync = nullptr;
     for (auto _ : state) {

@@ -80,8 +80,9 @@ void GlobalController::RunStartUp() {
         });
         With<MoneyJiSuan>([](auto& c) { c.GameStart_Updata_UI(); });
     }
-    if (Data->DevelopingGames || Data->ShiFouZhengZaiFaShou)
-        With<UIProgressBar>([](auto& c) { c.RestoreCurrentTitle(); });
+    if (HasTitleUnderWay(*Data)) With<UIProgressBar>([](auto& c) { c.RestoreCurrentTitle(); });
+    // A finished title that is not on sale yet goes back to its promotion or its price.
+    if (AwaitsRelease(*Data)) With<TuiGuang>([](auto& c) { c.ReopenForFinishedTitle(); });
     With<ShiWuTili>([this](auto& s) {
         if (Data->bijibendiannao_YesNo) {
             SetActive(s.bijibendiannao_image, true);

@@ -329,4 +329,9 @@ struct PlayerData {
     // key is known; an unknown key changes nothing.
     void MainTypePingFenQuZhi(const std::string& amount);
     void AMainTypeShowMaiFenShu(const std::string& amount);
+    // Works archive: appends one entry for a title whose sales ended (name, genres, rating, revenue, fans, award,
+    // picture), numbered from 1, and saves unless a development run is in progress.
+    void StoreInformation(const NullableString& amount, const NullableString& maintype,
+                          const NullableString& secondtype, double gamepingfen, double money, int64_t fanss,
+                          const NullableString& Jiangxianga, const NullableString& icon);
 };

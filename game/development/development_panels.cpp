@@ -5,6 +5,7 @@
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
+#include "game/development/development_run.h"
 #include "game/development/genres_themes.h"
 #include "game/development/skill_allocation.h"
 
@@ -60,7 +61,7 @@ void GameStartOpenCloseButton::Update() {
     const PlayerData* d = CurrentRecord();
     if (!d || !GameStartButton) return;
     const bool pageOpen = GameStartPanel && GameStartPanel->activeSelf();
-    GameStartButton->interactable = !pageOpen && !d->DevelopingGames && !d->ShiFouZhengZaiFaShou;
+    GameStartButton->interactable = !pageOpen && !HasTitleUnderWay(*d);
 }
 
 void PanelOpenClose::OpenPingTaiXuanZe() {

@@ -1,5 +1,7 @@
 #include "game/development/development_run.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/time.h"
@@ -7,12 +9,11 @@
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/shortfall_prompts.h"
+#include "game/core/text_format.h"
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
 #include "game/development/development_panels.h"
-#include "game/development/genre_table.h"
-#include "game/development/genres_themes.h"
 #include "game/development/type_matching.h"
 #include "game/household/stamina_bar.h"
 #include "game/sales/promotion.h"
@@ -46,6 +47,7 @@ void UIProgressBar::Chuagnzuo_jindutiao() {
 void UIProgressBar::UpdataBar(float curAmount, int MaxAmount) { Fill(GameProductionProgressBar, curAmount, MaxAmount); }
 void UIProgressBar::UpdataBar_shoumai(float curAmount, int MaxAmount) {
     Fill(GameShouMaiShengyutianshu, curAmount, MaxAmount);
+    SetText(ShouMaiTianShuText, ShortestNumber(std::max(curAmount, 0.0f)) + " / " + std::to_string(MaxAmount) + " 天");
 }
 
 void UIProgressBar::EveryDayBaoCun() {
@@ -98,27 +100,20 @@ void UIProgressBar::RecordCurrentTitle() {
 void UIProgressBar::RestoreCurrentTitle() {
     data = CurrentRecord();
     if (!data) return;
-    PlayerData& d = *data;
+    const PlayerData& d = *data;
     SetText(GameNameShow, d.LINSHI_GameName.value_or(""));
     SetText(MainTypeNameShow, d.LINSHI_MainType.value_or(""));
     SetText(SecondTypeNameShow, d.LINSHI_SecondType.value_or(""));
+    if (GameTupian) GameTupian->sprite = Resources::LoadSprite(d.DangqianxuanzhongMainType_Image.value_or(""));
     UpdataBar(static_cast<float>(d.CurrentTime), d.MaxTime);
     UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
-    // Building the genre buttons at start-up chose the first genre; the title's own genre comes back from
-    // its name, with its picture for the card and the archive entry.
-    auto* genres = MainTypeController::Instance();
-    if (!genres) return;
-    for (size_t i = 0; i < genres->MainTypeButtonList.size(); ++i) {
-        if (NameOf(genres->MainTypeButtonList[i].Type) != d.LINSHI_MainType.value_or("")) continue;
-        const GenreFacts* genre = GenreAt(static_cast<int>(i));
-        if (!genre) break;
-        d.Dangqianxuanzhongdezhuyaoleixing = static_cast<int>(i);
-        d.DangqianxuanzhongMainType_Image = genre->picture;
-        d.LINSHI_icon = genre->picture;
-        if (GameTupian) GameTupian->sprite = Resources::LoadSprite(genre->picture);
-        break;
-    }
 }
+
+bool AwaitsRelease(const PlayerData& d) {
+    return !d.DevelopingGames && !d.ShiFouZhengZaiFaShou && d.CurrentTime >= d.MaxTime;
+}
+
+bool HasTitleUnderWay(const PlayerData& d) { return d.DevelopingGames || d.ShiFouZhengZaiFaShou || AwaitsRelease(d); }
 
 void YanFaButton::CloseGameStartPanel() {
     data = CurrentRecord();

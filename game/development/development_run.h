@@ -23,6 +23,7 @@ public:
     Text* SecondTypeNameShow = nullptr;
     Image* GameProductionProgressBar = nullptr;
     Image* GameShouMaiShengyutianshu = nullptr;
+    Text* ShouMaiTianShuText = nullptr;  // the sales days left, beside their bar
     Text* PingFen = nullptr;
 
     void Chuagnzuo_jindutiao();
@@ -37,9 +38,14 @@ public:
     void SecondTypeShows();
     // The title's name, genre and theme kept in the record at the start, so they survive a restart.
     void RecordCurrentTitle();
-    // After a restart: the current title's name, genre, theme and picture shown again from the record.
+    // After a restart: the current title's name, genre, theme, picture and bars shown again from the record.
     void RestoreCurrentTitle();
 };
+
+// Where the current title stands. A finished title awaits its release until its price is confirmed.
+bool AwaitsRelease(const PlayerData& d);
+// A title in development, awaiting its release or on sale: its genre and texts belong to it until its sales end.
+bool HasTitleUnderWay(const PlayerData& d);
 
 // The develop button of the set-up page: checks and charges the start, scores the allocation, starts the run.
 class YanFaButton : public Script<YanFaButton> {

@@ -40,6 +40,7 @@ void BuildDevelopmentUi(GameSceneLayers& layers) {
     BuildSetupPage(layers, holder, c);
     BuildPermitUi(layers, c);
     BuildCurrentTitleCard(layers, c);
+    BuildPricePanel(layers);
 
     start->onClick.Add(starter, "GameStartOpenCloseButton.OpenGameStartPanelShow",
                        &GameStartOpenCloseButton::OpenGameStartPanelShow);

@@ -31,5 +31,7 @@ void BuildPlatformPage(GameObject* parent, const DevelopmentControllers& c);
 void BuildSetupPage(GameSceneLayers& layers, GameObject* parent, const DevelopmentControllers& c);
 // Permit application dialog (over every page) and the permit card in the room.
 void BuildPermitUi(GameSceneLayers& layers, const DevelopmentControllers& c);
+// The price panel of a finished title.
+void BuildPricePanel(GameSceneLayers& layers);
 // The current-title card in the room.
 void BuildCurrentTitleCard(GameSceneLayers& layers, const DevelopmentControllers& c);

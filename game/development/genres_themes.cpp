@@ -17,6 +17,7 @@
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/development/current_record.h"
+#include "game/development/development_run.h"
 #include "game/development/genre_table.h"
 
 namespace {
@@ -99,9 +100,17 @@ void SetLabels(GameObject* button, const char* child, const std::string& label) 
         if (auto* t = name->GetComponent<Text>()) t->text = label;
 }
 
+// The first button starts chosen. While a title is under way its genre, theme and allocation stay in the
+// record as they are, so the first button is only marked, not clicked.
 void SwitchOnFirst(const std::vector<GameObject*>& buttons) {
     if (buttons.empty()) return;
-    if (auto* toggle = buttons.front()->GetComponentInChildren<Toggle>()) toggle->SetIsOn(true);
+    auto* toggle = buttons.front()->GetComponentInChildren<Toggle>();
+    if (!toggle) return;
+    const PlayerData* d = CurrentRecord();
+    if (d && HasTitleUnderWay(*d))
+        toggle->SetIsOnWithoutNotify(true);
+    else
+        toggle->SetIsOn(true);
 }
 }  // namespace
 

@@ -15,6 +15,23 @@ GameObject* Card(GameObject* room, const std::string& name, Rect rect) {
 Text* Small(GameObject* parent, const std::string& name, Rect rect, const std::string& text) {
     return ui::Label(parent, name, rect, text, ui::type::Small, ui::palette::SoftInk);
 }
+
+// The current-title card between two titles: a hint instead of an empty name, the start picture instead of
+// the last title's.
+class CurrentTitleIdle : public Script<CurrentTitleIdle> {
+public:
+    SOLODEV_CLASS_NAME(CurrentTitleIdle)
+    Text* name = nullptr;
+    GameObject* picture = nullptr;
+    GameObject* hint = nullptr;
+    GameObject* emptyPicture = nullptr;
+    void Update() override {
+        const bool idle = !name || name->text.empty();
+        hint->SetActive(idle);
+        emptyPicture->SetActive(idle);
+        picture->SetActive(!idle);
+    }
+};
 }  // namespace
 
 void BuildPermitUi(GameSceneLayers& layers, const DevelopmentControllers& c) {
@@ -65,21 +82,29 @@ void BuildCurrentTitleCard(GameSceneLayers& layers, const DevelopmentControllers
     Small(card, "Caption", {14, 6, 190, 24}, "当前项目");
     bar.GameTupian = ui::Picture(card, "GameTupian", {14, 34, 64, 64}, "Icons/develop");
     bar.GameTupian->rounding = 8;
-    bar.GameNameShow = ui::Label(card, "GameNameShow", {86, 34, 126, 32}, "暂无项目", ui::type::Body);
+    bar.GameNameShow = ui::Label(card, "GameNameShow", {86, 34, 126, 32}, "", ui::type::Body);
     bar.MainTypeNameShow =
         ui::Label(card, "MainTypeNameShow", {86, 68, 64, 26}, "", ui::type::Small, ui::palette::Secondary);
     bar.SecondTypeNameShow =
         ui::Label(card, "SecondTypeNameShow", {150, 68, 64, 26}, "", ui::type::Small, ui::palette::Secondary);
+    // Between two titles the card says so over an empty picture.
+    auto* idle = card->AddComponent<CurrentTitleIdle>();
+    idle->name = bar.GameNameShow;
+    idle->picture = bar.GameTupian->gameObject();
+    idle->hint =
+        ui::Label(card, "NoTitle", {86, 34, 126, 32}, "暂无项目", ui::type::Body, ui::palette::SoftInk)->gameObject();
+    idle->emptyPicture = ui::Picture(card, "NoTitlePicture", {14, 34, 64, 64}, "Icons/develop")->gameObject();
     Small(card, "ProgressCaption", {14, 104, 190, 24}, "研发进度");
     bar.GameProductionProgressBar = ui::ProgressBar(card, "GameProductionProgressBar", {14, 130, 192, 16});
 
-    // The sales part, shown while the title is on sale.
-    GameObject* sales = card->CreateChild("DiBuCaiDanLan", {0, 154, 220, 84});
-    Small(sales, "DaysCaption", {14, 2, 190, 24}, "剩余销售天数");
+    // The sales part covers the development bar while the title is on sale: the days left here, the rest of
+    // the sales block from the sales features.
+    GameObject* sales = ui::Panel(card, "DiBuCaiDanLan", {2, 100, 216, 136}, ui::palette::Panel, ui::Radius);
+    Small(sales, "DaysCaption", {12, 2, 120, 22}, "剩余销售天数");
+    bar.ShouMaiTianShuText = ui::Label(sales, "ShouMaiTianShuText", {120, 2, 84, 22}, "", ui::type::Small,
+                                       ui::palette::Ink, TextAlign::Right);
     bar.GameShouMaiShengyutianshu =
-        ui::ProgressBar(sales, "GameShouMaiShengyutianshu", {14, 28, 192, 14}, ui::palette::Accent);
-    Small(sales, "RatingCaption", {14, 46, 60, 28}, "评分");
-    bar.PingFen = ui::Label(sales, "PingFen", {70, 44, 136, 30}, "", ui::type::Body, ui::palette::Accent);
+        ui::ProgressBar(sales, "GameShouMaiShengyutianshu", {12, 26, 192, 12}, ui::palette::Accent);
     sales->SetActive(false);
     bar.DiBuCaiDanLan = sales;
 }

@@ -1,18 +1,196 @@
 #include "game/sales/promotion.h"
 
+#include <cstdint>
+#include <iterator>
+
+#include "engine/settings.h"
 #include "engine/time.h"
-#include "game/development/development_panels.h"
+#include "game/core/controller_call.h"
+#include "game/core/player_data.h"
+#include "game/core/ui_kit.h"
+#include "game/core/widget_helpers.h"
+#include "game/development/current_record.h"
+#include "game/development/pricing.h"
+#include "game/services/ads.h"
+
+namespace {
+constexpr int kCountdownAfterPromotion = 5;
+
+enum Channel { kAdvertising = 1, kStreamer = 2, kWorldwide = 3, kSelfMedia = 4 };
+constexpr double kAdvertisingEffect = 0.2, kStreamerEffect = 0.4, kWorldwideEffect = 1.6;
+
+struct SelfMediaBand {
+    int64_t upTo;
+    SelfMediaEffect effect;
+};
+constexpr SelfMediaBand kSelfMediaBands[] = {
+    {1000, {0.1, "销量增加10%"}},   {5000, {0.2, "销量增加20%"}},   {15000, {0.3, "销量增加30%"}},
+    {40000, {0.4, "销量增加40%"}},  {100000, {0.5, "销量增加50%"}}, {150000, {0.6, "销量增加60%"}},
+    {300000, {0.7, "销量增加70%"}},
+};
+constexpr SelfMediaEffect kSelfMediaTop{0.8, "销量增加80%"};
+
+struct LabelBand {
+    int64_t upTo;
+    const char* text;
+};
+constexpr LabelBand kLabels[] = {{10000, "销量+10%"},      {100000, "销量+20%"},   {1000000, "销量+30%"},
+                                 {10000000, "销量+40%"},   {50000000, "销量+70%"}, {100000000, "销量+100%"},
+                                 {5000000000, "销量+150%"}};
+constexpr const char* kLabelTop = "销量+200%";
+
+int PriceSetting(const char* key, int fallback) {
+    return static_cast<int>(Settings::GetNumber(std::string("promotion.") + key, fallback));
+}
+
+bool VideoReady() { return Ads::instance && Ads::instance->IsReady(); }
+}  // namespace
+
+SelfMediaEffect SelfMediaEffectFor(int64_t fans) {
+    for (const auto& band : kSelfMediaBands)
+        if (fans <= band.upTo) return band.effect;
+    return kSelfMediaTop;
+}
+
+const char* SelfMediaLabelFor(int64_t fans) {
+    for (const auto& band : kLabels)
+        if (fans <= band.upTo) return band.text;
+    return kLabelTop;
+}
 
 void TuiGuang::TuiGUangPanelShow() {
-    if (TuiGuangPanel_backdrop) TuiGuangPanel_backdrop->SetActive(true);
-    if (TuiGuangPanel) TuiGuangPanel->SetActive(true);
+    const PlayerData* d = CurrentRecord();
+    SetActive(TuiGuangPanel_backdrop, true);
+    SetActive(TuiGuangPanel, true);
+    // A new title must be promoted before it can be priced; a promotion during the sale may be left.
+    SetActive(TuiGuangPanel_close, d && !d->shifouweishoucituiguang);
+    SetText(tuiguagnxuyaomoney, "0");
+    // The cards start unchosen; switching them off chooses nothing.
+    for (Toggle* t : {toggles_guagngao, toggles_zhubo, toggles_quanqiu, toggles_zimeiti})
+        if (t) t->SetIsOnWithoutNotify(false);
     Time::timeScale = 0;
 }
 
-void TuiGuang::TuiGUangPanelClose() {
-    if (TuiGuangPanel_backdrop) TuiGuangPanel_backdrop->SetActive(false);
-    if (TuiGuangPanel) TuiGuangPanel->SetActive(false);
+void TuiGuang::TuiGuangPanelClose() {
+    SetActive(TuiGuangPanel_backdrop, false);
+    SetActive(TuiGuangPanel, false);
     Time::timeScale = 1;
-    // The develop button says "研发" again (the price step does this once titles go on sale).
-    if (auto* panels = PanelOpenClose::Instance()) panels->yanfazhongText_B();
+}
+
+void TuiGuang::TuiGuangPanelCancel() {
+    if (PlayerData* d = CurrentRecord()) d->Money_YesNo = false;
+    TuiGuangPanelClose();
+}
+
+void TuiGuang::TuiGuangShow() { SetActive(GameTuiGuang_a, true); }
+void TuiGuang::TuiGuangCLose() { SetActive(GameTuiGuang_a, false); }
+
+void TuiGuang::TuiguagnButtonOpen() {
+    if (GameTuiGuang_button) GameTuiGuang_button->interactable = true;
+}
+void TuiGuang::TuiguagnButtonClose() {
+    if (GameTuiGuang_button) GameTuiGuang_button->interactable = false;
+}
+
+void TuiGuang::TuiguagnText() {
+    if (const PlayerData* d = CurrentRecord()) SetText(Tuiguagn_Text, std::to_string(d->TuiGuangShengYuDay));
+}
+
+void TuiGuang::ReopenForFinishedTitle() {
+    PlayerData* d = CurrentRecord();
+    if (!d) return;
+    // The cards come back unchosen, so a choice saved with the panel open is not bought by accident.
+    d->Money_YesNo = false;
+    if (d->shifouweishoucituiguang)
+        TuiGUangPanelShow();
+    else
+        With<JinDuTiaoPanel>([](auto& c) { c.moneyPanel(); });
+}
+
+GameTuiGuang::GameTuiGuang()
+    : Guanggao_Money(PriceSetting("Guanggao_Money", 20000)),
+      Guanggao_Zhubo(PriceSetting("Guanggao_Zhubo", 50000)),
+      Guanggao_Quanqiu(PriceSetting("Guanggao_Quanqiu", 150000)),
+      Guanggao_Zimeiti(PriceSetting("Guanggao_Zimeiti", 10000)) {}
+
+void GameTuiGuang::Choose(Toggle* toggle, int channel, int price) {
+    PlayerData* d = CurrentRecord();
+    if (!d) return;
+    if (!toggle || !toggle->isOn()) {
+        // Switching a card off keeps the channel chosen before.
+        SetText(MoneyShow, "0");
+        if (MoneyShow) MoneyShow->color = ui::palette::Ink;
+        return;
+    }
+    d->numnum = channel;
+    SetText(MoneyShow, std::to_string(price));
+    d->MoneyShow_Now = price;
+    if (d->Money < price) {
+        if (MoneyShow) MoneyShow->color = ui::palette::Shortfall;
+        d->Money_YesNo = false;
+    } else {
+        d->Money_YesNo = true;
+    }
+}
+
+void GameTuiGuang::Guanggao_Huafei() { Choose(toggles_guagngao, kAdvertising, Guanggao_Money); }
+void GameTuiGuang::Guanggao_Zhubo_Huafei() { Choose(toggles_zhubo, kStreamer, Guanggao_Zhubo); }
+void GameTuiGuang::Guanggao_Quanqiu_Huafei() { Choose(toggles_quanqiu, kWorldwide, Guanggao_Quanqiu); }
+
+void GameTuiGuang::ZiMeiTi_Huafei() {
+    PlayerData* d = CurrentRecord();
+    if (!d) return;
+    // Self-media is always confirmable, even when its price takes the cash below zero.
+    d->numnum = kSelfMedia;
+    d->MoneyShow_Now = Guanggao_Zimeiti;
+    d->Money_YesNo = true;
+    SetText(zengjiaxiaoliang, SelfMediaEffectFor(d->Fans_Num).text);
+}
+
+void GameTuiGuang::WanchengButton() {
+    refusedLastConfirm = false;
+    PlayerData* d = CurrentRecord();
+    if (!d || !d->Money_YesNo) return;
+    if (d->numnum == kWorldwide && !VideoReady()) {
+        // No video can back the campaign: nothing is charged and the player may choose again. Asking the
+        // gateway shows its "still loading" notice.
+        refusedLastConfirm = true;
+        Ads::PlayAd([] {});
+        return;
+    }
+    d->Money -= d->MoneyShow_Now;
+    switch (d->numnum) {
+        case kAdvertising: d->GameZengjiaXiaoLiang += kAdvertisingEffect; break;
+        case kStreamer: d->GameZengjiaXiaoLiang += kStreamerEffect; break;
+        case kWorldwide:
+            // Paid now; the boost comes only with a video watched to the end.
+            Ads::PlayAd([] {
+                if (PlayerData* r = CurrentRecord()) r->GameZengjiaXiaoLiang += kWorldwideEffect;
+            });
+            break;
+        case kSelfMedia: d->GameZengjiaXiaoLiang += SelfMediaEffectFor(d->Fans_Num).added; break;
+        default: break;
+    }
+    With<TuiGuang>([d](auto& c) {
+        c.TuiGuangShow();
+        c.TuiguagnButtonClose();
+        d->TuiGuangShengYuDay = kCountdownAfterPromotion;
+        c.TuiguagnText();
+    });
+}
+
+void TuiGuangWanChengButton::Wancheng() {
+    PlayerData* d = CurrentRecord();
+    if (!d || !d->Money_YesNo) return;
+    if (auto* charge = GameTuiGuang::Instance(); charge && charge->refusedLastConfirm) return;
+    With<TuiGuang>([](auto& c) { c.TuiGuangPanelClose(); });
+    d->Money_YesNo = false;
+    if (d->shifouweishoucituiguang) {
+        With<JinDuTiaoPanel>([](auto& c) { c.moneyPanel(); });
+        d->shifouweishoucituiguang = false;
+    }
+}
+
+void ZiMeiTiShow::ZiMeiTiShoww() {
+    if (const PlayerData* d = CurrentRecord()) SetText(XiaoLiangSHow, SelfMediaLabelFor(d->Fans_Num));
 }

@@ -1,25 +1,100 @@
-// Promotion of a finished title. The promotion channels come with the sales features; until then the panel
-// that opens when development completes says so and lets the player go on.
+// Promotion of a title: four channels (advertising, streamer, a worldwide campaign backed by a rewarded video,
+// self-media by fans) raise the promotion multiplier. The panel opens when development completes, and again
+// from the promote button each time the promotion countdown of a title on sale has run out.
 #pragma once
-#include "engine/registry.h"
 
+#include <string>
+
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/widgets.h"
+
+struct PlayerData;
+
+// The promotion block of the main screen and the channel panel.
 class TuiGuang : public StaticScript<TuiGuang> {
 public:
     SOLODEV_CLASS_NAME(TuiGuang)
-    GameObject* TuiGuangPanel = nullptr;  // shown when development completes
+
+    GameObject* GameTuiGuang_a = nullptr;  // the promotion block, shown while a title sells
+    GameObject* TuiGuangPanel = nullptr;
     GameObject* TuiGuangPanel_backdrop = nullptr;
+    GameObject* TuiGuangPanel_close = nullptr;  // the way out, offered when a promotion is not required
+    Button* GameTuiGuang_button = nullptr;      // the promote button
+    Text* Tuiguagn_Text = nullptr;              // countdown
+    Text* tuiguagnxuyaomoney = nullptr;         // price of the chosen channel
+    Toggle* toggles_guagngao = nullptr;
+    Toggle* toggles_zhubo = nullptr;
+    Toggle* toggles_quanqiu = nullptr;
+    Toggle* toggles_zimeiti = nullptr;
 
     void TuiGUangPanelShow();
-    void TuiGUangPanelClose();
-    void TuiGuangShow() {}
-    void TuiguagnText() {}
-    void TuiguagnButtonClose() {}
-    void TuiguagnButtonOpen() {}
+    void TuiGuangPanelClose();
+    // The panel's way out during a sale: nothing bought, nothing left chosen.
+    void TuiGuangPanelCancel();
+    void TuiGuangShow();
+    void TuiGuangCLose();
+    void TuiguagnButtonOpen();
+    void TuiguagnButtonClose();
+    void TuiguagnText();
+    // Start-up with a finished title not yet on sale: its promotion panel again, or its price panel when its
+    // first promotion was already bought.
+    void ReopenForFinishedTitle();
 };
 
-// Streamer channel display of the promotion panel.
+// Channel choice and charge.
+class GameTuiGuang : public StaticScript<GameTuiGuang> {
+public:
+    SOLODEV_CLASS_NAME(GameTuiGuang)
+
+    Text* MoneyShow = nullptr;  // price of the chosen channel, red when it cannot be paid
+    Toggle* toggles_guagngao = nullptr;
+    Toggle* toggles_zhubo = nullptr;
+    Toggle* toggles_quanqiu = nullptr;
+    Toggle* toggles_zimeiti = nullptr;
+    Text* zengjiaxiaoliang = nullptr;  // effect of self-media
+
+    // Prices (settings "promotion.*").
+    int Guanggao_Money;
+    int Guanggao_Zhubo;
+    int Guanggao_Quanqiu;
+    int Guanggao_Zimeiti;
+
+    // The latest confirmation was turned down (the worldwide channel without a video): the panel stays open.
+    bool refusedLastConfirm = false;
+
+    GameTuiGuang();
+
+    void Guanggao_Huafei();
+    void Guanggao_Zhubo_Huafei();
+    void Guanggao_Quanqiu_Huafei();
+    void ZiMeiTi_Huafei();
+    void WanchengButton();
+
+private:
+    void Choose(Toggle* toggle, int channel, int price);
+};
+
+// The confirm control's second step: closes the panel and goes on to the price of a new title.
+class TuiGuangWanChengButton : public Script<TuiGuangWanChengButton> {
+public:
+    SOLODEV_CLASS_NAME(TuiGuangWanChengButton)
+    void Wancheng();
+};
+
+// The self-media bonus label, filled at start-up.
 class ZiMeiTiShow : public StaticScript<ZiMeiTiShow> {
 public:
     SOLODEV_CLASS_NAME(ZiMeiTiShow)
-    void ZiMeiTiShoww() {}
+    Text* XiaoLiangSHow = nullptr;
+    void ZiMeiTiShoww();
 };
+
+// Self-media: what it adds to the multiplier for the player's fans, and the text the choice shows.
+struct SelfMediaEffect {
+    double added;
+    const char* text;
+};
+SelfMediaEffect SelfMediaEffectFor(int64_t fans);
+// The start-up label's own bands and texts ("销量+20%"); it has no effect of its own.
+const char* SelfMediaLabelFor(int64_t fans);

@@ -1,10 +1,39 @@
-// Rating and sales of the title on sale. Its steps come with the sales features.
+// Rating and sales of the title on sale: the launch sequence (rating, price factor and heat, first-day sales),
+// the two sales steps a day with their copies, revenue and fans, and the end of the sale.
 #pragma once
+
 #include "engine/registry.h"
+#include "engine/widgets.h"
+
+struct PlayerData;
 
 class MoneyJiSuan : public StaticScript<MoneyJiSuan> {
 public:
     SOLODEV_CLASS_NAME(MoneyJiSuan)
-    void ShengYuFenShu() {}
-    void GameStart_Updata_UI() {}
+
+    PlayerData* data = nullptr;
+    // The sales panel. The name, genre, theme, rating and picture are the current-title card's own widgets.
+    Text* Fenshu_Show = nullptr;    // copies sold
+    Text* PingFenShow = nullptr;    // the rating when it is computed
+    Text* FansShow = nullptr;       // fans won by the title
+    Text* Zong_FansShow = nullptr;  // the player's fans
+    Text* MoneyShow = nullptr;      // cash
+    Text* ZuoPin_Name = nullptr;
+    Text* ZhuyaoLeixing = nullptr;
+    Text* CiyaoLeixing = nullptr;
+    Text* ZuoPin_pingfen = nullptr;
+    Image* Icon = nullptr;
+
+    void Start() override;
+
+    void AGamePingFen();         // rating; the company's experience of the title
+    void Ajiage();               // price factor; heat from price and art
+    void MoneySuanFa();          // first-day sales and their payment
+    void ShengYuFenShu();        // one sales step; ends the sale when its days are used up
+    void FansJiSuan();           // fans of one sales step
+    void GameStart_Updata_UI();  // the sales panel from the record, after a restart
+    void Updata_UI();            // the sales panel emptied, at the end of sales
+
+private:
+    void EndSale(PlayerData& d);
 };

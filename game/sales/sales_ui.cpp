@@ -1,21 +1,29 @@
 #include "game/sales/sales_ui.h"
 
-#include "game/core/ui_kit.h"
+#include "game/development/development_run.h"
+#include "game/sales/end_of_sales.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_model.h"
+#include "game/sales/sales_ui_parts.h"
+#include "game/sales/works.h"
 
 void BuildSalesUi(GameSceneLayers& layers) {
-    GameObject* holder = layers.controllers->CreateChild("TuiGuang");
-    auto* promotion = holder->AddComponent<TuiGuang>();
-    layers.controllers->CreateChild("ZiMeiTiShow")->AddComponent<ZiMeiTiShow>();
-    layers.controllers->CreateChild("MoneyJiSuan")->AddComponent<MoneyJiSuan>();
-
-    ui::Modal panel = ui::MakeSplitModal(layers.panels, "TuiGuangPanel", 560, 280, "游戏开发完成！");
-    ui::Label(panel.panel, "Body", {ui::Pad, 70, 520, 90}, "新作品已经完成。推广与发售功能即将开放，敬请期待。",
-              ui::type::Body, ui::palette::Ink, TextAlign::Center)
-        ->wrap = true;
-    ui::MakeButton(panel.panel, "Continue", {170, 190, 220, 60}, "好的")
-        ->onClick.Add(promotion, "TuiGuang.TuiGUangPanelClose", &TuiGuang::TuiGUangPanelClose);
-    promotion->TuiGuangPanel = panel.panel;
-    promotion->TuiGuangPanel_backdrop = panel.backdrop;
+    GameObject* controllers = layers.controllers;
+    GameObject* bar = controllers->FindChild("UIProgressBar");
+    const SalesControllers c{
+        controllers->CreateChild("MoneyJiSuan")->AddComponent<MoneyJiSuan>(),
+        controllers->CreateChild("TuiGuang")->AddComponent<TuiGuang>(),
+        controllers->CreateChild("GameTuiGuang")->AddComponent<GameTuiGuang>(),
+        controllers->CreateChild("ZiMeiTiShow")->AddComponent<ZiMeiTiShow>(),
+        controllers->CreateChild("ZuoPinShow")->AddComponent<ZuoPinShow>(),
+        controllers->CreateChild("GameSalesInformation")->AddComponent<GameSalesInformation>(),
+        controllers->CreateChild("WorksOpenClose")->AddComponent<WorksOpenClose>(),
+        controllers->CreateChild("WorksInformation")->AddComponent<WorksInformation>(),
+        bar ? bar->GetComponent<UIProgressBar>() : nullptr,
+    };
+    controllers->CreateChild("GameShowMaiOver")->AddComponent<GameShowMaiOver>();
+    BuildSalesBlock(layers, c);
+    BuildPromotionPanel(layers, c);
+    BuildEndOfSalesView(layers, c);
+    BuildWorksPanel(layers, c);
 }

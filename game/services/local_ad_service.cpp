@@ -148,8 +148,19 @@ void LocalAdService::Update() {
             break;
         case AdScriptMode::Skip:
         case AdScriptMode::None: Close(); break;
-        case AdScriptMode::Interactive: AdvanceVideo(dt); break;
+        case AdScriptMode::Interactive:
+            HoldGameStill();
+            AdvanceVideo(dt);
+            break;
     }
+}
+
+// A panel closed under the video (its handlers ran on the click that started it) asked the game to run again:
+// that is the time scale to hand back at the close, and the game stays still until then.
+void LocalAdService::HoldGameStill() {
+    if (!timeScaleBeforeVideo_ || Time::timeScale == 0) return;
+    timeScaleBeforeVideo_ = Time::timeScale;
+    Time::timeScale = 0;
 }
 
 void LocalAdService::AdvanceVideo(float dt) {

@@ -71,6 +71,7 @@ private:
     void Trace(const std::string& line) const;
     void ScheduleLoad(float seconds);
     void Load();
+    void HoldGameStill();
     void AdvanceVideo(float dt);
     void FinishVideo();
     void Close();

@@ -176,14 +176,20 @@ TEST_F(RunTest, ASavedTitleInDevelopmentOrOnSaleIsShownAtStartUp) {
         saved.LINSHI_GameName = "星际快递";
         saved.LINSHI_MainType = "竞速";
         saved.LINSHI_SecondType = "极速小车";
+        saved.Dangqianxuanzhongdezhuyaoleixing = 4;
+        saved.DangqianxuanzhongMainType_Image = "SuCai3/竞速";
         WriteSave(WriteSaveText(saved));
         LoadScene();
         const bool shown = c.developing || c.onSale;
-        EXPECT_EQ(TextOf("GameNameShow"), shown ? "星际快递" : "暂无项目");
+        EXPECT_EQ(TextOf("GameNameShow"), shown ? "星际快递" : "");
+        EXPECT_EQ(IsActive("NoTitle"), !shown);
         EXPECT_EQ(TextOf("MainTypeNameShow"), shown ? "竞速" : "");
         EXPECT_EQ(TextOf("SecondTypeNameShow"), shown ? "极速小车" : "");
         EXPECT_EQ(IsActive("DiBuCaiDanLan"), c.onSale);
-        if (shown) EXPECT_EQ(Data().Dangqianxuanzhongdezhuyaoleixing, 4);
+        if (shown) {
+            EXPECT_EQ(Data().Dangqianxuanzhongdezhuyaoleixing, 4);
+            EXPECT_EQ(Find("GameTupian")->GetComponent<Image>()->sprite, Resources::LoadSprite("SuCai3/竞速"));
+        }
     }
 }
 

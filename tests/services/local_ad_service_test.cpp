@@ -72,6 +72,22 @@ TEST_F(LocalAdServiceTest, TheGameStandsStillWhileAVideoCoversIt) {
     EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
+// A paused panel that closes while its video plays (the promotion panel) lets the game run afterwards: the
+// video keeps the game still and hands back the time scale set meanwhile.
+TEST_F(LocalAdServiceTest, ATimeScaleSetDuringTheVideoIsTheOneRestored) {
+    LoadScene();
+    SetAdScriptMode(AdScriptMode::Interactive);
+    Seconds(Service().loadSeconds + 0.5f);
+    Time::timeScale = 0;
+    Request();
+    Time::timeScale = 1;
+    Frames(2);
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    Seconds(Service().videoSeconds + 1);
+    Click("AdVideoClose");
+    EXPECT_EQ(Time::timeScale, 1.0f);
+}
+
 TEST_F(LocalAdServiceTest, ClosingEarlyGivesNoRewardAndTheNextVideoLoadsLater) {
     LoadScene();
     SetAdScriptMode(AdScriptMode::Interactive);

@@ -9,13 +9,9 @@ namespace {
 using namespace palette;
 
 constexpr Vec kCentre{48, 48};
-constexpr Color kGlyph = rgb(0xFFF8EC);
+constexpr Color kGlyph = kIconGlyph;
 
-void disc(Canvas& c, Color color) {
-    c.fill(circle({48, 50}, 44), rgb(0x3A2414, 0.18f));
-    c.fill(circle(kCentre, 44), linear({0, 4}, lighter(color, 0.12f), {0, 92}, darker(color, 0.08f)));
-    c.stroke(circle(kCentre, 43), 2.5f, darker(color, 0.3f));
-}
+void disc(Canvas& c, Color color) { iconDisc(c, color); }
 
 }  // namespace
 

@@ -53,4 +53,11 @@ void endCoverCard(Canvas& c, Color rim) {
     c.stroke(coverCardShape(), 4, rim);
 }
 
+void iconDisc(Canvas& c, Color color) {
+    const Vec centre{48, 48};
+    c.fill(circle({48, 50}, 44), rgb(0x3A2414, 0.18f));
+    c.fill(circle(centre, 44), linear({0, 4}, lighter(color, 0.12f), {0, 92}, darker(color, 0.08f)));
+    c.stroke(circle(centre, 43), 2.5f, darker(color, 0.3f));
+}
+
 }  // namespace art

@@ -12,6 +12,10 @@ Shape star(Vec center, float outerR, float innerR, int points, float rotationDeg
 Shape heart(Vec center, float size);
 // Puffy cloud about `width` wide, its flat bottom at center.y + height/2.
 Shape cloud(Vec center, float width, float height);
+// The round coloured disc every 96x96 icon stands on, and the cream of the pictograms drawn on it.
+void iconDisc(Canvas& c, Color color);
+inline constexpr Color kIconGlyph = rgb(0xFFF8EC);
+
 // Zig-zag lightning bolt fitting a box of the given size, centred.
 Shape bolt(Vec center, float width, float height);
 

@@ -57,6 +57,11 @@ void drawIconLock(Canvas& c);
 void drawIconVideo(Canvas& c);
 void drawIconPermit(Canvas& c);
 void drawIconClose(Canvas& c);
+void drawIconAdvertising(Canvas& c);
+void drawIconStreamer(Canvas& c);
+void drawIconWorldwide(Canvas& c);
+void drawIconSelfMedia(Canvas& c);
+void drawIconMedal(Canvas& c);
 
 void drawPortraitGirlfriend(Canvas& c);
 void drawPortraitBoyfriend(Canvas& c);

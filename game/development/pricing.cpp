@@ -1,0 +1,85 @@
+#include "game/development/pricing.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/time.h"
+#include "game/core/controller_call.h"
+#include "game/core/player_data.h"
+#include "game/core/save_controller.h"
+#include "game/core/text_format.h"
+#include "game/core/widget_helpers.h"
+#include "game/development/current_record.h"
+#include "game/development/development_panels.h"
+#include "game/development/development_run.h"
+#include "game/sales/promotion.h"
+#include "game/sales/sales_model.h"
+#include "game/sales/sales_tables.h"
+
+namespace {
+constexpr int kCountdownAfterRelease = 6;
+constexpr const char* kBandRanges[] = {"0–26 元", "27–69 元", "70–99 元", "100–113 元", "114–133 元"};
+}  // namespace
+
+std::optional<int> SalesDaysFor(double r) {
+    if (r <= 3) return 6;
+    if (r > 3 && r <= 7) return 12;
+    if (r > 7 && r <= 10) return 18;
+    if (r > 10) return 24;
+    return std::nullopt;  // not a number
+}
+
+void JinDuTiaoPanel::moneyPanel() {
+    data = CurrentRecord();
+    SetActive(MoneyShezhi_panel, true);
+    Time::timeScale = 0;
+}
+
+void JinDuTiaoPanel::jiageshezhiWancheng() {
+    data = CurrentRecord();
+    if (!data) return;
+    PlayerData& d = *data;
+    With<PanelOpenClose>([](auto& c) { c.yanfazhongText_B(); });
+    With<TuiGuang>([&d](auto& c) {
+        c.TuiGuangShow();
+        c.TuiguagnButtonClose();
+        d.TuiGuangShengYuDay = kCountdownAfterRelease;
+        c.TuiguagnText();
+    });
+    if (const auto days = SalesDaysFor(d.AYouXiPingFen))
+        d.GameShouMaiChiXuTianShu = d.Gameshouwmaichuxutianshu_Max = *days;
+    d.LinShiShouJia = TuoDongTiao ? static_cast<int>(std::trunc(TuoDongTiao->value())) : 0;
+    Debug::Log("现在设置的价格是多少++++++" + std::to_string(d.LinShiShouJia));
+    SetActive(MoneyShezhi_panel, false);
+    Time::timeScale = 1;
+    auto* bar = UIProgressBar::Instance();
+    if (bar) {
+        bar->UpdataBar(static_cast<float>(d.CurrentTime), d.MaxTime);
+        SetText(bar->PingFen, ShortestNumber(d.MainTypeLevelNow));
+    }
+    auto* model = MoneyJiSuan::Instance();
+    if (model) model->AGamePingFen();
+    Debug::Log("现在价格等级是多少" + ShortestNumber(d.AYouXiPingFen));
+    if (model) {
+        model->Ajiage();
+        model->MoneySuanFa();
+    }
+    d.ShiFouZhengZaiFaShou = true;
+    With<TuiGuang>([](auto& c) { c.TuiguagnText(); });
+    if (bar) bar->UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
+    if (model) model->ShengYuFenShu();
+    if (bar) bar->EveryDayBaoCun();
+    if (!d.DevelopingGames) With<SavaController>([](auto& c) { c.Save(0); });
+}
+
+void MoneyJinDuTiao::Start() { HuaDongTiao(); }
+
+void MoneyJinDuTiao::HuaDongTiao() {
+    if (!TuoDongTiao) return;
+    const float value = TuoDongTiao->value();
+    SetText(MoneyShow, ShortestNumber(value));
+    const auto band = PriceBandOf(static_cast<int>(std::trunc(value)));
+    for (int i = 0; i < 5; ++i) SetActive(JiaGeDuan[i], band && *band == i);
+    SetText(JiaGeDuanText, band ? std::string("价位 ") + kBandRanges[*band] : std::string("超出价位"));
+}

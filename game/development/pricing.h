@@ -1,0 +1,40 @@
+// The price of a finished title: the price panel with its slider, and the confirmation that puts the title on
+// sale (sales days, price, then the launch sequence of the sales model).
+#pragma once
+
+#include <optional>
+
+#include "engine/registry.h"
+#include "engine/widgets.h"
+
+struct PlayerData;
+
+// Sales days by the provisional rating set when development started: 6, 12, 18 or 24.
+std::optional<int> SalesDaysFor(double provisionalRating);
+
+class JinDuTiaoPanel : public StaticScript<JinDuTiaoPanel> {
+public:
+    SOLODEV_CLASS_NAME(JinDuTiaoPanel)
+
+    PlayerData* data = nullptr;
+    GameObject* MoneyShezhi_panel = nullptr;  // the price panel (with its backdrop)
+    Slider* TuoDongTiao = nullptr;            // whole yuan, 0..133
+
+    // Shows the price panel; the game waits while the player sets the price.
+    void moneyPanel();
+    void jiageshezhiWancheng();
+};
+
+// The slider's read-out: the price and the price band it falls in.
+class MoneyJinDuTiao : public StaticScript<MoneyJinDuTiao> {
+public:
+    SOLODEV_CLASS_NAME(MoneyJinDuTiao)
+
+    Text* MoneyShow = nullptr;
+    Slider* TuoDongTiao = nullptr;
+    Text* JiaGeDuanText = nullptr;  // the band's range
+    GameObject* JiaGeDuan[5] = {};  // one marker per band, lit for the band of the price
+
+    void Start() override;  // the read-out of the slider's starting value
+    void HuaDongTiao();
+};

@@ -1,0 +1,96 @@
+#include "game/sales/end_of_sales.h"
+
+#include "engine/resources.h"
+#include "game/core/controller_call.h"
+#include "game/core/message_log.h"
+#include "game/core/player_data.h"
+#include "game/core/save_controller.h"
+#include "game/core/widget_helpers.h"
+#include "game/development/current_record.h"
+#include "game/development/development_run.h"
+#include "game/development/type_matching.h"
+#include "game/sales/promotion.h"
+#include "game/sales/sales_model.h"
+#include "game/sales/sales_numbers.h"
+
+namespace {
+constexpr double kArchivedRatingCap = 10;
+}
+
+void ZuoPinShow::show() {
+    data = CurrentRecord();
+    if (!data) return;
+    const PlayerData& d = *data;
+    SetActive(Gamexinximianban, true);
+    SetText(Gongsi_xp, std::to_string(d.Gongsi_dangqian_zengjiaxp));
+    SetText(GameName, d.LINSHI_GameName.value_or(""));
+    SetText(Game_pingfne, DecimalText(d.LINSHI_GamePingFen));
+    if (tupian) tupian->sprite = Resources::LoadSprite(d.DangqianxuanzhongMainType_Image.value_or(""));
+    SetText(MainTypeName, d.LINSHI_MainType.value_or(""));
+    SetText(SecondTypeName, d.LINSHI_SecondType.value_or(""));
+    SetText(GetMoney, CountText(d.LINSHI_GetMoney));
+    SetText(SetMOney, d.Dapei_Text.value_or(""));
+    SetText(GetFans, CountText(static_cast<double>(d.LINSHI_GetFans)));
+    SetText(Game_pingtai, d.LINSHI_PingTai.value_or(""));
+    SetText(Game_maichufenshu, CountText(d.HouXuZongMaiChujiaNum));
+    With<GameShowMaiOver>([](auto& c) { c.GameOver(); });
+}
+
+void ZuoPinShow::QuerenGuanbi() {
+    SetActive(Gamexinximianban, false);
+    With<TuiGuang>([](auto& c) { c.TuiGuangCLose(); });
+}
+
+void GameShowMaiOver::Start() { data = CurrentRecord(); }
+
+void GameShowMaiOver::GameOver() {
+    data = CurrentRecord();
+    if (!data) return;
+    PlayerData& d = *data;
+    d.shifouweishoucituiguang = true;
+    d.HouXuMaiChuNum = d.HouXuZongMaiChuNum = d.HouXuZongMaiChujiaNum = d.Fans = 0;
+    d.GameZengjiaXiaoLiang = 1;
+    d.MeishuPingfen = d.JuqingPingfen = d.JiqiaoPingfen = d.YinyuePingfen = 0;
+    d.CurrentTime = 0;
+    d.Dangqianxuanzhongdezhuyaoleixing = 0;
+    d.Dapei_Num = 0;
+    d.Dapei_Text = "";
+    d.GameShouMaiChiXuTianShu = d.Gameshouwmaichuxutianshu_Max = 1;
+    With<UIProgressBar>([&d](auto& c) {
+        c.UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
+    });
+    With<NengLiColor>([](auto& c) {
+        for (Text* t : {c.MeishuText, c.JuqingText, c.JiqiaoText, c.YinyueText}) SetText(t, "1");
+    });
+    d.Meishu_dapei = d.Juqing_dapei = d.Jiqiao_dapei = d.Yinyue_dapei = 0;
+    d.MainTypeLevelNow = 0;
+    d.DangQianZuoPinPingFen = 0;
+    d.HuoDeMoney = 0;
+    d.LinShiShouJia = 0;
+    if (d.LINSHI_GamePingFen > kArchivedRatingCap) d.LINSHI_GamePingFen = kArchivedRatingCap;
+    d.StoreInformation(d.LINSHI_GameName, d.LINSHI_MainType, d.LINSHI_SecondType, d.LINSHI_GamePingFen,
+                       d.LINSHI_GetMoney, d.LINSHI_GetFans, d.LINSHI_Jiangxiang, d.LINSHI_icon);
+    d.LINSHI_GameName = d.LINSHI_MainType = d.LINSHI_SecondType = std::nullopt;
+    d.LINSHI_GamePingFen = d.LINSHI_GetMoney = 0;
+    d.LINSHI_GetFans = 0;
+    With<MoneyJiSuan>([](auto& c) { c.Updata_UI(); });
+}
+
+void PlayerData::StoreInformation(const NullableString& amount, const NullableString& maintype,
+                                  const NullableString& secondtype, double gamepingfen, double money, int64_t fanss,
+                                  const NullableString& Jiangxianga, const NullableString& icon) {
+    Info info;
+    info.GameName = amount;
+    GamesaveNum += 1;
+    info.saveNum = GamesaveNum;
+    info.MainType = maintype;
+    info.SecondType = secondtype;
+    info.GamePingFen = gamepingfen;
+    info.GetMoney = money;
+    info.GetFans = fanss;
+    info.GetJiangXiang = Jiangxianga;
+    info.Icon = icon;
+    mInfoList.push_back(std::move(info));
+    if (!DevelopingGames) With<SavaController>([](auto& c) { c.Save(0); });
+    With<MSGcontroller>([](auto& c) { c.AddMsg("游戏已上架，存储完毕"); });
+}

@@ -1,0 +1,43 @@
+// The end of a title's sales: the end-of-sales view that reports the title, its entry in the works archive,
+// and the reset of the sale's fields so the next title starts clean.
+#pragma once
+
+#include "engine/registry.h"
+#include "engine/widgets.h"
+
+struct PlayerData;
+
+// The end-of-sales view.
+class ZuoPinShow : public StaticScript<ZuoPinShow> {
+public:
+    SOLODEV_CLASS_NAME(ZuoPinShow)
+
+    PlayerData* data = nullptr;
+    GameObject* Gamexinximianban = nullptr;  // the view (with its backdrop)
+    Text* GameName = nullptr;
+    Text* Game_pingfne = nullptr;
+    Text* MainTypeName = nullptr;
+    Text* SecondTypeName = nullptr;
+    Text* GetMoney = nullptr;
+    Text* SetMOney = nullptr;  // the match verdict
+    Text* GetFans = nullptr;
+    Text* Game_pingtai = nullptr;
+    Text* Game_maichufenshu = nullptr;  // copies sold
+    Text* Gongsi_xp = nullptr;
+    Image* tupian = nullptr;
+
+    // Fills and opens the view, then archives the title. The game goes on while the view is open.
+    void show();
+    void QuerenGuanbi();  // the view's confirm button; also hides the promotion block
+};
+
+// Reset and archiving.
+class GameShowMaiOver : public StaticScript<GameShowMaiOver> {
+public:
+    SOLODEV_CLASS_NAME(GameShowMaiOver)
+
+    PlayerData* data = nullptr;
+
+    void Start() override;
+    void GameOver();
+};

@@ -1,0 +1,129 @@
+// The promotion panel: four channel cards (one group; a card can be switched off again), the price of the
+// chosen channel, and the confirm button.
+#include <string>
+
+#include "game/core/global_controller.h"
+#include "game/core/ui_kit.h"
+#include "game/sales/promotion.h"
+#include "game/sales/sales_ui_parts.h"
+
+namespace {
+constexpr float kW = 920, kH = 500;
+constexpr float kCardW = 202, kCardH = 300, kCardY = 92, kCardGap = 14;
+
+// A card's own price turns red while the cash cannot pay it (self-media can always be bought).
+class PriceTag : public Script<PriceTag> {
+public:
+    SOLODEV_CLASS_NAME(PriceTag)
+    Text* text = nullptr;
+    int price = 0;
+    bool cashChecked = true;
+    void Update() override {
+        auto* g = GlobalController::Instance();
+        if (!text || !g || !g->Data) return;
+        text->color = cashChecked && g->Data->Money < price ? ui::palette::Shortfall : ui::palette::Ink;
+    }
+};
+
+struct Channel {
+    const char* name;
+    const char* icon;
+    const char* effect;  // the card's effect line (self-media fills its own)
+    const char* note;
+    int price;
+    bool cashChecked;
+    bool video;
+};
+
+Toggle* ChannelCard(GameObject* page, const std::string& objectName, int i, const Channel& ch, ToggleGroup* group,
+                    Text** effectOut) {
+    const Rect rect{24 + i * (kCardW + kCardGap), kCardY, kCardW, kCardH};
+    Toggle* t = ui::MakeToggle(page, objectName, rect, ch.name, group);
+    GameObject* card = t->gameObject();
+    Text* name = ui::LabelOf(t);
+    name->gameObject()->rect = {0, 112, kCardW, 36};
+    name->size = ui::type::Title;
+    ui::Picture(card, "Icon", {(kCardW - 96) / 2, 14, 96, 96}, ch.icon);
+    Text* effect = ui::Label(card, "Effect", {0, 152, kCardW, 30}, ch.effect, ui::type::Body, ui::palette::Secondary,
+                             TextAlign::Center);
+    if (effectOut) *effectOut = effect;
+    ui::Label(card, "Note", {10, 184, kCardW - 20, 50}, ch.note, ui::type::Small, ui::palette::SoftInk,
+              TextAlign::Center)
+        ->wrap = true;
+    GameObject* chip = ui::Panel(card, "PriceChip", {24, 240, kCardW - 48, 44}, ui::palette::Panel, 22);
+    chip->GetComponent<Image>()->raycastTarget = false;
+    Text* price = ui::Label(chip, "Price", {0, 0, kCardW - 48, 44}, "¥ " + std::to_string(ch.price), ui::type::Body,
+                            ui::palette::Ink, TextAlign::Center);
+    auto* tag = card->AddComponent<PriceTag>();
+    tag->text = price;
+    tag->price = ch.price;
+    tag->cashChecked = ch.cashChecked;
+    if (ch.video) {
+        // The video mark: this channel's boost needs a rewarded video watched to the end.
+        GameObject* mark = ui::Panel(card, "VideoMark", {kCardW - 62, 8, 54, 54}, ui::palette::Panel, 27);
+        mark->GetComponent<Image>()->raycastTarget = false;
+        ui::Picture(mark, "Icon", {5, 5, 44, 44}, "Icons/video");
+    }
+    return t;
+}
+}  // namespace
+
+void BuildPromotionPanel(GameSceneLayers& layers, const SalesControllers& c) {
+    TuiGuang& promotion = *c.promotion;
+    GameTuiGuang& charge = *c.charge;
+    ui::Modal modal = ui::MakeSplitModal(layers.panels, "TuiGuang", kW, kH, "推广新作品");
+    modal.panel->name = "TuiGuangPanel";
+    modal.backdrop->name = "TuiGuangPanel_backdrop";
+    promotion.TuiGuangPanel = modal.panel;
+    promotion.TuiGuangPanel_backdrop = modal.backdrop;
+    GameObject* page = modal.panel;
+    Button* close = ui::CloseButton(page);
+    close->onClick.Add(&promotion, "TuiGuang.TuiGuangPanelCancel", &TuiGuang::TuiGuangPanelCancel);
+    promotion.TuiGuangPanel_close = close->gameObject();
+    ui::Label(page, "Subtitle", {ui::Pad, 54, kW - 2 * ui::Pad, 28},
+              "选一种方式推广，销量随之提高，效果持续到推广倒计时结束", ui::type::Small, ui::palette::SoftInk,
+              TextAlign::Center);
+
+    auto* group = page->AddComponent<ToggleGroup>();
+    group->allowSwitchOff = true;
+    const Channel channels[] = {
+        {"投放广告", "Icons/advertising", "销量+20%", "在各大网站投放横幅广告", charge.Guanggao_Money, true, false},
+        {"请主播", "Icons/streamer", "销量+40%", "请人气主播直播试玩", charge.Guanggao_Zhubo, true, false},
+        {"全球推广", "Icons/worldwide", "销量+160%", "看完一段视频才有效果，没看完不退钱", charge.Guanggao_Quanqiu,
+         true, true},
+        {"自媒体", "Icons/selfmedia", "", "粉丝越多效果越好，资金不足也能选", charge.Guanggao_Zimeiti, false, false},
+    };
+    const char* names[] = {"toggles_guagngao", "toggles_zhubo", "toggles_quanqiu", "toggles_zimeiti"};
+    void (GameTuiGuang::*handlers[])() = {&GameTuiGuang::Guanggao_Huafei, &GameTuiGuang::Guanggao_Zhubo_Huafei,
+                                          &GameTuiGuang::Guanggao_Quanqiu_Huafei, &GameTuiGuang::ZiMeiTi_Huafei};
+    const char* handlerNames[] = {"GameTuiGuang.Guanggao_Huafei", "GameTuiGuang.Guanggao_Zhubo_Huafei",
+                                  "GameTuiGuang.Guanggao_Quanqiu_Huafei", "GameTuiGuang.ZiMeiTi_Huafei"};
+    Toggle* cards[4];
+    Text* selfMediaEffect = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        cards[i] = ChannelCard(page, names[i], i, channels[i], group, i == 3 ? &selfMediaEffect : nullptr);
+        cards[i]->onValueChanged.Add(&charge, handlerNames[i], handlers[i]);
+    }
+    promotion.toggles_guagngao = charge.toggles_guagngao = cards[0];
+    promotion.toggles_zhubo = charge.toggles_zhubo = cards[1];
+    promotion.toggles_quanqiu = charge.toggles_quanqiu = cards[2];
+    promotion.toggles_zimeiti = charge.toggles_zimeiti = cards[3];
+    // The self-media card's effect: the start-up label, then the effect of the choice for the current fans.
+    c.selfMedia->XiaoLiangSHow = selfMediaEffect;
+    charge.zengjiaxiaoliang = selfMediaEffect;
+
+    // The price of the chosen channel; red when the cash cannot pay it.
+    const float rowY = kCardY + kCardH + 24;
+    ui::Label(page, "CostCaption", {24, rowY, 120, 60}, "本次花费", ui::type::Body, ui::palette::SoftInk);
+    Text* cost =
+        ui::Label(page, "tuiguagnxuyaomoney", {120, rowY, 190, 60}, "0", 40, ui::palette::Ink, TextAlign::Right);
+    ui::Label(page, "CostUnit", {316, rowY + 10, 40, 44}, "元", ui::type::Body, ui::palette::SoftInk);
+    charge.MoneyShow = cost;
+    promotion.tuiguagnxuyaomoney = cost;
+
+    Button* confirm = ui::MakeButton(page, "Queren", {kW - 24 - 240, rowY, 240, 60}, "确认推广");
+    auto* goOn = confirm->gameObject()->AddComponent<TuiGuangWanChengButton>();
+    // The charge runs before the close: the close clears the flag the charge reads.
+    confirm->onClick.Add(&charge, "GameTuiGuang.WanchengButton", &GameTuiGuang::WanchengButton);
+    confirm->onClick.Add(goOn, "TuiGuangWanChengButton.Wancheng", &TuiGuangWanChengButton::Wancheng);
+}

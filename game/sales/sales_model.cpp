@@ -1,0 +1,174 @@
+#include "game/sales/sales_model.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/resources.h"
+#include "game/company/company.h"
+#include "game/core/controller_call.h"
+#include "game/core/global_controller.h"
+#include "game/core/widget_helpers.h"
+#include "game/development/current_record.h"
+#include "game/development/development_run.h"
+#include "game/sales/end_of_sales.h"
+#include "game/sales/promotion.h"
+#include "game/sales/sales_numbers.h"
+#include "game/sales/sales_tables.h"
+
+namespace {
+constexpr int kCompanyLevelUpXp = 100;
+
+bool IsLevel(int level) { return level >= 1 && level <= 10; }
+
+void RedrawTopBar() {
+    With<GlobalController>([](auto& g) { g.UpdateUI(); });
+}
+}  // namespace
+
+void MoneyJiSuan::Start() { data = CurrentRecord(); }
+
+void MoneyJiSuan::AGamePingFen() {
+    data = CurrentRecord();
+    if (!data) return;
+    PlayerData& d = *data;
+    const double s = d.MainTypeLevelNow + d.MeishuPingfen + d.JuqingPingfen + d.JiqiaoPingfen + d.YinyuePingfen;
+    double rating = s * 0.5;
+    if (d.bijibendiannao_YesNo)
+        rating += 1.5;
+    else if (d.xianshiqidiannao_YesNo)
+        rating += 3;
+    d.AYouXiPingFen = rating;
+    SetText(PingFenShow, rating >= 10 ? "10" : DecimalText(rating));
+    d.DangQianZuoPinPingFen = rating;
+
+    if (const auto xp = CompanyXpFor(rating)) {
+        if (d.GongSi) {
+            d.Gongsi_dangqian_zengjiaxp = *xp;
+            d.GongSi_CurrentXP += *xp;
+            // The only level check: a title raises the company by one level at most.
+            if (d.GongSi_CurrentXP >= kCompanyLevelUpXp) {
+                d.GongSi_CurrentXP -= d.GongSi_NeedXP;
+                d.GongSi_Level += 1;
+            }
+        }
+        With<GongsiJiaoben>([](auto& c) { c.Gongsi_jingyan(); });
+    }
+    // The music bonus comes after the level check; the next title's check counts it.
+    if (d.bijibendiannao_YesNo && d.GongSi && IsLevel(d.playerYinYue)) {
+        const int bonus = 5 * (d.playerYinYue + 1);
+        d.Gongsi_dangqian_zengjiaxp += bonus;
+        d.GongSi_CurrentXP += bonus;
+    }
+}
+
+void MoneyJiSuan::Ajiage() {
+    data = CurrentRecord();
+    if (!data) return;
+    PlayerData& d = *data;
+    const auto cell = PriceCellFor(d.LinShiShouJia, d.DangQianZuoPinPingFen);
+    if (!cell) return;  // a price outside 0..133: no factor, no heat, no art bonus
+    d.AjiageDengji = cell->factor;
+    d.GameReDu += cell->heat;
+    if (IsLevel(d.PlayerMeiShu)) d.GameReDu += 0.5 * (d.PlayerMeiShu + 1);
+}
+
+void MoneyJiSuan::MoneySuanFa() {
+    data = CurrentRecord();
+    if (!data) return;
+    PlayerData& d = *data;
+    if (const auto m = TechniqueMultiplier(d.PlayerJiQiao)) d.Jiqiao_shoumai_num = *m;
+    const double r = d.DangQianZuoPinPingFen;
+    const double company = d.GongSi ? 1 + d.Gongsi_xiaoliang_num / 100.0 : 1;
+    d.MaiChuNum = (d.Jiqiao_shoumai_num * r * d.AjiageDengji * d.APlayerNum * d.GameZengjiaXiaoLiang * company +
+                   static_cast<double>(d.Fans_Num)) /
+                  FirstDayDivisor(r);
+    d.Money += static_cast<float>(R(d.MaiChuNum)) * static_cast<float>(d.LinShiShouJia);
+    d.Money_Num = d.Money;
+    SetText(Fenshu_Show, CountText(d.MaiChuNum));
+}
+
+void MoneyJiSuan::ShengYuFenShu() {
+    data = CurrentRecord();
+    if (!data) return;
+    PlayerData& d = *data;
+    if (d.Redukaiguan) {
+        d.a = d.GameReDu / d.GameShouMaiChiXuTianShu;
+        d.Redukaiguan = false;
+    }
+    const double r = d.DangQianZuoPinPingFen;
+    const double television = d.dianshiji_YesNo ? 1.5 : 1;
+    d.HouXuMaiChuNum = d.MaiChuNum * d.GameReDu * television * d.JiqiaoPingfen * d.GameZengjiaXiaoLiang *
+                       d.Jiqiao_shoumai_num / FollowUpDivisor(r);
+    d.HouXuZongMaiChuNum += d.HouXuMaiChuNum;
+    d.HouXuZongMaiChujiaNum = R32Sum(d.HouXuZongMaiChuNum, d.MaiChuNum);
+    d.MaiChuNum_FenShu = R32Product(d.MaiChuNum, d.LinShiShouJia);
+    d.HuoDeMoney = d.MaiChuNum_FenShu + R32Product(d.HouXuZongMaiChuNum, d.LinShiShouJia);
+    d.Money += R32Product(d.HouXuMaiChuNum, d.LinShiShouJia);
+    d.Money_Num = d.Money;
+    SetText(Fenshu_Show, CountText(d.HouXuZongMaiChujiaNum));
+    SetText(MoneyShow, GlobalController::MoneyDisplay(d.Money));
+    RedrawTopBar();
+    FansJiSuan();
+    With<UIProgressBar>([](auto& c) { c.OpenDiBuCaiDanLan(); });
+    if (d.GameReDu > 1) {
+        d.GameReDu -= d.a;
+        if (d.GameReDu < 1) d.GameReDu = 1;
+    }
+    if (d.DateTime_Ri == 24) d.GameShouMaiChiXuTianShu -= 1;
+    if (d.GameShouMaiChiXuTianShu < 0) EndSale(d);
+}
+
+void MoneyJiSuan::EndSale(PlayerData& d) {
+    d.Money = R32Diff(d.Money, d.PingTaiFeiYong * d.HuoDeMoney);
+    SetText(MoneyShow, GlobalController::MoneyDisplay(d.Money));
+    RedrawTopBar();
+    d.ShiFouZhengZaiFaShou = false;
+    d.Redukaiguan = true;
+    With<UIProgressBar>([](auto& c) { c.CloseDiBuCaiDanLan(); });
+    With<TuiGuang>([](auto& c) { c.TuiguagnButtonClose(); });
+    // The record of the title takes its final revenue and rating now, so the view and the archive show the
+    // revenue the platform's share was charged on, the last day included.
+    With<UIProgressBar>([](auto& c) { c.EveryDayBaoCun(); });
+    With<ZuoPinShow>([](auto& c) { c.show(); });
+}
+
+void MoneyJiSuan::FansJiSuan() {
+    data = CurrentRecord();
+    if (!data) return;
+    PlayerData& d = *data;
+    const double r = d.DangQianZuoPinPingFen;
+    d.num = FanRate(r, d.GongSi);
+    if (d.GongSi) d.num += d.Gongsi_fensi_num / 100.0;
+    d.num += StoryFanBonus(d.PlayerJuQing, d.GongSi);
+    const double won = R(d.HouXuMaiChuNum * d.num);
+    d.Fans += won;
+    d.b = won;
+    d.Fans_Num += static_cast<int64_t>(won);
+    d.LINSHI_GetFans = static_cast<int64_t>(d.Fans);
+    SetText(FansShow, CountText(d.Fans));
+    SetText(Zong_FansShow, GlobalController::FansDisplay(d.Fans_Num));
+}
+
+void MoneyJiSuan::GameStart_Updata_UI() {
+    data = CurrentRecord();
+    if (!data) return;
+    const PlayerData& d = *data;
+    SetText(ZuoPin_Name, d.LINSHI_GameName.value_or(""));
+    SetText(ZhuyaoLeixing, d.LINSHI_MainType.value_or(""));
+    SetText(CiyaoLeixing, d.LINSHI_SecondType.value_or(""));
+    if (Icon) Icon->sprite = Resources::LoadSprite(d.DangqianxuanzhongMainType_Image.value_or(""));
+    SetText(ZuoPin_pingfen, DecimalText(d.LINSHI_GamePingFen));
+    SetText(Fenshu_Show, CountText(d.HouXuZongMaiChujiaNum));
+    SetText(FansShow, CountText(d.Fans));
+    With<UIProgressBar>([&d](auto& c) {
+        c.UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
+    });
+}
+
+void MoneyJiSuan::Updata_UI() {
+    SetText(Fenshu_Show, "0");
+    SetText(FansShow, "0");
+    SetText(ZuoPin_Name, "");
+    SetText(ZhuyaoLeixing, "");
+    SetText(CiyaoLeixing, "");
+}

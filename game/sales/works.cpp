@@ -1,0 +1,84 @@
+#include "game/sales/works.h"
+
+#include <string>
+
+#include "engine/resources.h"
+#include "engine/time.h"
+#include "game/core/player_data.h"
+#include "game/core/widget_helpers.h"
+#include "game/development/current_record.h"
+#include "game/progress/list_pages.h"
+#include "game/sales/sales_numbers.h"
+
+namespace {
+// A text found by a path of child names under a row; rows without it are left as they are.
+void SetChildText(GameObject* row, const char* path, const std::string& value) {
+    if (GameObject* child = row->Find(path)) SetText(child->GetComponent<Text>(), value);
+}
+
+const char* LevelTitle(int level) {
+    switch (level) {
+        case 1: return "小萌新";
+        case 2: return "有点进步";
+        case 3: return "大佬潜质";
+        case 4: return "牛批";
+        default: return nullptr;
+    }
+}
+}  // namespace
+
+void GameSalesInformation::XiaoShouZuoPinMianBan() {
+    data = CurrentRecord();
+    if (!data || !ButtonA || !ButtonN) return;
+    for (GameObject* row : SlotList) Destroy(row);
+    SlotList.clear();
+    for (const PlayerData::Info& info : data->mInfoList) {
+        GameObject* row = Instantiate(*ButtonA, ButtonN);
+        SetChildText(row, "WorksNameBackground/WorksName", info.GameName.value_or(""));
+        SetChildText(row, "MoenyBackground/Money", CountText(info.GetMoney));
+        SetChildText(row, "FansBackground/Fans", CountText(static_cast<double>(info.GetFans)));
+        SetChildText(row, "jiangxiang", info.GetJiangXiang.value_or(""));
+        if (GameObject* icon = row->FindChild("icon"))
+            if (auto* image = icon->GetComponent<Image>())
+                image->sprite = Resources::LoadSprite(info.Icon.value_or(""));
+        SlotList.push_back(row);
+    }
+    if (auto* pages = ButtonN->GetComponent<ListPages>()) pages->Arrange(ButtonN, SlotList);
+}
+
+void WorksOpenClose::Awake() { LoadSettings("transitions.works"); }
+
+void WorksOpenClose::OpenWorksPanelShow() {
+    data = CurrentRecord();
+    SetActive(WorksPanel, true);
+    SetActive(BeiJingPanel, true);
+    if (auto* list = GameSalesInformation::Instance()) list->XiaoShouZuoPinMianBan();
+}
+
+void WorksOpenClose::CloseWorksPanelShow() {
+    SetActive(WorksPanel, false);
+    SetActive(BeiJingPanel, false);
+    Time::timeScale = 1;
+}
+
+void WorksOpenClose::shuaxinxinxi() {
+    data = CurrentRecord();
+    if (!data) return;
+    const PlayerData& d = *data;
+    if (const char* title = LevelTitle(d.Level)) SetText(dengjiName, title);
+    SetText(huojiangcishu, std::to_string(d.huojiangcishu));
+    SetText(leiji_money, CountText(d.Money_Num));
+    SetText(zuopinshuliang, std::to_string(d.zuopinNum));
+}
+
+void WorksInformation::abc() {
+    data = CurrentRecord();
+    if (!data || !Root || !WorksCell) return;
+    for (const PlayerData::Info& info : data->mInfoList)
+        SetChildText(Instantiate(*WorksCell, Root), "WorksNameBackground/WorksName", info.GameName.value_or(""));
+    if (auto* pages = Root->GetComponent<ListPages>()) {
+        std::vector<GameObject*> rows;
+        for (const auto& child : Root->children()) rows.push_back(child.get());
+        pages->Arrange(Root, rows);
+    }
+}

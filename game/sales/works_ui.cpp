@@ -1,0 +1,113 @@
+// The works panel: the player summary at the top, one row per archived title (picture, name, revenue, fans,
+// award) a page at a time, and the works button of the bottom bar that opens it. With the debug tools the panel
+// also offers the plain name list.
+#include <string>
+
+#include "game/core/game_options.h"
+#include "game/core/ui_kit.h"
+#include "game/progress/list_pages.h"
+#include "game/progress/progress_ui_parts.h"
+#include "game/sales/sales_ui_parts.h"
+#include "game/sales/works.h"
+
+namespace {
+constexpr float kW = 980, kH = 620;
+constexpr float kListX = 24, kListY = 200, kRowW = kW - 48, kRowH = 60;
+constexpr int kRowsPerPage = 5;
+
+class EmptyListHint : public Script<EmptyListHint> {
+public:
+    SOLODEV_CLASS_NAME(EmptyListHint)
+    GameSalesInformation* list = nullptr;
+    GameObject* hint = nullptr;
+    void Update() override { hint->SetActive(list->SlotList.empty()); }
+};
+
+// A column of a row: a background band with the value in its named child.
+void Column(GameObject* row, const char* band, const char* value, Rect rect, const std::string& caption, Color color) {
+    GameObject* b = ui::Panel(row, band, rect, ui::palette::Panel, 10);
+    b->GetComponent<Image>()->raycastTarget = false;
+    ui::Label(b, "Caption", {12, 0, 60, rect.h}, caption, ui::type::Small, ui::palette::SoftInk);
+    ui::Label(b, value, {64, 0, rect.w - 76, rect.h}, "", ui::type::Body, color, TextAlign::Right);
+}
+
+GameObject* RowTemplate(Scene& scene) {
+    GameObject* row = scene.CreateTemplate("ButtonA", {0, 0, kRowW, kRowH});
+    ui::Panel(row, "Background", {0, 0, kRowW, kRowH}, ui::palette::Card, 12)->GetComponent<Image>()->raycastTarget =
+        false;
+    auto* icon = ui::Picture(row, "icon", {8, 6, 48, 48}, "");
+    icon->rounding = 8;
+    GameObject* name = row->CreateChild("WorksNameBackground", {68, 6, 380, 48});
+    ui::Label(name, "WorksName", {0, 0, 380, 48}, "", ui::type::Body, ui::palette::Ink);
+    Column(row, "MoenyBackground", "Money", {456, 8, 210, 44}, "收入", ui::palette::Ink);
+    Column(row, "FansBackground", "Fans", {676, 8, 150, 44}, "粉丝", ui::palette::Ink);
+    ui::Picture(row, "Medal", {838, 10, 40, 40}, "Icons/medal");
+    ui::Label(row, "jiangxiang", {882, 6, 50, 48}, "", ui::type::Small, ui::palette::SoftInk);
+    return row;
+}
+
+Text* Summary(GameObject* panel, const std::string& name, int slot, const std::string& caption,
+              const std::string& icon) {
+    const float w = (kW - 48 - 3 * ui::Gap) / 4;
+    GameObject* box =
+        ui::Panel(panel, "Summary_" + name, {24 + slot * (w + ui::Gap), 66, w, 84}, ui::palette::Card, 12);
+    ui::Picture(box, "Icon", {12, 18, 48, 48}, icon);
+    ui::Label(box, "Caption", {70, 10, w - 80, 24}, caption, ui::type::Small, ui::palette::SoftInk);
+    return ui::Label(box, name, {70, 34, w - 80, 40}, "", ui::type::Title, ui::palette::Ink);
+}
+
+// The plain name list of the debug tools: every press of its button adds a full set of names.
+void BuildNameList(GameObject* panel, WorksInformation& names, Scene& scene) {
+    GameObject* cell = scene.CreateTemplate("WorksCell", {0, 0, 220, 30});
+    GameObject* band = ui::Panel(cell, "WorksNameBackground", {0, 0, 220, 30}, ui::palette::Card, 8);
+    ui::Label(band, "WorksName", {10, 0, 200, 30}, "", ui::type::Small, ui::palette::Ink);
+    GameObject* box = ui::Panel(panel, "WorksNames", {kW - 264, kListY, 240, 8 * 42 + 8}, ui::palette::Panel, 10);
+    box->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
+    box->GetComponent<Image>()->outlineWidth = 2;
+    GameObject* root = box->CreateChild("Root", {10, 4, 220, 8 * 42});
+    root->AddComponent<ListPages>()->rows = 8;
+    names.Root = root;
+    names.WorksCell = cell;
+    ui::MakeButton(panel, "abc", {24, kH - 76, 180, 52}, "名单（调试）", ui::ButtonStyle::Neutral)
+        ->onClick.Add(&names, "WorksInformation.abc", &WorksInformation::abc);
+}
+}  // namespace
+
+void BuildWorksPanel(GameSceneLayers& layers, const SalesControllers& c) {
+    WorksOpenClose& works = *c.works;
+    GameSalesInformation& list = *c.list;
+    ui::Modal modal = ui::MakeSplitModal(layers.panels, "Works", kW, kH, "我的作品");
+    modal.panel->name = "WorksPanel";
+    modal.backdrop->name = "BeiJingPanel";
+    works.WorksPanel = modal.panel;
+    works.BeiJingPanel = modal.backdrop;
+    GameObject* panel = modal.panel;
+    ui::CloseButton(panel)->onClick.Add(&works, "WorksOpenClose.CloseWorksPanelShow",
+                                        &WorksOpenClose::CloseWorksPanelShow);
+
+    works.dengjiName = Summary(panel, "dengjiName", 0, "称号", "Icons/study");
+    works.huojiangcishu = Summary(panel, "huojiangcishu", 1, "获奖次数", "Icons/medal");
+    works.leiji_money = Summary(panel, "leiji_money", 2, "累计资金", "Icons/money");
+    works.zuopinshuliang = Summary(panel, "zuopinshuliang", 3, "作品数", "Icons/works");
+
+    ui::Label(panel, "ListCaption", {kListX, 164, 400, 30}, "已发售的作品", ui::type::Body, ui::palette::SoftInk);
+    GameObject* rows = panel->CreateChild("ButtonN", {kListX, kListY, kRowW, kRowsPerPage * (kRowH + ui::Gap)});
+    list.ButtonA = RowTemplate(layers.scene);
+    list.ButtonN = rows;
+
+    AddPageControls(panel, rows, kH - 66, kRowsPerPage);
+    // Until the first title is archived the list says how it fills.
+    auto* hint = panel->AddComponent<EmptyListHint>();
+    hint->list = &list;
+    hint->hint = ui::Label(panel, "NoWorks", {kListX, kListY + 100, kRowW, 40},
+                           "还没有发售过作品。开发一款游戏并完成销售后，它会出现在这里。", ui::type::Body,
+                           ui::palette::SoftInk, TextAlign::Center)
+                     ->gameObject();
+
+    if (GameOptions::Current().debugTools) BuildNameList(panel, *c.names, layers.scene);
+
+    // The works button: the panel opens with its summary filled in.
+    Button* open = layers.AddBottomButton("WorksButton", "Icons/works", "作品");
+    open->onClick.Add(&works, "WorksOpenClose.OpenWorksPanelShow", &WorksOpenClose::OpenWorksPanelShow);
+    open->onClick.Add(&works, "WorksOpenClose.shuaxinxinxi", &WorksOpenClose::shuaxinxinxi);
+}
