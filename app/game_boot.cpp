@@ -31,6 +31,9 @@ void BootGame(const BootOptions& options) {
     Preferences::Load(data / "preferences.json");
 
     const auto assets = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
+    if (!std::filesystem::is_directory(assets / "Resources", ec))
+        Application::ReportFatal("The assets folder " + assets.string() +
+                                 " has no Resources folder: the game cannot start without it (--assets DIR).");
     Resources::SetRoot(assets);
     Settings::Load(assets / "settings.json");
     if (options.seed) Random::Seed(*options.seed);

@@ -105,4 +105,10 @@ std::string Prefix(std::string_view text, size_t count) {
     }
     return std::string(text.substr(0, i));
 }
+
+std::string Shorten(std::string_view text, size_t count) {
+    std::string prefix = Prefix(text, count);
+    if (prefix.size() < text.size()) prefix += "...";
+    return prefix;
+}
 }  // namespace utf8

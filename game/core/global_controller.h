@@ -43,8 +43,8 @@ public:
     std::string Path;
     long long tickCount = 0;  // clock ticks of this visit (scripts and tests wait on it)
 
-    void Awake() override;  // the start-up sequence
-    void Start() override;  // top bar, clock routines, first save
+    void Awake() override;  // the start-up sequence; a step that fails ends the game as a fatal error
+    void Start() override;  // top bar, clock routines, first save (none after a fatal start-up error)
 
     void UpdateUI();
     void xiufuBug();
@@ -70,6 +70,7 @@ public:
     static std::string FansDisplay(int64_t fans);
 
 private:
+    void RunStartUp();
     float speed = 0.5f;
     float speed1 = 2.0f;
     void ShowSeason();

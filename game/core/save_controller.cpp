@@ -1,8 +1,10 @@
 #include "game/core/save_controller.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/log.h"
+#include "engine/platform.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
@@ -10,6 +12,15 @@
 #include "game/core/save_format.h"
 #include "game/core/save_notice_ui.h"
 #include "game/core/text_format.h"
+
+namespace {
+std::vector<std::string>& Failures() {
+    static std::vector<std::string> failures;
+    return failures;
+}
+}  // namespace
+
+std::vector<std::string> SavaController::TakeFailures() { return std::exchange(Failures(), {}); }
 
 void SavaController::Init() {
     if (auto* g = GlobalController::Instance()) Path = g->Path + "/Saves/";
@@ -40,6 +51,7 @@ void SavaController::Load(int Order) {
     const std::string file = SlotFile(Order);
     SaveLoadResult result = ReadSaveFile(file);
     for (const std::string& warning : result.warnings) Debug::LogWarning(file + ": " + warning);
+    loaded = true;
 
     switch (result.status) {
         case LoadStatus::NoFile:
@@ -72,10 +84,15 @@ void SavaController::Load(int Order) {
 bool SavaController::Save(int Order) {
     GlobalController* g = GlobalController::Instance();
     if (!g || !g->Data) return false;
+    if (!loaded || !Application::fatalError().empty()) {
+        Debug::LogError("Not saved: the game did not start properly, so the save on disk is kept as it is");
+        return false;
+    }
     data = g->Data.get();
     const SaveWriteResult result = WriteSaveFileAtomic(SlotFile(Order), WriteSaveText(*data));
     if (!result.ok) {
         Debug::LogError("Save failed: " + result.error);
+        if (Failures().size() < 100) Failures().push_back(result.error);  // a game nobody asks stays small
         ShowNotice(FormatMessage(LanguageController::GetLocalT("MSG_SaveFailed"), {result.error}));
         return false;
     }

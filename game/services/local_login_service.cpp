@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/utf8.h"
@@ -75,9 +76,9 @@ void LocalLoginService::LoadStoredSignIn() {
 }
 
 void LocalLoginService::StoreSignIn(const SignIn& signIn) {
-    std::ofstream out(AccountFile(), std::ios::binary | std::ios::trunc);
-    out << nlohmann::json{{"account", signIn.account}, {"token", signIn.token}}.dump(2);
-    if (!out)
+    // The token is a credential: only the player may read the file (an older file of another mode is replaced).
+    const std::string text = nlohmann::json{{"account", signIn.account}, {"token", signIn.token}}.dump(2);
+    if (!file_io::WriteNewFile(AccountFile(), text, 0600))
         Debug::LogWarning("cannot keep the sign-in in " + AccountFile().string() + "; it lasts until the game ends");
 }
 

@@ -132,6 +132,10 @@ TEST_F(SaveControllerTest, DamagedSavesLoadAsFarAsTheyCanAndTheGameGoesOn) {
     withExtra.insert(2, "  \"NoSuchField\": [1, 2, {\"a\": null}],\n");
     const std::string wrongTyped = std::regex_replace(good, std::regex("\"Fans_Num\": 0"), "\"Fans_Num\": \"很多\"");
     ASSERT_NE(wrongTyped, good);
+    const std::string tooLarge = std::regex_replace(good, std::regex("\"Money\": 777.0"), "\"Money\": 1e400");
+    ASSERT_NE(tooLarge, good);
+    const std::string deep = std::regex_replace(good, std::regex("\"Fans_Num\": 0"),
+                                                "\"Fans_Num\": " + std::string(50000, '[') + std::string(50000, ']'));
     std::string randomBytes;
     for (int i = 0; i < 512; ++i) randomBytes += static_cast<char>((i * 7919 + 13) % 256);
 
@@ -144,6 +148,8 @@ TEST_F(SaveControllerTest, DamagedSavesLoadAsFarAsTheyCanAndTheGameGoesOn) {
         {"missing field", withoutMaxTime, false, ""},
         {"extra member", withExtra, false, ""},
         {"wrong-typed member", wrongTyped, false, "Fans_Num"},
+        {"wrong-typed member nested very deep", deep, false, "Fans_Num"},
+        {"number beyond a double", tooLarge, true, ""},
         {"truncated", good.substr(0, good.size() / 2), true, ""},
         {"empty", "", true, ""},
         {"random bytes", randomBytes, true, ""},

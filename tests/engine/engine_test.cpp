@@ -12,6 +12,7 @@
 #include "engine/registry.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/settings.h"
 #include "engine/time.h"
 #include "engine/utf8.h"
 #include "engine/widgets.h"
@@ -80,6 +81,46 @@ TEST_F(EngineTest, ScaledRoutinesFollowTheTimeScale) {
         Frames(130);
         EXPECT_EQ(w->resumed, c.expected)
             << "scale " << c.scale << " paused " << c.paused << " unscaled " << c.unscaled;
+    }
+}
+
+// Waits of a whole number of frames take exactly that many, however the float frame durations round: the
+// game's speeds (0.1 s at x3, 0.5, 1.2, 2 s) and the auto-save's 300 s.
+TEST_F(EngineTest, WaitsOfWholeFramesTakeExactlyThatManyFrames) {
+    struct Pacer : Script<Pacer> {
+        float seconds = 0;
+        std::vector<long long> resumedAt, calledAt;
+        Routine Run() {
+            while (true) {
+                co_await WaitForSeconds{seconds};
+                resumedAt.push_back(Time::frameCount);
+            }
+        }
+        void Call() {
+            calledAt.push_back(Time::frameCount);
+            Invoke([this] { Call(); }, seconds);
+        }
+        void Start() override {
+            StartCoroutine(Run());
+            Invoke([this] { Call(); }, seconds);
+        }
+    };
+    const struct {
+        float seconds;
+        int frames;
+    } cases[] = {{1.0f / 60, 1}, {0.1f, 6}, {0.5f, 30}, {1.2f, 72}, {2.0f, 120}, {300.0f, 18000}};
+    for (const auto& c : cases) {
+        Pacer* p = nullptr;
+        Load([&](Scene& s) {
+            p = s.root()->CreateChild("P")->AddComponent<Pacer>();
+            p->seconds = c.seconds;
+        });
+        Frames(c.frames * 3);
+        for (const auto* times : {&p->resumedAt, &p->calledAt}) {
+            ASSERT_EQ(times->size(), 3u) << c.seconds << " s " << ::testing::PrintToString(*times);
+            EXPECT_EQ((*times)[1] - (*times)[0], c.frames) << c.seconds << " s";
+            EXPECT_EQ((*times)[2] - (*times)[1], c.frames) << c.seconds << " s";
+        }
     }
 }
 
@@ -373,5 +414,25 @@ TEST(PlayerPreferences, AreKeptInTheirFileAndABrokenFileFallsBackToDefaults) {
     Preferences::Load(file);
     EXPECT_EQ(Preferences::GetInt("window.width", 1280), 1280);
     std::filesystem::remove_all(dir);
+}
+}  // namespace
+
+namespace {
+TEST(SettingsTest, NumbersOutOfRangeGiveTheFallback) {
+    const struct {
+        nlohmann::json value;
+        int asInt;
+        float asFloat;
+    } cases[] = {
+        {5, 5, 5.0f},        {2.5, -1, 2.5f},      {1e300, -1, -1.0f},
+        {-1e300, -1, -1.0f}, {3e9, -1, 3e9f},      {-2147483648.0, std::numeric_limits<int>::min(), -2147483648.0f},
+        {"7", -1, -1.0f},    {nullptr, -1, -1.0f},
+    };
+    for (const auto& c : cases) {
+        Settings::Set("test.number", c.value);
+        EXPECT_EQ(Settings::GetInt("test.number", -1), c.asInt) << c.value.dump();
+        EXPECT_EQ(Settings::GetFloat("test.number", -1), c.asFloat) << c.value.dump();
+    }
+    Settings::Set("test", nullptr);
 }
 }  // namespace
