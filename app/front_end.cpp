@@ -236,10 +236,12 @@ struct FrontEnd::Impl {
     // ---------------------------------------------------------------- drawing
     SDL_Texture* TextureOf(Sprite* sprite) {
         if (sprite->texture) return static_cast<SDL_Texture*>(sprite->texture);
+        const std::vector<unsigned char> pixels = sprite->DecodePixels();
+        if (pixels.empty()) return nullptr;
         SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                              sprite->width, sprite->height);
         if (!tex) return nullptr;
-        SDL_UpdateTexture(tex, nullptr, sprite->rgba.data(), sprite->width * 4);
+        SDL_UpdateTexture(tex, nullptr, pixels.data(), sprite->width * 4);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         sprite->texture = tex;
         return tex;

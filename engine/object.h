@@ -4,6 +4,9 @@
 // Start (once, before its first Update), Update (every frame while its object is active in the hierarchy),
 // OnDestroy. Every component of a scene is registered and awoken when the scene loads, whether its object is
 // active or not, so controllers on hidden panels are found by the others.
+//
+// A component whose class does not override Update is called once and then left out of the frames: the base
+// Update notes that there is nothing to run (an override must therefore not call Behaviour::Update).
 #pragma once
 
 #include <functional>
@@ -55,7 +58,7 @@ public:
     virtual void Unregister() {}
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
+    virtual void Update();
     virtual void OnDestroy() {}
 
     // Deep copy support for Instantiate.
@@ -76,6 +79,7 @@ private:
     bool started_ = false;
     bool awoken_ = false;
     bool destroyed_ = false;
+    bool updates_ = true;  // false once the base Update ran: the class has no per-frame work
 };
 
 // Base of every component: gives it copying for templates and its class name.
@@ -108,7 +112,7 @@ public:
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
     bool isDestroyed() const { return destroyed_; }
 
     GameObject* parent() const { return parent_; }

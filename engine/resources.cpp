@@ -53,6 +53,22 @@ std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
     return out;
 }
 
+std::vector<unsigned char> Sprite::DecodePixels() {
+    if (file.empty()) return {};
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(file.data()),
+                                                  static_cast<int>(file.size()), &w, &h, &channels, 4);
+    if (!pixels || w != width || h != height) {
+        if (pixels) stbi_image_free(pixels);
+        Debug::LogWarning("sprite unreadable: " + path);
+        file.clear();
+        return {};
+    }
+    std::vector<unsigned char> rgba(pixels, pixels + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    return rgba;
+}
+
 Sprite* Resources::LoadSprite(std::string_view path) {
     auto& s = State();
     if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second.get();
@@ -62,15 +78,14 @@ Sprite* Resources::LoadSprite(std::string_view path) {
     if (in) {
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         int w = 0, h = 0, channels = 0;
-        unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                      static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-        if (pixels) {
+        if (stbi_info_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
+                                  &w, &h, &channels) &&
+            w > 0 && h > 0) {
             sprite = std::make_unique<Sprite>();
             sprite->path = std::string(path);
             sprite->width = w;
             sprite->height = h;
-            sprite->rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
-            stbi_image_free(pixels);
+            sprite->file = std::move(bytes);
         }
     }
     if (!sprite) Debug::LogWarning("sprite not found or unreadable: " + std::string(path));
