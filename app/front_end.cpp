@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/appearance_guard.h"
+#include "app/redraw_policy.h"
 #include "app/text_layout.h"
 #include "app/window_state.h"
 #include "engine/layout.h"
@@ -41,7 +42,7 @@ constexpr float kTooltipWidth = 320, kTooltipSize = 17;
 
 ImU32 ToImColor(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
-// Every text file of the assets, so the atlas holds each character the game can show.
+// Every text file of the assets: their characters go into the first font atlas.
 void CollectAssetText(const std::filesystem::path& dir, std::string& out) {
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); !ec && it != end(it); it.increment(ec)) {
@@ -113,13 +114,21 @@ struct FrontEnd::Impl {
     bool imguiReady = false;
     ImFont* font = nullptr;
     std::string fontPath;
-    std::set<ImWchar> extraGlyphs;    // characters beyond the common range, in the atlas
-    std::set<ImWchar> missingGlyphs;  // seen this frame, not in the atlas yet
+    // The atlas holds Latin-1 and the characters in use: those of the assets and of the scene's texts when it
+    // first draws, then each new one as it is first drawn or typed (the atlas is built again, and so is the frame).
+    std::set<ImWchar> extraGlyphs;    // characters beyond Latin-1, in the atlas
+    std::set<ImWchar> missingGlyphs;  // seen, not in the atlas yet
     std::set<ImWchar> unavailable;    // the font file has no glyph for these
     std::vector<ImWchar> ranges;
-    std::vector<unsigned char> fontFile;  // for the coverage test of typed characters
+    std::vector<unsigned char> fontFile;  // the font, for the atlas and for the coverage test of typed characters
     stbtt_fontinfo fontInfo{};
     bool hasCoverage = false;
+    bool fontWarned = false;            // the player was told that the CJK font is missing
+    const Scene* glyphScene = nullptr;  // the scene whose texts were last added to the atlas
+
+    text_layout::Cache layouts;
+    RedrawPolicy redraw;
+    bool windowVisible = true;
 
     // Reference-to-window mapping (letterbox).
     float scale = 1, offX = 0, offY = 0;
@@ -137,6 +146,8 @@ struct FrontEnd::Impl {
     GameObject* hover = nullptr;
     GameObject* tooltipOwner = nullptr;
     std::string tooltipText;
+    std::string tooltipMeasured;  // the text tooltipWidth was measured for
+    float tooltipWidth = 0;
     double hoverSince = 0;
     AppearanceGuard guard;
     std::vector<ScrollView*> scrollViews;  // drawn in the last frame, in draw order
@@ -149,19 +160,21 @@ struct FrontEnd::Impl {
         ImGuiIO& io = ImGui::GetIO();
         io.Fonts->Clear();
         ImFontGlyphRangesBuilder builder;
-        builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
         for (ImWchar c : extraGlyphs) builder.AddChar(c);
-        builder.AddChar(0x00D7);  // ×
         builder.AddChar(0x2026);  // …
+        builder.AddChar(0xFFFD);  // what stands for a character the atlas lacks
         ImVector<ImWchar> built;
         builder.BuildRanges(&built);
         ranges.assign(built.begin(), built.end());
         font = nullptr;
-        if (std::filesystem::exists(fontPath)) {
+        if (hasCoverage) {
             ImFontConfig cfg;
             cfg.OversampleH = 2;
             cfg.OversampleV = 1;
-            font = io.Fonts->AddFontFromFileTTF(fontPath.c_str(), kFontPixels, &cfg, ranges.data());
+            cfg.FontDataOwnedByAtlas = false;  // the one copy of the file, kept in fontFile
+            font = io.Fonts->AddFontFromMemoryTTF(fontFile.data(), static_cast<int>(fontFile.size()), kFontPixels, &cfg,
+                                                  ranges.data());
         }
         if (!font) {
             if (warning)
@@ -187,24 +200,46 @@ struct FrontEnd::Impl {
                 [this](uint32_t cp) { return stbtt_FindGlyphIndex(&fontInfo, static_cast<int>(cp)) != 0; });
     }
 
+    // Builds the atlas again with the characters seen since; its texture replaces the old one, and ImGui's
+    // copies of its pixels are let go once the texture holds them.
     void RebuildFontIfNeeded() {
-        if (missingGlyphs.empty()) return;
+        if (font && missingGlyphs.empty()) return;
+        std::string warning;
         for (ImWchar c : missingGlyphs) extraGlyphs.insert(c);
         const auto asked = missingGlyphs;
         missingGlyphs.clear();
         ImGui_ImplSDLRenderer_DestroyFontsTexture();
-        BuildFont(nullptr);
+        BuildFont(&warning);
         ImGui_ImplSDLRenderer_CreateFontsTexture();
+        ImGui::GetIO().Fonts->ClearTexData();
         for (ImWchar c : asked)
             if (!font->FindGlyphNoFallback(c)) unavailable.insert(c);
+        if (!warning.empty() && !fontWarned) Debug::LogError(warning);
+        fontWarned = fontWarned || !warning.empty();
+        layouts.Clear();  // the advances of characters drawn as the fallback have changed
+        tooltipMeasured.clear();
+        redraw.Forget();  // the new texture may have the old one's id
     }
 
-    void NoteGlyphs(const std::string& text) {
+    void NoteGlyphs(std::string_view text) {
         for (uint32_t cp : utf8::Decode(text)) {
             if (cp < 0x80 || cp > 0xFFFF) continue;
             const auto c = static_cast<ImWchar>(cp);
-            if (!font->FindGlyphNoFallback(c) && !unavailable.count(c)) missingGlyphs.insert(c);
+            if ((!font || !font->FindGlyphNoFallback(c)) && !unavailable.count(c)) missingGlyphs.insert(c);
         }
+    }
+
+    // Every text of the tree, shown or hidden, so that a scene's first frames build the atlas once.
+    void NoteTreeGlyphs(const GameObject* o) {
+        for (auto& c : o->components()) {
+            if (auto* t = dynamic_cast<const Text*>(c.get()))
+                NoteGlyphs(t->text);
+            else if (auto* tip = dynamic_cast<const Tooltip*>(c.get()))
+                NoteGlyphs(tip->text);
+            else if (auto* f = dynamic_cast<const InputField*>(c.get()))
+                NoteGlyphs(f->placeholder + f->text());
+        }
+        for (auto& child : o->children()) NoteTreeGlyphs(child.get());
     }
 
     // Width of each character at `px` pixels.
@@ -282,43 +317,52 @@ struct FrontEnd::Impl {
             dl->AddRect(p0, p1, ToImColor(img->outlineColor), rounding, 0, img->outlineWidth * scale);
     }
 
-    // The lines a text widget shows in a box `width` reference pixels wide (text of `size`).
-    std::vector<std::string> TextLines(const Text& t, float width, float size) const {
+    // The lines a text widget shows in a box `width` reference pixels wide (text of `size`), drawn at `place`
+    // (see text_layout::Cache). Made again only when the text, its size or its box changed.
+    text_layout::Cache::Lines& TextLines(const void* place, int use, const Text& t, float width, float size) {
+        const text_layout::Request request{t.text, width, size, t.wrap, t.ellipsis && !t.wrap, t.fitHeight};
+        if (auto* kept = layouts.Find(place, use, request)) return *kept;
+        NoteGlyphs(t.text);
         auto lines = text_layout::BreakLines(t.text, t.wrap ? width : 0, AdvanceAt(size));
         if (t.fitHeight)
             while (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());
-        if (t.ellipsis && !t.wrap)
+        if (request.ellipsis)
             for (auto& line : lines) line = text_layout::Ellipsize(line, width, AdvanceAt(size));
-        return lines;
+        return layouts.Store(place, use, request, std::move(lines));
     }
 
-    void DrawLines(ImDrawList* dl, const std::vector<std::string>& lines, const Rect& r, float size, Color color,
+    void DrawLines(ImDrawList* dl, text_layout::Cache::Lines& laidOut, const Rect& r, float size, Color color,
                    TextAlign align) {
+        const auto& lines = laidOut.lines;
         const float px = size * scale;
         const float lineH = px * kLineFactor;
         const ImVec2 p0 = ToScreen(r.x, r.y), p1 = ToScreen(r.x + r.w, r.y + r.h);
         const float boxW = p1.x - p0.x, boxH = p1.y - p0.y;
         const float total = lineH * static_cast<float>(lines.size());
         float y = p0.y + (boxH - total) / 2 + (lineH - px) / 2;
+        if (align != TextAlign::Left && laidOut.widthsAt != px) {
+            laidOut.widths.clear();
+            for (auto& line : lines) laidOut.widths.push_back(font->CalcTextSizeA(px, 1e9f, 0, line.c_str()).x);
+            laidOut.widthsAt = px;
+        }
         dl->PushClipRect(ImVec2(p0.x - 2, p0.y - 2), ImVec2(p1.x + 2, p1.y + 2), true);
-        for (auto& line : lines) {
-            const float w = font->CalcTextSizeA(px, 1e9f, 0, line.c_str()).x;
+        // Lines outside the clip (most of a long log) would draw nothing: they are not even passed on.
+        const float clipTop = dl->GetClipRectMin().y, clipBottom = dl->GetClipRectMax().y;
+        for (size_t i = 0; i < lines.size(); ++i, y += lineH) {
+            if (y + lineH < clipTop || y > clipBottom) continue;
             float x = p0.x;
             if (align == TextAlign::Center)
-                x = p0.x + (boxW - w) / 2;
+                x = p0.x + (boxW - laidOut.widths[i]) / 2;
             else if (align == TextAlign::Right)
-                x = p1.x - w;
-            if (y + lineH >= p0.y - 2 && y <= p1.y + 2)
-                dl->AddText(font, px, ImVec2(std::round(x), std::round(y)), ToImColor(color), line.c_str());
-            y += lineH;
+                x = p1.x - laidOut.widths[i];
+            dl->AddText(font, px, ImVec2(std::round(x), std::round(y)), ToImColor(color), lines[i].c_str());
         }
         dl->PopClipRect();
     }
 
-    void DrawText(ImDrawList* dl, const Text& t, const Rect& r, float size) {
+    void DrawText(ImDrawList* dl, const void* place, const Text& t, const Rect& r, float size) {
         if (t.text.empty()) return;
-        NoteGlyphs(t.text);
-        DrawLines(dl, TextLines(t, r.w, size), r, size, t.color, t.align);
+        DrawLines(dl, TextLines(place, 0, t, r.w, size), r, size, t.color, t.align);
     }
 
     void DrawSlider(ImDrawList* dl, const Slider* s, const Rect& r) {
@@ -377,14 +421,14 @@ struct FrontEnd::Impl {
             shown.text = empty ? f->placeholder : f->text();
             shown.color = empty ? f->textColor.WithAlpha(0.45f) : f->textColor;
             shown.ellipsis = true;
-            DrawText(dl, shown, inner, f->size);
+            DrawText(dl, f, shown, inner, f->size);
         }
     }
 
     // A text that sizes itself (the content of a scroll view) takes the height of its lines.
     void FitHeight(GameObject* o, Text& t) {
         const float size = t.size;
-        const auto lines = TextLines(t, o->rect.w, size);
+        const auto& lines = TextLines(&t, 1, t, o->rect.w, size).lines;
         o->rect.h = (static_cast<float>(lines.size()) + 0.5f) * size * kLineFactor;
     }
 
@@ -420,7 +464,7 @@ struct FrontEnd::Impl {
             if (auto* img = dynamic_cast<Image*>(c.get()))
                 DrawImage(dl, img, r);
             else if (auto* txt = dynamic_cast<Text*>(c.get()))
-                DrawText(dl, *txt, r, txt->size * t.sx);
+                DrawText(dl, txt, *txt, r, txt->size * t.sx);
             else if (auto* s = dynamic_cast<Slider*>(c.get()))
                 DrawSlider(dl, s, r);
             else if (auto* f = dynamic_cast<InputField*>(c.get()))
@@ -497,17 +541,20 @@ struct FrontEnd::Impl {
 
     void DrawTooltip(ImDrawList* dl) {
         if (!tooltipOwner || buttonHeld || !pointerInside || Time::unscaledTime - hoverSince < kTooltipDelay) return;
-        NoteGlyphs(tooltipText);
         Text t;
         t.text = tooltipText;
         t.wrap = true;
-        const auto advance = AdvanceAt(kTooltipSize);
-        float widest = 0;
-        for (auto& line : text_layout::BreakLines(t.text, 0, advance))
-            widest = std::max(widest, text_layout::Width(line, advance));
-        const float w = std::min(kTooltipWidth, widest) + 2;
-        const auto lines = TextLines(t, w, kTooltipSize);
-        const float h = static_cast<float>(lines.size()) * kTooltipSize * kLineFactor;
+        if (tooltipText != tooltipMeasured) {  // as wide as its widest line, up to the tooltip's width
+            const auto advance = AdvanceAt(kTooltipSize);
+            float widest = 0;
+            for (auto& line : text_layout::BreakLines(t.text, 0, advance))
+                widest = std::max(widest, text_layout::Width(line, advance));
+            tooltipWidth = std::min(kTooltipWidth, widest) + 2;
+            tooltipMeasured = tooltipText;
+        }
+        const float w = tooltipWidth;
+        auto& lines = TextLines(&tooltipText, 0, t, w, kTooltipSize);
+        const float h = static_cast<float>(lines.lines.size()) * kTooltipSize * kLineFactor;
         constexpr float pad = 10;
         float x = pointer.x + 14, y = pointer.y + 22;
         if (x + w + 2 * pad > kRefW - 4) x = kRefW - 4 - w - 2 * pad;
@@ -607,6 +654,7 @@ struct FrontEnd::Impl {
 
     void HandleEvent(const SDL_Event& e) {
         if (e.type == SDL_WINDOWEVENT) return HandleWindowEvent(e.window);
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return redraw.Forget();
         Scene* scene = SceneManager::Active();
         if (!scene) return;
         GameObject* root = scene->root();
@@ -650,6 +698,14 @@ struct FrontEnd::Impl {
     void HandleWindowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
             case SDL_WINDOWEVENT_LEAVE: pointerInside = false; break;
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_MINIMIZED: windowVisible = false; break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_EXPOSED:
+                windowVisible = true;
+                redraw.Forget();  // what was on screen may be gone
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_MOVED: {
                 // The window manager may have left full screen by itself: the game's mode follows.
@@ -697,6 +753,14 @@ struct FrontEnd::Impl {
             Debug::LogWarning(std::string("cannot change the full-screen mode: ") + SDL_GetError());
         appliedFullScreen = want;
     }
+
+    // The frame as ImGui draw lists; then sent to the renderer (not yet presented).
+    void Build();
+    void Submit();
+    void Present();
+    static double Now();              // seconds
+    void (*flushFrames)() = nullptr;  // glFlush, where a present alone does not hand the frame to the driver
+    long long presents = 0;
 
     void ForgetSceneState() {
         // A scene change destroys the widgets the front end was tracking.
@@ -761,6 +825,10 @@ bool FrontEnd::Init(std::string* error) {
         *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m.renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl") &&
+        std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
+        m.flushFrames = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     SDL_StopTextInput();
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -773,13 +841,13 @@ bool FrontEnd::Init(std::string* error) {
     m.fontPath = Settings::GetString("font.path", kDefaultFont);
     std::string assetsText;
     CollectAssetText(Resources::Root(), assetsText);
-    for (uint32_t cp : utf8::Decode(assetsText))
-        if (cp >= 0x80 && cp <= 0xFFFF) m.extraGlyphs.insert(static_cast<ImWchar>(cp));
-    std::string warning;
-    m.BuildFont(&warning);
-    if (!warning.empty()) Debug::LogError(warning);
+    m.NoteGlyphs(assetsText);
     m.LoadCoverage();
-    // Characters of the scene texts (fixed texts in code) join the atlas on the first frames.
+    // The atlas is built before the first frame, with the characters of the scene's texts too.
+    SDL_DisplayMode mode{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(m.window));
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        m.redraw.SetInterval(1.0 / mode.refresh_rate);
     return true;
 }
 
@@ -796,35 +864,82 @@ bool FrontEnd::PumpEvents() {
     return open;
 }
 
-void FrontEnd::Render() {
-    Impl& m = *impl_;
-    m.RebuildFontIfNeeded();
-    m.UpdateMapping();
+void FrontEnd::Impl::Build() {
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     if (Scene* scene = SceneManager::Active()) {
         GameObject* root = scene->root();
-        if (m.focused && (m.focused->isDestroyed() || !m.focused->gameObject()->activeInHierarchy())) m.Unfocus();
-        m.hover = m.pointerInside ? ClickTarget(root, m.pointer.x, m.pointer.y) : nullptr;
-        Impl::TipAt tip = m.pointerInside ? m.TooltipAt(root, m.pointer) : Impl::TipAt{};
-        if (tip.owner != m.tooltipOwner) {
-            m.tooltipOwner = tip.owner;
-            m.hoverSince = Time::unscaledTime;
+        if (focused && (focused->isDestroyed() || !focused->gameObject()->activeInHierarchy())) Unfocus();
+        hover = pointerInside ? ClickTarget(root, pointer.x, pointer.y) : nullptr;
+        TipAt tip = pointerInside ? TooltipAt(root, pointer) : TipAt{};
+        if (tip.owner != tooltipOwner) {
+            tooltipOwner = tip.owner;
+            hoverSince = Time::unscaledTime;
         }
-        m.tooltipText = std::move(tip.text);
-        m.scrollViews.clear();
-        dl->PushClipRect(m.ToScreen(0, 0), m.ToScreen(kRefW, kRefH), true);
-        m.DrawObject(dl, root, {}, Rect{0, 0, kRefW, kRefH});
-        m.DrawTooltip(dl);
+        tooltipText = std::move(tip.text);
+        scrollViews.clear();
+        dl->PushClipRect(ToScreen(0, 0), ToScreen(kRefW, kRefH), true);
+        DrawObject(dl, root, {}, Rect{0, 0, kRefW, kRefH});
+        DrawTooltip(dl);
         dl->PopClipRect();
     }
     ImGui::Render();
-    SDL_SetRenderDrawColor(m.renderer, 24, 20, 18, 255);
-    SDL_RenderClear(m.renderer);
+    layouts.EndFrame();
+}
+
+void FrontEnd::Impl::Present() {
+    SDL_RenderPresent(renderer);
+    ++presents;
+    // An offscreen window's OpenGL never swaps, so nothing hands the frames to the (software) driver: each
+    // frame's work would pile up in memory.
+    if (flushFrames) flushFrames();
+}
+
+void FrontEnd::Impl::Submit() {
+    SDL_SetRenderDrawColor(renderer, 24, 20, 18, 255);
+    SDL_RenderClear(renderer);
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
+
+double FrontEnd::Impl::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void FrontEnd::Render() {
+    Impl& m = *impl_;
+    // A scene's texts join the atlas before its first frame; a character first seen while drawing makes the
+    // atlas and the frame again, so no frame shows a character missing.
+    if (Scene* scene = SceneManager::Active(); scene && scene != m.glyphScene) {
+        m.glyphScene = scene;
+        m.NoteTreeGlyphs(scene->root());
+    }
+    m.RebuildFontIfNeeded();
+    m.UpdateMapping();
+    m.Build();
+    if (!m.missingGlyphs.empty()) {
+        m.RebuildFontIfNeeded();
+        m.Build();
+    }
+}
+
+void FrontEnd::Draw() {
+    Impl& m = *impl_;
+    if (!m.windowVisible) return;
+    Render();
+    const double now = Impl::Now();
+    if (!m.redraw.Due(now)) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m.renderer, &w, &h);
+    if (!m.redraw.Differs(*ImGui::GetDrawData(), w, h)) return;
+    m.Submit();
+    m.Present();
+    m.redraw.Shown(now);
+}
+
+double FrontEnd::FrameInterval() const { return impl_->redraw.interval(); }
+long long FrontEnd::presentedFrames() const { return impl_->presents; }
 
 bool FrontEnd::RunFrame(float seconds) {
     Impl& m = *impl_;
@@ -834,8 +949,7 @@ bool FrontEnd::RunFrame(float seconds) {
     if (SceneManager::Active() != before) m.ForgetSceneState();
     if (Scene* scene = SceneManager::Active()) m.guard.Track(scene->root(), Time::unscaledTime);
     m.ApplyScreenMode();
-    Render();
-    SDL_RenderPresent(m.renderer);
+    Draw();
     return open;
 }
 
@@ -859,9 +973,8 @@ void FrontEnd::PushPointer(float refX, float refY, float wheelNotches) {
 
 bool FrontEnd::SaveScreenshot(const std::string& file, std::string* error) {
     Impl& m = *impl_;
-    // Draw twice: the first pass may add characters to the font atlas.
     Render();
-    Render();
+    m.Submit();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m.renderer, &w, &h);
     std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
@@ -869,7 +982,9 @@ bool FrontEnd::SaveScreenshot(const std::string& file, std::string* error) {
         *error = std::string("cannot read the frame: ") + SDL_GetError();
         return false;
     }
-    SDL_RenderPresent(m.renderer);
+    m.Present();
+    m.redraw.Differs(*ImGui::GetDrawData(), w, h);
+    m.redraw.Shown(Impl::Now());
     if (!stbi_write_png(file.c_str(), w, h, 4, pixels.data(), w * 4)) {
         *error = "cannot write " + file;
         return false;

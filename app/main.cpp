@@ -1,6 +1,7 @@
 // solodev: the game in a window, or the headless runner.
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -42,6 +43,22 @@ int ReportFatal(bool window) {
     std::cerr << "solodev: " << message << '\n';
     if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Solo Studio", message.c_str(), nullptr);
     return 1;
+}
+
+// The player's game: one frame per display interval, asleep in between (the window is redrawn only when the
+// picture changed), so an idle game costs almost nothing. A frame that ran late is not made up for.
+void RunPaced(const FrontEnd& frontEnd, WindowDriver& driver) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    const double interval = frontEnd.FrameInterval();
+    double last = now(), next = last;
+    while (!Application::quitRequested() && Application::fatalError().empty()) {
+        const double start = now();
+        driver.Frame(static_cast<float>(std::min(start - last, 0.1)));
+        last = start;
+        next = std::max(next + interval, now());
+        if (const double wait = next - now(); wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
 }
 
 int RunScriptFile(const CommandLine& cl, FrameDriver& driver) {
@@ -107,15 +124,7 @@ int main(int argc, char** argv) {
             code = 1;
         }
     } else {
-        Uint64 last = SDL_GetPerformanceCounter();
-        while (!Application::quitRequested()) {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-            last = now;
-            driver.Frame(std::min(dt, 0.1f));
-            if (dt < 1.0f / 120) SDL_Delay(2);  // without vsync, do not spin
-            if (!Application::fatalError().empty()) break;
-        }
+        RunPaced(frontEnd, driver);
         if (int fatal = ReportFatal(true); fatal >= 0) code = fatal;
     }
     SceneManager::Unload();

@@ -7,8 +7,7 @@
 
 #include "engine/registry.h"
 #include "engine/routine.h"
-
-struct PlayerData;
+#include "game/core/save_format.h"
 
 class SavaController : public Singleton<SavaController> {
 public:
@@ -38,6 +37,7 @@ private:
     std::string Path;            // the save folder, "<data folder>/Saves/"
     PlayerData* data = nullptr;  // the record last loaded or saved
     bool loaded = false;         // Load has settled the record of this visit
+    SaveTextCache textCache;     // what the archive was last written as
 
     std::string SlotFile(int Order) const;
 };
