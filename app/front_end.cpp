@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/chart_drawing.h"
+#include "engine/chart.h"
 #include "engine/layout.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -318,6 +320,14 @@ struct FrontEnd::Impl {
         }
     }
 
+    void DrawChartWidget(ImDrawList* dl, const Chart* chart, const Rect& r, float textScale) {
+        const ChartPen pen{scale, offX, offY,
+                           [&](const std::string& text, const Rect& box, float size, Color color, TextAlign align) {
+                               DrawTextBlock(dl, text, box, size * textScale, color, align, false, false);
+                           }};
+        DrawChart(dl, *chart, r, pen);
+    }
+
     void DrawObject(ImDrawList* dl, GameObject* o, const ScreenTransform& parentT, Rect clip) {
         if (!o->activeSelf() || o->isDestroyed()) return;
         const ScreenTransform t = o->parent() ? ChildTransform(parentT, o) : ScreenTransform{};
@@ -334,6 +344,8 @@ struct FrontEnd::Impl {
                 DrawSlider(dl, s, r);
             else if (auto* f = dynamic_cast<InputField*>(c.get()))
                 DrawInput(dl, f, r);
+            else if (auto* chart = dynamic_cast<Chart*>(c.get()))
+                DrawChartWidget(dl, chart, r, textScale);
         }
         const bool clips = o->clipChildren && o->parent();
         if (clips) {

@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
+#include "game/core/save_controller.h"
 #include "game/core/save_file.h"
 #include "game/core/save_format.h"
 #include "game/core/widget_helpers.h"
@@ -23,6 +24,10 @@ void Fangchenmi::shanchucundang(int Order) {
         SetText(cundangTishi, "重置失败，原存档保持不变：" + result.error);
         return;
     }
+    // The new player has sold nothing yet: the old titles' sales history goes with the old save.
+    std::string error;
+    if (!RemoveSalesHistory(Path + std::to_string(Order), &error))
+        Debug::LogError("Save reset: the old sales history could not be removed: " + error);
     SetActive(cundang, false);
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/save_controller.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/log.h"
@@ -10,6 +11,13 @@
 #include "game/core/save_format.h"
 #include "game/core/save_notice_ui.h"
 #include "game/core/text_format.h"
+
+bool RemoveSalesHistory(const std::string& slotFolder, std::string* error) {
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(slotFolder) / kSalesHistoryFolder, ec);
+    if (ec && error) *error = ec.message();
+    return !ec;
+}
 
 void SavaController::Init() {
     if (auto* g = GlobalController::Instance()) Path = g->Path + "/Saves/";
@@ -81,4 +89,7 @@ Routine SavaController::AutoSave() {
 void SavaController::DeleteSlot(int Order) {
     const std::string file = SlotFile(Order);
     if (!RemoveSaveAndBackup(file)) Debug::LogError("Could not remove every file of the save " + file);
+    std::string error;
+    if (!RemoveSalesHistory(SlotFolder(Order), &error))
+        Debug::LogError("Could not remove the sales history of " + SlotFolder(Order) + ": " + error);
 }

@@ -9,6 +9,12 @@
 
 struct PlayerData;
 
+// The folder beside the save that holds the sales history of each title; it goes with the save when the save
+// is given up or reset.
+inline constexpr const char* kSalesHistoryFolder = "SalesHistory";
+// Removes the sales history folder of a slot folder; false (and the reason in `error`) if it could not.
+bool RemoveSalesHistory(const std::string& slotFolder, std::string* error);
+
 class SavaController : public Singleton<SavaController> {
 public:
     SOLODEV_CLASS_NAME(SavaController)
@@ -24,8 +30,10 @@ public:
     void Save(int Order);
     // One save after 300 s of scaled time, skipped while a development run is in progress.
     Routine AutoSave();
-    // The player gave up this game: its save (and the backup) are removed.
+    // The player gave up this game: its save (and the backup) and its sales history are removed.
     void DeleteSlot(int Order);
+    // The folder of slot `Order`: "<data folder>/Saves/<Order>".
+    std::string SlotFolder(int Order) const { return Path + std::to_string(Order); }
     // Tells the player about a save problem: a line in the message log and the notice on screen.
     void ShowNotice(const std::string& text);
 

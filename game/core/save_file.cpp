@@ -57,12 +57,10 @@ bool SyncFolder(const fs::path& folder) {
 
 struct Attempt {
     bool ok = false;
-    PlayerData data;
-    std::vector<std::string> warnings;
     std::string error;
 };
 
-Attempt TryLoad(const fs::path& path) {
+Attempt TryRead(const fs::path& path, const TextReader& read) {
     Attempt attempt;
     std::ifstream in(path, std::ios::binary);
     const std::string text(std::istreambuf_iterator<char>(in), {});
@@ -70,10 +68,8 @@ Attempt TryLoad(const fs::path& path) {
         attempt.error = std::string("could not be read: ") + std::strerror(errno);
         return attempt;
     }
-    ReadReport report = ReadSaveText(text, attempt.data);
-    attempt.ok = report.ok;
-    attempt.error = std::move(report.error);
-    attempt.warnings = std::move(report.warnings);
+    attempt.error = read(text);
+    attempt.ok = attempt.error.empty();
     return attempt;
 }
 
@@ -104,12 +100,17 @@ fs::path MoveAside(const fs::path& path, std::string& error) {
 }
 
 // Moves a broken file aside and tells where it went, for the message.
-std::string SetAside(const fs::path& path, const std::string& why, fs::path& movedTo) {
+std::string SetAside(const fs::path& path, const std::string& why, const FileRole& role, fs::path& movedTo) {
     std::string error;
     movedTo = MoveAside(path, error);
-    std::string text = "The save " + Quoted(path) + " is damaged (" + why + "). ";
+    std::string text = "The " + role.what + " " + Quoted(path) + " is damaged (" + why + "). ";
     if (movedTo.empty()) return text + "It could not be moved aside (" + error + ") and was left in place. ";
     return text + "It was moved to " + Quoted(movedTo) + ". ";
+}
+
+std::string Capitalized(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
 std::string WarningsNote(const std::vector<std::string>& warnings) {
@@ -181,47 +182,66 @@ SaveWriteResult WriteSaveFileAtomic(const fs::path& file, const std::string& tex
     return {false, error};
 }
 
-SaveLoadResult ReadSaveFile(const fs::path& file) {
+GuardedRead ReadGuardedFile(const fs::path& file, const TextReader& read, const FileRole& role) {
     const fs::path backup = WithSuffix(file, ".bak");
-    SaveLoadResult result{LoadStatus::NoFile, PlayerData(), "", {}, ""};
+    GuardedRead result{LoadStatus::NoFile, "", ""};
     std::string story;
 
     if (fs::exists(file)) {
-        Attempt main = TryLoad(file);
+        const Attempt main = TryRead(file, read);
         if (main.ok) {
             result.status = LoadStatus::Loaded;
-            result.data = std::move(main.data);
-            result.warnings = std::move(main.warnings);
-            result.message = "Loaded the save " + Quoted(file) + "." + WarningsNote(result.warnings);
+            result.message = "Loaded the " + role.what + " " + Quoted(file) + ".";
             return result;
         }
         fs::path movedTo;
-        story = SetAside(file, main.error, movedTo);
+        story = SetAside(file, main.error, role, movedTo);
         result.brokenMovedTo = movedTo.string();
     } else if (!fs::exists(backup)) {
-        result.message = "No save " + Quoted(file) + " yet; a new game starts.";
+        result.message = "No " + role.what + " " + Quoted(file) + " yet; " + role.lost + ".";
         return result;
     } else {
-        story = "The save " + Quoted(file) + " is missing (a save was interrupted). ";
+        story = "The " + role.what + " " + Quoted(file) + " is missing (a save was interrupted). ";
     }
 
     if (!fs::exists(backup)) {
         result.status = LoadStatus::BrokenStartedNew;
-        result.message = story + "There is no backup; a new game starts.";
+        result.message = story + "There is no backup; " + role.lost + ".";
         return result;
     }
-    Attempt previous = TryLoad(backup);
+    const Attempt previous = TryRead(backup, read);
     if (previous.ok) {
         result.status = LoadStatus::LoadedFromBackup;
-        result.data = std::move(previous.data);
-        result.warnings = std::move(previous.warnings);
-        result.message = story + "The backup " + Quoted(backup) + " of the save before was loaded instead." +
-                         WarningsNote(result.warnings);
+        result.message =
+            story + "The backup " + Quoted(backup) + " of the " + role.what + " before was loaded instead.";
         return result;
     }
     fs::path backupMovedTo;
     result.status = LoadStatus::BrokenStartedNew;
-    result.message = story + SetAside(backup, previous.error, backupMovedTo) + "A new game starts.";
+    result.message = story + SetAside(backup, previous.error, role, backupMovedTo) + Capitalized(role.lost) + ".";
+    return result;
+}
+
+SaveLoadResult ReadSaveFile(const fs::path& file) {
+    SaveLoadResult result{LoadStatus::NoFile, PlayerData(), "", {}, ""};
+    // Each attempt (the file, then its backup) starts from an empty-constructed record.
+    const TextReader read = [&result](const std::string& text) {
+        result.data = PlayerData();
+        ReadReport report = ReadSaveText(text, result.data);
+        result.warnings = std::move(report.warnings);
+        if (report.ok) return std::string();
+        return report.error.empty() ? std::string("not a save") : report.error;
+    };
+    const GuardedRead outcome = ReadGuardedFile(file, read, {"save", "a new game starts"});
+    result.status = outcome.status;
+    result.brokenMovedTo = outcome.brokenMovedTo;
+    result.message = outcome.message;
+    if (outcome.status == LoadStatus::Loaded || outcome.status == LoadStatus::LoadedFromBackup) {
+        result.message += WarningsNote(result.warnings);
+    } else {
+        result.data = PlayerData();
+        result.warnings.clear();
+    }
     return result;
 }
 

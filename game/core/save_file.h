@@ -48,6 +48,23 @@ struct SaveLoadResult {
     std::string message;                // what happened, for the player
 };
 
+// What a file read by ReadGuardedFile is, for its messages: "save", and what follows when it is lost
+// ("a new game starts").
+struct FileRole {
+    std::string what;
+    std::string lost;
+};
+// Reads the text of a file and keeps what it holds; returns why the text cannot be used, "" when it can.
+using TextReader = std::function<std::string(const std::string& text)>;
+struct GuardedRead {
+    LoadStatus status;
+    std::string brokenMovedTo;  // where a broken `file` was moved, "" if none
+    std::string message;        // what happened, for the log
+};
+// Reads a file written by WriteSaveFileAtomic with the rules of the save below: `read` is given the file's
+// text, then, if it refuses it or the file is missing, the backup's. A refused file is moved aside.
+GuardedRead ReadGuardedFile(const std::filesystem::path& file, const TextReader& read, const FileRole& role);
+
 // Reads `file`. A file that is not a JSON object is moved aside as
 // <file>.broken-<UTC yyyymmdd-hhmmss> and <file>.bak is tried instead; a broken backup is moved aside
 // the same way. A missing `file` with a `.bak` present (a save interrupted between its renames)

@@ -40,6 +40,13 @@ constexpr double kStoryBonus[] = {0.02, 0.04, 0.06, 0.08, 0.10, 0.11, 0.12, 0.13
 bool IsLevel(int level) { return level >= 1 && level <= 10; }
 }  // namespace
 
+double ComputerRatingBonus(bool laptop, bool desktop) {
+    if (laptop) return 1.5;
+    return desktop ? 3 : 0;
+}
+
+double TelevisionFactor(bool television) { return television ? 1.5 : 1; }
+
 std::optional<int> CompanyXpFor(double rating) {
     if (!(rating > 0)) return std::nullopt;
     return kXp[BandOf(rating, kXpEdges)];

@@ -3,6 +3,12 @@
 
 #include <optional>
 
+// Added to half the rating sum by the computer the player owns: the laptop 1.5 (whatever else), else the
+// desktop computer 3.
+double ComputerRatingBonus(bool laptop, bool desktop);
+// Follow-up copies are multiplied by 1.5 with the television.
+double TelevisionFactor(bool television);
+
 // Company experience a title earns by its rating; none for a rating of 0 or less.
 std::optional<int> CompanyXpFor(double rating);
 

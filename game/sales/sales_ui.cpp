@@ -2,6 +2,7 @@
 
 #include "game/development/development_run.h"
 #include "game/sales/end_of_sales.h"
+#include "game/sales/history_files.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_model.h"
 #include "game/sales/sales_ui_parts.h"
@@ -22,6 +23,7 @@ void BuildSalesUi(GameSceneLayers& layers) {
         bar ? bar->GetComponent<UIProgressBar>() : nullptr,
     };
     controllers->CreateChild("GameShowMaiOver")->AddComponent<GameShowMaiOver>();
+    controllers->CreateChild("SalesHistory")->AddComponent<SalesHistory>();
     BuildSalesBlock(layers, c);
     BuildPromotionPanel(layers, c);
     BuildEndOfSalesView(layers, c);
