@@ -33,7 +33,7 @@ void DrawChart(ImDrawList* dl, const Chart& chart, const Rect& rect, const Chart
             const float rounding = std::min(3.0f, mark.bar.w / 2) * pen.scale;
             dl->AddRectFilled(pen.ToScreen(mark.bar.x, mark.bar.y),
                               pen.ToScreen(mark.bar.x + mark.bar.w, mark.bar.y + mark.bar.h),
-                              Im(mark.latest ? chart.latestColor : chart.barColor), rounding,
+                              Im(mark.highlighted ? chart.highlightColor : chart.barColor), rounding,
                               up ? ImDrawFlags_RoundCornersTop : ImDrawFlags_RoundCornersBottom);
         }
     } else {
@@ -47,11 +47,12 @@ void DrawChart(ImDrawList* dl, const Chart& chart, const Rect& rect, const Chart
             dl->AddQuadFilled(points[i - 1], points[i], ImVec2(points[i].x, zero), ImVec2(points[i - 1].x, zero), fill);
         dl->AddPolyline(points.data(), static_cast<int>(points.size()), Im(chart.barColor), 0, 2 * pen.scale);
         if (points.size() == 1) dl->AddCircleFilled(points[0], 3 * pen.scale, Im(chart.barColor));
-        if (layout.marks.back().latest) dl->AddCircleFilled(points.back(), 4.5f * pen.scale, Im(chart.latestColor));
+        for (size_t i = 0; i < points.size(); ++i)
+            if (layout.marks[i].highlighted) dl->AddCircleFilled(points[i], 4.5f * pen.scale, Im(chart.highlightColor));
     }
 
     if (!pen.text) return;
     for (const auto& label : layout.labels) pen.text(label.text, label.rect, size, chart.labelColor, TextAlign::Center);
-    if (!layout.latest.text.empty())
-        pen.text(layout.latest.text, layout.latest.rect, size, chart.latestColor, TextAlign::Center);
+    if (!layout.highlight.text.empty())
+        pen.text(layout.highlight.text, layout.highlight.rect, size, chart.highlightColor, TextAlign::Center);
 }

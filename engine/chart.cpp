@@ -50,6 +50,12 @@ Rect Clamped(Rect r, const Rect& inside) {
 
 std::string Chart::FormatValue(double v) const { return format ? format(v) : ShortestDecimal(v); }
 
+int Chart::HighlightedIndex() const {
+    const int n = static_cast<int>(values.size());
+    if (highlight == kLatest) return n - 1;
+    return highlight >= 0 && highlight < n ? highlight : -1;
+}
+
 ChartAxis ChartAxisFor(const std::vector<double>& values, bool wholeNumbers, int maxSteps) {
     ChartAxis axis;
     maxSteps = std::max(1, maxSteps);
@@ -92,8 +98,9 @@ ChartLayout LayoutChart(const Chart& chart, Rect rect) {
         layout.tickLabelWidth = std::max(layout.tickLabelWidth, EstimateTextWidth(tick.label, size));
     const bool anyLabel = std::any_of(chart.labels.begin(), chart.labels.end(), [](auto& l) { return !l.empty(); });
 
-    // Room above for the latest value's text and half a tick label, below for the labels under the series.
-    const float top = chart.highlightLatest ? lineH : size * 0.6f;
+    // Room above for the highlighted value's text and half a tick label, below for the labels under the series.
+    const int picked = chart.HighlightedIndex();
+    const float top = picked >= 0 ? lineH : size * 0.6f;
     const float bottom = anyLabel ? lineH + 2 : size * 0.6f;
     const float left = layout.tickLabelWidth + kLabelGap;
     Rect& plot = layout.plot;
@@ -115,7 +122,7 @@ ChartLayout LayoutChart(const Chart& chart, Rect rect) {
         ChartLayout::Mark mark;
         mark.bar = {cx - barW / 2, std::min(y, layout.zeroY), barW, std::fabs(layout.zeroY - y)};
         mark.point = {cx, y};
-        mark.latest = chart.highlightLatest && i + 1 == n;
+        mark.highlighted = static_cast<int>(i) == picked;
         layout.marks.push_back(mark);
     }
 
@@ -133,13 +140,13 @@ ChartLayout LayoutChart(const Chart& chart, Rect rect) {
         }
     }
 
-    if (chart.highlightLatest) {
-        const ChartLayout::Mark& last = layout.marks.back();
-        const double v = Clean(chart.values.back());
+    if (picked >= 0) {
+        const ChartLayout::Mark& mark = layout.marks[static_cast<size_t>(picked)];
+        const double v = Clean(chart.values[static_cast<size_t>(picked)]);
         const std::string text = chart.FormatValue(v);
         const float w = EstimateTextWidth(text, size) + 4;
-        const float y = v >= 0 ? last.point.y - lineH : last.point.y + 2;
-        layout.latest = {Clamped({last.point.x - w / 2, y, w, lineH}, rect), text};
+        const float y = v >= 0 ? mark.point.y - lineH : mark.point.y + 2;
+        layout.highlight = {Clamped({mark.point.x - w / 2, y, w, lineH}, rect), text};
     }
     return layout;
 }

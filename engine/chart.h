@@ -1,6 +1,7 @@
 // A chart widget: a series of values drawn as bars or as a line, a value axis of round steps with its labels,
-// labels under the series, and the latest value picked out. The game fills it; the engine works out where every
-// part goes (LayoutChart), so the front end only draws shapes and texts and tests can check the layout.
+// labels under the series, and one value (the latest, unless told otherwise) picked out. The game fills it; the engine
+// works out where every part goes (LayoutChart), so the front end only draws shapes and texts and tests can check the
+// layout.
 #pragma once
 
 #include <functional>
@@ -18,19 +19,23 @@ public:
     std::vector<double> values;       // a value that is not finite counts as 0
     std::vector<std::string> labels;  // under the values, one per value; thinned when they would overlap
     ChartStyle style = ChartStyle::Bars;
-    bool wholeNumbers = true;     // axis steps of 1 or more (copies, yuan)
-    bool highlightLatest = true;  // the last value in `latestColor`, with its value written by it
-    // Text of a value on the axis and of the latest value; empty: the shortest decimal form.
+    bool wholeNumbers = true;  // axis steps of 1 or more (copies, yuan)
+    static constexpr int kLatest = -1, kNone = -2;
+    // The value picked out in `highlightColor`, with its value written by it: an index, the latest, or none.
+    int highlight = kLatest;
+    // Text of a value on the axis and of the highlighted value; empty: the shortest decimal form.
     std::function<std::string(double)> format;
     std::string emptyText;  // shown instead of the axes when there are no values
     Color barColor = Color::Hex(0x3E8E86);
-    Color latestColor = Color::Hex(0xE8735A);
+    Color highlightColor = Color::Hex(0xE8735A);
     Color gridColor = Color::Hex(0xD9C7AE);
     Color labelColor = Color::Hex(0x7A6A5C);
     float labelSize = 14;  // reference pixels
     int maxSteps = 4;      // the value axis has at most this many steps
 
     std::string FormatValue(double v) const;
+    // The index of the highlighted value, or -1 for none.
+    int HighlightedIndex() const;
 };
 
 // The value axis: from `min` to `max` (0 always inside) in steps of `step`; `ticks` from bottom to top.
@@ -49,7 +54,7 @@ struct ChartLayout {
     struct Mark {
         Rect bar;    // Bars: from the zero line to the value
         Vec2 point;  // Line: the value's point (Bars: the middle of the bar's end)
-        bool latest;
+        bool highlighted;
     };
     struct Label {
         Rect rect;  // centred under its value
@@ -63,7 +68,7 @@ struct ChartLayout {
     float tickLabelWidth = 0;
     std::vector<Mark> marks;
     std::vector<Label> labels;
-    Label latest;  // the latest value's text by its mark (empty text when not highlighted)
+    Label highlight;  // the highlighted value's text by its mark (empty text when none is)
 };
 ChartLayout LayoutChart(const Chart& chart, Rect rect);
 

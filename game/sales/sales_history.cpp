@@ -31,8 +31,12 @@ void FiniteNumbers(json& j) {
 
 int64_t HourStamp(const PlayerData& d) {
     const int64_t months = static_cast<int64_t>(d.DateTime_Nian) * 12 + d.DateTime_yue;
-    return (months * 30 + (d.DateTime - 1)) * 24 + (d.DateTime_Ri - 1);
+    return (months * 30 + d.DateTime) * 24 + (d.DateTime_Ri - 1);
 }
+
+namespace {
+int64_t DayOf(int64_t hour) { return hour >= 0 ? hour / 24 : -((-hour + 23) / 24); }
+}  // namespace
 
 bool TitleSales::KeepUpTo(int64_t hour) {
     bool changed = false;
@@ -51,9 +55,9 @@ bool TitleSales::KeepUpTo(int64_t hour) {
 std::vector<SalesDay> DailyTotals(const TitleSales& sales) {
     std::vector<SalesDay> days;
     if (sales.steps.empty()) return days;
-    const int64_t first = (sales.launch ? sales.launch->hour : sales.steps.front().hour) / 24;
+    const int64_t first = DayOf(sales.launch ? sales.launch->hour : sales.steps.front().hour);
     for (const SalesStepRecord& step : sales.steps) {
-        const int day = static_cast<int>(step.hour / 24 - first) + 1;
+        const int day = static_cast<int>(DayOf(step.hour) - first) + 1;
         if (days.empty() || days.back().day != day) days.push_back({day, 0, 0, 0});
         days.back().copies += step.copies;
         days.back().paid += step.paid;

@@ -12,7 +12,7 @@
 
 struct PlayerData;
 
-// The in-game hour of the record's date, counted from hour 1 of day 1 of month 0 of year 0; it only grows.
+// The in-game hour of the record's date, counted from hour 1 of the first day of a new game; it only grows.
 int64_t HourStamp(const PlayerData& d);
 
 // What the launch sequence computed, in the terms the player reads.
