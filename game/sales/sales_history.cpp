@@ -11,7 +11,7 @@ using nlohmann::json;
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LaunchFacts, hour, title, mainType, secondType, platform, genre,
                                                 mastery, scores, matched, grade, verdict, ratingSum, laptop, desktop,
                                                 computerBonus, rating, companyXp, price, priceBand, priceFactor,
-                                                heatFromPrice, heatFromArt, heat, salesDays, techniqueLevel,
+                                                heatBefore, heatFromPrice, heatFromArt, heat, salesDays, techniqueLevel,
                                                 techniqueMultiplier, company, companySalesBonus, companyFanBonus,
                                                 platformBase, platformShare, promotion, channel, fansBefore,
                                                 firstDayDivisor, copies, paid)

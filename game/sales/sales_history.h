@@ -37,6 +37,7 @@ struct LaunchFacts {
     int price = 0;
     int priceBand = -1;      // 0..4; -1 outside the bands (the factor then stayed as it was)
     double priceFactor = 1;  // used by the first-day sales
+    double heatBefore = 0;   // the heat development left
     double heatFromPrice = 0;
     double heatFromArt = 0;
     double heat = 0;  // the heat the first step sold with

@@ -81,6 +81,7 @@ void MoneyJiSuan::Ajiage() {
     PlayerData& d = *data;
     launch_.price = d.LinShiShouJia;
     launch_.priceBand = PriceBandOf(d.LinShiShouJia).value_or(-1);
+    launch_.heatBefore = d.GameReDu;
     const auto cell = PriceCellFor(d.LinShiShouJia, d.DangQianZuoPinPingFen);
     if (!cell) return;  // a price outside 0..133: no factor, no heat, no art bonus
     d.AjiageDengji = cell->factor;

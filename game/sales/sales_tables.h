@@ -14,6 +14,8 @@ std::optional<int> CompanyXpFor(double rating);
 
 // The price bands 0-26, 27-69, 70-99, 100-113 and 114-133 yuan (index 0..4); none outside 0..133.
 std::optional<int> PriceBandOf(int price);
+// The yuan a band spans, as the price panel shows it ("27–69 元"); "" for another index.
+const char* PriceBandRange(int band);
 struct PriceCell {
     double factor;  // price factor of the first-day sales
     double heat;    // added to the title's heat

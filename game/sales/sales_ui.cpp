@@ -7,6 +7,7 @@
 #include "game/sales/sales_model.h"
 #include "game/sales/sales_ui_parts.h"
 #include "game/sales/works.h"
+#include "game/sales/works_charts.h"
 
 void BuildSalesUi(GameSceneLayers& layers) {
     GameObject* controllers = layers.controllers;
@@ -20,6 +21,7 @@ void BuildSalesUi(GameSceneLayers& layers) {
         controllers->CreateChild("GameSalesInformation")->AddComponent<GameSalesInformation>(),
         controllers->CreateChild("WorksOpenClose")->AddComponent<WorksOpenClose>(),
         controllers->CreateChild("WorksInformation")->AddComponent<WorksInformation>(),
+        controllers->CreateChild("WorksCharts")->AddComponent<WorksCharts>(),
         bar ? bar->GetComponent<UIProgressBar>() : nullptr,
     };
     controllers->CreateChild("GameShowMaiOver")->AddComponent<GameShowMaiOver>();
