@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test
+.PHONY: run test test-sanitize fuzz soak kill-test
 
 run:
 	@scripts/install-deps.sh
@@ -15,3 +15,47 @@ test:
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Checked builds with clang 14 in folders of their own. `make test-sanitize` runs the whole suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer (only leaks inside the system's graphics drivers are
+# suppressed: scripts/lsan.supp; the drivers are kept loaded so that their memory is not taken for a leak of
+# an unknown module, tests/sanitizer). A failed test is run once more: LeakSanitizer's own tracer crashes now
+# and then at the exit of a process with graphics threads ("Tracer caught signal 11"); a real finding fails
+# both runs. `make fuzz` runs the save reader's fuzzer for FUZZ_SECONDS; what it finds
+# lands in fuzz/regressions/, which `make test` reads again.
+CHECKED_DEPS = clang-14 libclang-rt-14-dev
+CHECKED_CMAKE = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 600
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-sanitize:
+	@scripts/install-deps.sh $(CHECKED_DEPS)
+	@cmake -S . -B $(SANITIZE_DIR) $(CHECKED_CMAKE) -DSOLODEV_SANITIZE=ON >/dev/null
+	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) LD_PRELOAD=$(CURDIR)/$(SANITIZE_DIR)/libkeep_libraries_loaded.so \
+		SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+
+fuzz:
+	@scripts/install-deps.sh $(CHECKED_DEPS)
+	@cmake -S . -B $(FUZZ_DIR) $(CHECKED_CMAKE) -DSOLODEV_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target save_reader_fuzz
+	@mkdir -p $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/fuzz/save_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
+		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus
+
+# The long runs of two tests that `make test` runs briefly: KILLS kills of the game while it saves, and
+# SOAK_YEARS in-game years of play with the invariants checked every month.
+KILLS ?= 1000
+SOAK_YEARS ?= 100
+
+kill-test soak:
+	@scripts/install-deps.sh
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target app_tests solodev
+	SOLODEV_KILLS=$(KILLS) SOLODEV_SOAK_YEARS=$(SOAK_YEARS) SOLODEV_SOAK_TRACE=1 SDL_VIDEODRIVER=offscreen \
+		$(BUILD_DIR)/tests/app_tests \
+		--gtest_filter=$(if $(filter soak,$@),SoakTest.*,KillTest.*)

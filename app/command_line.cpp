@@ -19,6 +19,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.headless = true;
         else if (a == "--debug")
             cl.debug = true;
+        else if (a == "--verbose")
+            cl.verbose = true;
         else if (a == "--help" || a == "-h")
             cl.help = true;
         else if (a == "--data-dir")
@@ -55,7 +57,8 @@ std::string UsageText() {
            "  --assets DIR        the assets folder (default: next to the program)\n"
            "  --scene NAME        first scene: CaiDan (menu, default) or SampleScene (the game)\n"
            "  --seed N            seed of the random numbers\n"
-           "  --debug             debug keys (Q, S) and the video test button\n"
+           "  --debug             debug keys (Q, S), the video test button and the debug log on stderr\n"
+           "  --verbose           the debug log on stderr (it always goes to solodev.log in the data folder)\n"
            "  --script FILE       run the commands of FILE (- for standard input), then quit\n"
            "  --headless          no window (needs --script)\n"
            "  --screenshot FILE   save the first scene as PNG, then quit\n";

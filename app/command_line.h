@@ -9,6 +9,7 @@
 struct CommandLine {
     bool headless = false;
     bool debug = false;
+    bool verbose = false;  // the debug log on stderr too
     bool help = false;
     std::string dataDir;
     std::string assetsDir;

@@ -6,15 +6,20 @@
 #include <imgui_impl_sdlrenderer.h>
 #include <imgui_stdlib.h>
 #include <stb/stb_image_write.h>
+#include <stb/stb_truetype.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
-#include <string_view>
 #include <vector>
 
+#include "app/appearance_guard.h"
 #include "app/chart_drawing.h"
+#include "app/text_layout.h"
+#include "app/window_state.h"
 #include "engine/chart.h"
 #include "engine/layout.h"
 #include "engine/log.h"
@@ -22,6 +27,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
+#include "engine/time.h"
 #include "engine/utf8.h"
 #include "engine/widgets.h"
 
@@ -29,6 +35,11 @@ namespace {
 constexpr float kRefW = 1280, kRefH = 720;
 constexpr float kFontPixels = 34;  // the atlas size; text of every size is scaled from it
 const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr float kLineFactor = 1.25f;           // line height of a text, in sizes
+constexpr float kWheelStep = 60;               // reference pixels per notch of the mouse wheel
+constexpr float kBarWidth = 6, kBarGrip = 16;  // scroll bar, and the width of its grip area
+constexpr double kTooltipDelay = 0.45;         // seconds the pointer rests before a tooltip shows
+constexpr float kTooltipWidth = 320, kTooltipSize = 17;
 
 ImU32 ToImColor(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
@@ -46,6 +57,56 @@ void CollectAssetText(const std::filesystem::path& dir, std::string& out) {
         std::fclose(f);
     }
 }
+
+KeyCode KeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_q: return KeyCode::Q;
+        case SDLK_s: return KeyCode::S;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_F11: return KeyCode::F11;
+        default: return KeyCode::None;
+    }
+}
+
+bool IsWithin(const GameObject* o, const GameObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// Typing into a field: characters the font cannot draw are refused, and so is what goes past the limit (the
+// characters just typed, before the cursor, so the text already there stays).
+int FilterTyping(ImGuiInputTextCallbackData* data) {
+    auto* field = static_cast<InputField*>(data->UserData);
+    if (data->EventFlag == ImGuiInputTextFlags_CallbackCharFilter) {
+        if (Font::CanDraw(data->EventChar)) return 0;
+        field->NoteRefusal(InputRefusal::Unsupported);
+        return 1;
+    }
+    if (data->EventFlag == ImGuiInputTextFlags_CallbackEdit && field->characterLimit > 0) {
+        const std::string_view text(data->Buf, static_cast<size_t>(data->BufTextLen));
+        const size_t length = utf8::Length(text), limit = static_cast<size_t>(field->characterLimit);
+        if (length <= limit) return 0;
+        size_t excess = length - limit;
+        int start = data->CursorPos;
+        while (excess > 0 && start > 0) {
+            do --start;
+            while (start > 0 && (static_cast<unsigned char>(data->Buf[start]) & 0xC0) == 0x80);
+            --excess;
+        }
+        data->DeleteChars(start, data->CursorPos - start);
+        if (excess > 0) {  // the cursor was not after the new characters: cut at the end
+            const size_t keep =
+                utf8::Prefix(std::string_view(data->Buf, static_cast<size_t>(data->BufTextLen)), limit).size();
+            data->DeleteChars(static_cast<int>(keep), data->BufTextLen - static_cast<int>(keep));
+        }
+        field->NoteRefusal(InputRefusal::TooLong);
+    }
+    return 0;
+}
 }  // namespace
 
 struct FrontEnd::Impl {
@@ -58,16 +119,32 @@ struct FrontEnd::Impl {
     std::set<ImWchar> missingGlyphs;  // seen this frame, not in the atlas yet
     std::set<ImWchar> unavailable;    // the font file has no glyph for these
     std::vector<ImWchar> ranges;
+    std::vector<unsigned char> fontFile;  // for the coverage test of typed characters
+    stbtt_fontinfo fontInfo{};
+    bool hasCoverage = false;
 
     // Reference-to-window mapping (letterbox).
     float scale = 1, offX = 0, offY = 0;
 
+    Vec2 pointer{-1, -1};  // reference pixels, from the latest mouse event
+    bool pointerInside = false;
+    bool buttonHeld = false;
     GameObject* pressed = nullptr;  // the control under the pointer when the button went down
     Slider* dragging = nullptr;
+    ScrollView* barDrag = nullptr;  // a scroll bar being dragged
+    float barGrab = 0;              // where on the thumb it was taken (reference pixels from its top)
     InputField* focused = nullptr;
     bool focusNew = false;
     std::string editBuffer;
     GameObject* hover = nullptr;
+    GameObject* tooltipOwner = nullptr;
+    std::string tooltipText;
+    double hoverSince = 0;
+    AppearanceGuard guard;
+    std::vector<ScrollView*> scrollViews;  // drawn in the last frame, in draw order
+
+    WindowState windowed;  // the size and place of the window when it does not fill the screen
+    bool appliedFullScreen = false;
 
     // ---------------------------------------------------------------- fonts
     bool BuildFont(std::string* warning) {
@@ -101,6 +178,17 @@ struct FrontEnd::Impl {
         return true;
     }
 
+    // Which characters the font file holds, so a field refuses what would show as a blank box.
+    void LoadCoverage() {
+        std::ifstream in(fontPath, std::ios::binary);
+        fontFile.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const int offset = fontFile.empty() ? -1 : stbtt_GetFontOffsetForIndex(fontFile.data(), 0);
+        hasCoverage = offset >= 0 && stbtt_InitFont(&fontInfo, fontFile.data(), offset) != 0;
+        if (hasCoverage)
+            Font::SetCoverage(
+                [this](uint32_t cp) { return stbtt_FindGlyphIndex(&fontInfo, static_cast<int>(cp)) != 0; });
+    }
+
     void RebuildFontIfNeeded() {
         if (missingGlyphs.empty()) return;
         for (ImWchar c : missingGlyphs) extraGlyphs.insert(c);
@@ -121,6 +209,13 @@ struct FrontEnd::Impl {
         }
     }
 
+    // Width of each character at `px` pixels.
+    text_layout::Advance AdvanceAt(float px) const {
+        const float k = px / font->FontSize;
+        return
+            [this, k](uint32_t cp) { return font->GetCharAdvance(static_cast<ImWchar>(cp > 0xFFFF ? '?' : cp)) * k; };
+    }
+
     // ---------------------------------------------------------------- geometry
     void UpdateMapping() {
         int w = 0, h = 0;
@@ -130,7 +225,15 @@ struct FrontEnd::Impl {
         offY = (h - kRefH * scale) / 2;
     }
     ImVec2 ToScreen(float x, float y) const { return {offX + x * scale, offY + y * scale}; }
-    Vec2 ToReference(float x, float y) const { return {(x - offX) / scale, (y - offY) / scale}; }
+    // Mouse coordinates are in window points; the renderer may have more pixels (high-density displays).
+    Vec2 ToReference(int wx, int wy) const {
+        int ww = 1, wh = 1, rw = 1, rh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &rw, &rh);
+        const float px = wx * static_cast<float>(rw) / std::max(1, ww),
+                    py = wy * static_cast<float>(rh) / std::max(1, wh);
+        return {(px - offX) / scale, (py - offY) / scale};
+    }
 
     // ---------------------------------------------------------------- drawing
     SDL_Texture* TextureOf(Sprite* sprite) {
@@ -179,83 +282,24 @@ struct FrontEnd::Impl {
             dl->AddRect(p0, p1, ToImColor(img->outlineColor), rounding, 0, img->outlineWidth * scale);
     }
 
-    // Breaks text into lines that fit `width` pixels (0: only at line breaks). Latin words move whole when
-    // they can; Chinese breaks between any two characters.
-    std::vector<std::string> Lines(const std::string& text, float px, float width) const {
-        std::vector<std::string> out;
-        size_t start = 0;
-        while (start <= text.size()) {
-            size_t nl = text.find('\n', start);
-            std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-            if (width <= 0) {
-                out.push_back(para);
-            } else {
-                const float k = px / font->FontSize;
-                std::string line;
-                float lineW = 0;
-                size_t lastSpace = std::string::npos;
-                for (size_t i = 0; i < para.size();) {
-                    size_t len = 1;
-                    const auto b = static_cast<unsigned char>(para[i]);
-                    if (b >= 0xF0)
-                        len = 4;
-                    else if (b >= 0xE0)
-                        len = 3;
-                    else if (b >= 0xC0)
-                        len = 2;
-                    std::string ch = para.substr(i, len);
-                    uint32_t cp = utf8::Decode(ch).empty() ? '?' : utf8::Decode(ch)[0];
-                    const float adv = font->GetCharAdvance(static_cast<ImWchar>(cp > 0xFFFF ? '?' : cp)) * k;
-                    // Closing punctuation never starts a line: it stays at the end of the one before.
-                    const bool closing =
-                        std::u32string_view(U"。，、！？；：）」』》”’.,!?;:)").find(static_cast<char32_t>(cp)) !=
-                        std::u32string_view::npos;
-                    if (lineW + adv > width && !line.empty() && !closing) {
-                        if (lastSpace != std::string::npos && cp < 0x80 && cp != ' ') {
-                            std::string rest = line.substr(lastSpace + 1);
-                            out.push_back(line.substr(0, lastSpace));
-                            line = rest;
-                        } else {
-                            out.push_back(line);
-                            line.clear();
-                        }
-                        lastSpace = std::string::npos;
-                        lineW = font->CalcTextSizeA(px, 1e9f, 0, line.c_str()).x;
-                        if (cp == ' ' && line.empty()) {
-                            i += len;
-                            continue;
-                        }
-                    }
-                    if (cp == ' ') lastSpace = line.size();
-                    line += ch;
-                    lineW += adv;
-                    i += len;
-                }
-                out.push_back(line);
-            }
-            if (nl == std::string::npos) break;
-            start = nl + 1;
-        }
-        return out;
+    // The lines a text widget shows in a box `width` reference pixels wide (text of `size`).
+    std::vector<std::string> TextLines(const Text& t, float width, float size) const {
+        auto lines = text_layout::BreakLines(t.text, t.wrap ? width : 0, AdvanceAt(size));
+        if (t.fitHeight)
+            while (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());
+        if (t.ellipsis && !t.wrap)
+            for (auto& line : lines) line = text_layout::Ellipsize(line, width, AdvanceAt(size));
+        return lines;
     }
 
-    void DrawTextBlock(ImDrawList* dl, const std::string& text, const Rect& r, float size, Color color, TextAlign align,
-                       bool wrap, bool keepEnd) {
-        if (text.empty()) return;
-        NoteGlyphs(text);
+    void DrawLines(ImDrawList* dl, const std::vector<std::string>& lines, const Rect& r, float size, Color color,
+                   TextAlign align) {
         const float px = size * scale;
-        const float lineH = px * 1.25f;
+        const float lineH = px * kLineFactor;
         const ImVec2 p0 = ToScreen(r.x, r.y), p1 = ToScreen(r.x + r.w, r.y + r.h);
         const float boxW = p1.x - p0.x, boxH = p1.y - p0.y;
-        std::vector<std::string> lines = Lines(text, px, wrap ? boxW : 0);
-        if (keepEnd) {
-            // Drop the leading empty line of a log and keep the newest lines that fit.
-            if (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());
-            const size_t fit = std::max<size_t>(1, static_cast<size_t>(boxH / lineH));
-            if (lines.size() > fit) lines.erase(lines.begin(), lines.end() - static_cast<long>(fit));
-        }
-        const float total = lineH * lines.size();
-        float y = keepEnd ? p0.y : p0.y + (boxH - total) / 2 + (lineH - px) / 2;
+        const float total = lineH * static_cast<float>(lines.size());
+        float y = p0.y + (boxH - total) / 2 + (lineH - px) / 2;
         dl->PushClipRect(ImVec2(p0.x - 2, p0.y - 2), ImVec2(p1.x + 2, p1.y + 2), true);
         for (auto& line : lines) {
             const float w = font->CalcTextSizeA(px, 1e9f, 0, line.c_str()).x;
@@ -264,10 +308,17 @@ struct FrontEnd::Impl {
                 x = p0.x + (boxW - w) / 2;
             else if (align == TextAlign::Right)
                 x = p1.x - w;
-            dl->AddText(font, px, ImVec2(std::round(x), std::round(y)), ToImColor(color), line.c_str());
+            if (y + lineH >= p0.y - 2 && y <= p1.y + 2)
+                dl->AddText(font, px, ImVec2(std::round(x), std::round(y)), ToImColor(color), line.c_str());
             y += lineH;
         }
         dl->PopClipRect();
+    }
+
+    void DrawText(ImDrawList* dl, const Text& t, const Rect& r, float size) {
+        if (t.text.empty()) return;
+        NoteGlyphs(t.text);
+        DrawLines(dl, TextLines(t, r.w, size), r, size, t.color, t.align);
     }
 
     void DrawSlider(ImDrawList* dl, const Slider* s, const Rect& r) {
@@ -302,50 +353,97 @@ struct FrontEnd::Impl {
                 ImGui::SetKeyboardFocusHere();
                 focusNew = false;
             }
-            const bool enter = ImGui::InputText("##text", &editBuffer, ImGuiInputTextFlags_EnterReturnsTrue);
+            const bool enter =
+                ImGui::InputText("##text", &editBuffer,
+                                 ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackCharFilter |
+                                     ImGuiInputTextFlags_CallbackEdit,
+                                 FilterTyping, f);
             f->SetText(editBuffer);
-            if (editBuffer != f->text()) editBuffer = f->text();  // kept within the length limit
+            if (editBuffer != f->text()) editBuffer = f->text();
             NoteGlyphs(editBuffer);
             ImGui::PopStyleColor(2);
             ImGui::PopStyleVar(3);
             SDL_Rect ime{static_cast<int>(p0.x), static_cast<int>(p1.y), static_cast<int>(p1.x - p0.x), 8};
             SDL_SetTextInputRect(&ime);
             ImGui::End();
-            if (enter) Unfocus();
-        } else if (!f->text().empty()) {
-            DrawTextBlock(dl, f->text(), inner, f->size, f->textColor, TextAlign::Left, false, false);
+            if (enter) {
+                // Enter confirms what the field belongs to: the game sees the key once the text is in.
+                Unfocus();
+                Input::PressKey(KeyCode::Return);
+            }
         } else {
-            DrawTextBlock(dl, f->placeholder, inner, f->size, f->textColor.WithAlpha(0.45f), TextAlign::Left, false,
-                          false);
+            const bool empty = f->text().empty();
+            Text shown;
+            shown.text = empty ? f->placeholder : f->text();
+            shown.color = empty ? f->textColor.WithAlpha(0.45f) : f->textColor;
+            shown.ellipsis = true;
+            DrawText(dl, shown, inner, f->size);
         }
     }
 
+    // A chart: its one-line labels drawn as every other text.
     void DrawChartWidget(ImDrawList* dl, const Chart* chart, const Rect& r, float textScale) {
         const ChartPen pen{scale, offX, offY,
                            [&](const std::string& text, const Rect& box, float size, Color color, TextAlign align) {
-                               DrawTextBlock(dl, text, box, size * textScale, color, align, false, false);
+                               if (text.empty()) return;
+                               NoteGlyphs(text);
+                               DrawLines(dl, {text}, box, size * textScale, color, align);
                            }};
         DrawChart(dl, *chart, r, pen);
+    }
+
+    // A text that sizes itself (the content of a scroll view) takes the height of its lines.
+    void FitHeight(GameObject* o, Text& t) {
+        const float size = t.size;
+        const auto lines = TextLines(t, o->rect.w, size);
+        o->rect.h = (static_cast<float>(lines.size()) + 0.5f) * size * kLineFactor;
+    }
+
+    void DrawScrollBar(ImDrawList* dl, const ScrollView* sv, const Rect& view) {
+        const float max = sv->MaxScroll();
+        if (max <= 0) return;
+        const Rect track = BarTrack(view);
+        const Rect thumb = BarThumb(sv, view);
+        dl->AddRectFilled(ToScreen(track.x, track.y), ToScreen(track.x + track.w, track.y + track.h),
+                          ToImColor({0.23f, 0.18f, 0.15f, 0.10f}), kBarWidth / 2 * scale);
+        const bool active = barDrag == sv;
+        dl->AddRectFilled(ToScreen(thumb.x, thumb.y), ToScreen(thumb.x + thumb.w, thumb.y + thumb.h),
+                          ToImColor({0.23f, 0.18f, 0.15f, active ? 0.55f : 0.35f}), kBarWidth / 2 * scale);
+    }
+    static Rect BarTrack(const Rect& view) {
+        return {view.x + view.w - kBarWidth - 2, view.y + 2, kBarWidth, view.h - 4};
+    }
+    static Rect BarThumb(const ScrollView* sv, const Rect& view) {
+        const Rect track = BarTrack(view);
+        const float content = std::max(1.0f, sv->ContentHeight());
+        const float h = std::clamp(track.h * view.h / content, 28.0f, track.h);
+        const float max = sv->MaxScroll();
+        const float y = track.y + (max > 0 ? (track.h - h) * sv->scrollY() / max : 0);
+        return {track.x, y, track.w, h};
     }
 
     void DrawObject(ImDrawList* dl, GameObject* o, const ScreenTransform& parentT, Rect clip) {
         if (!o->activeSelf() || o->isDestroyed()) return;
         const ScreenTransform t = o->parent() ? ChildTransform(parentT, o) : ScreenTransform{};
         const Rect r = t.RectOf(o);
-        const float textScale = t.sx;
         for (auto& c : o->components()) {
             if (c->isDestroyed()) continue;
             if (auto* img = dynamic_cast<Image*>(c.get()))
                 DrawImage(dl, img, r);
             else if (auto* txt = dynamic_cast<Text*>(c.get()))
-                DrawTextBlock(dl, txt->text, r, txt->size * textScale, txt->color, txt->align, txt->wrap,
-                              txt->keepEndVisible);
+                DrawText(dl, *txt, r, txt->size * t.sx);
             else if (auto* s = dynamic_cast<Slider*>(c.get()))
                 DrawSlider(dl, s, r);
             else if (auto* f = dynamic_cast<InputField*>(c.get()))
                 DrawInput(dl, f, r);
             else if (auto* chart = dynamic_cast<Chart*>(c.get()))
-                DrawChartWidget(dl, chart, r, textScale);
+                DrawChartWidget(dl, chart, r, t.sx);
+        }
+        ScrollView* sv = o->GetComponent<ScrollView>();
+        if (sv && sv->content) {
+            if (auto* text = sv->content->GetComponent<Text>(); text && text->fitHeight) FitHeight(sv->content, *text);
+            sv->Apply();
+            scrollViews.push_back(sv);
         }
         const bool clips = o->clipChildren && o->parent();
         if (clips) {
@@ -353,17 +451,86 @@ struct FrontEnd::Impl {
             dl->PushClipRect(ToScreen(clip.x, clip.y), ToScreen(clip.x + clip.w, clip.y + clip.h), true);
         }
         for (auto& child : o->children()) DrawObject(dl, child.get(), t, clip);
+        if (sv) DrawScrollBar(dl, sv, r);
         if (clips) dl->PopClipRect();
-        // Feedback of controls: a veil over a disabled button, a glow over the one under the pointer.
+        DrawFeedback(dl, o, r);
+    }
+
+    // Feedback of controls: a veil over one that cannot be used now, a glow over the one under the pointer (a
+    // toggle gets an outline instead, so only its checkmark says it is on).
+    void DrawFeedback(ImDrawList* dl, GameObject* o, const Rect& r) {
         const Image* img = o->GetComponent<Image>();
         const float rounding = img ? img->rounding * scale : 0;
-        if (auto* b = o->GetComponent<Button>(); b && !b->interactable) {
-            dl->AddRectFilled(ToScreen(r.x, r.y), ToScreen(r.x + r.w, r.y + r.h),
-                              ToImColor({0.55f, 0.52f, 0.5f, 0.55f}), rounding);
-        } else if (o == hover && IsInteractable(o) && !o->GetComponent<InputField>()) {
-            dl->AddRectFilled(ToScreen(r.x, r.y), ToScreen(r.x + r.w, r.y + r.h),
-                              ToImColor({1, 1, 1, pressed == o ? 0.25f : 0.14f}), rounding);
+        const ImVec2 p0 = ToScreen(r.x, r.y), p1 = ToScreen(r.x + r.w, r.y + r.h);
+        auto* b = o->GetComponent<Button>();
+        auto* t = o->GetComponent<Toggle>();
+        if ((b && (!b->interactable || b->looksUnavailable)) || (t && t->looksUnavailable)) {
+            dl->AddRectFilled(p0, p1, ToImColor({0.55f, 0.52f, 0.5f, 0.55f}), rounding);
+            return;
         }
+        if (o != hover || !IsInteractable(o) || o->GetComponent<InputField>()) return;
+        if (t)
+            dl->AddRect(p0, p1, ToImColor({0.23f, 0.18f, 0.15f, pressed == o ? 0.6f : 0.35f}), rounding, 0, 2 * scale);
+        else
+            dl->AddRectFilled(p0, p1, ToImColor({1, 1, 1, pressed == o ? 0.25f : 0.14f}), rounding);
+    }
+
+    // The tooltip under the pointer: of the topmost object there that carries one (an object that takes no
+    // pointer of its own, such as a group of the top bar, counts when the pointer is over it). A text cut short
+    // with "…" shows its whole text.
+    struct TipAt {
+        GameObject* owner = nullptr;
+        std::string text;
+    };
+    TipAt TooltipAt(GameObject* root, Vec2 p) const {
+        GameObject* hit = HitTest(root, p.x, p.y);
+        TipAt found;
+        if (!hit) return found;
+        FindTooltipBelow(hit, p, found);
+        if (found.owner) return found;
+        for (GameObject* o = hit; o && o->parent(); o = o->parent())
+            if (auto* tip = o->GetComponent<Tooltip>(); tip && !tip->text.empty()) return {o, tip->text};
+        return found;
+    }
+    void FindTooltipBelow(GameObject* o, Vec2 p, TipAt& found) const {
+        for (auto& child : o->children()) {
+            if (!child->activeSelf() || child->isDestroyed()) continue;
+            const Rect r = Intersect(WorldRect(child.get()), WorldClip(child.get()));
+            if (r.Contains(p.x, p.y)) {
+                if (auto* tip = child->GetComponent<Tooltip>(); tip && !tip->text.empty())
+                    found = {child.get(), tip->text};
+                else if (auto* t = child->GetComponent<Text>();
+                         t && t->ellipsis && !t->wrap &&
+                         text_layout::Width(t->text, AdvanceAt(t->size)) > child->rect.w)
+                    found = {child.get(), t->text};
+            }
+            FindTooltipBelow(child.get(), p, found);
+        }
+    }
+
+    void DrawTooltip(ImDrawList* dl) {
+        if (!tooltipOwner || buttonHeld || !pointerInside || Time::unscaledTime - hoverSince < kTooltipDelay) return;
+        NoteGlyphs(tooltipText);
+        Text t;
+        t.text = tooltipText;
+        t.wrap = true;
+        const auto advance = AdvanceAt(kTooltipSize);
+        float widest = 0;
+        for (auto& line : text_layout::BreakLines(t.text, 0, advance))
+            widest = std::max(widest, text_layout::Width(line, advance));
+        const float w = std::min(kTooltipWidth, widest) + 2;
+        const auto lines = TextLines(t, w, kTooltipSize);
+        const float h = static_cast<float>(lines.size()) * kTooltipSize * kLineFactor;
+        constexpr float pad = 10;
+        float x = pointer.x + 14, y = pointer.y + 22;
+        if (x + w + 2 * pad > kRefW - 4) x = kRefW - 4 - w - 2 * pad;
+        if (y + h + 2 * pad > kRefH - 4) y = pointer.y - 12 - h - 2 * pad;
+        x = std::max(4.0f, x), y = std::max(4.0f, y);
+        dl->AddRectFilled(ToScreen(x + 2, y + 3), ToScreen(x + w + 2 * pad + 2, y + h + 2 * pad + 3),
+                          ToImColor({0, 0, 0, 0.18f}), 8 * scale);
+        dl->AddRectFilled(ToScreen(x, y), ToScreen(x + w + 2 * pad, y + h + 2 * pad),
+                          ToImColor(Color::Hex(0x2F3B52).WithAlpha(0.96f)), 8 * scale);
+        DrawLines(dl, lines, {x + pad, y + pad, w, h}, kTooltipSize, Color::Hex(0xF6EBD9), TextAlign::Left);
     }
 
     // ---------------------------------------------------------------- input
@@ -387,52 +554,172 @@ struct FrontEnd::Impl {
         dragging->SetValue(dragging->minValue + t * (dragging->maxValue - dragging->minValue));
     }
 
+    // The scroll view under the point that nothing drawn over it covers.
+    ScrollView* ScrollViewAt(GameObject* root, Vec2 p) const {
+        GameObject* hit = HitTest(root, p.x, p.y);
+        for (auto it = scrollViews.rbegin(); it != scrollViews.rend(); ++it) {
+            ScrollView* sv = *it;
+            GameObject* view = sv->gameObject();
+            if (sv->isDestroyed() || !view->activeInHierarchy()) continue;
+            const Rect r = Intersect(WorldRect(view), WorldClip(view));
+            if (!r.Contains(p.x, p.y)) continue;
+            if (!hit || IsWithin(hit, view) || IsWithin(view, hit)) return sv;
+        }
+        return nullptr;
+    }
+
+    bool OnScrollBar(const ScrollView* sv, Vec2 p) const {
+        if (sv->MaxScroll() <= 0) return false;
+        const Rect view = WorldRect(sv->gameObject());
+        return p.x >= view.x + view.w - kBarGrip && p.x < view.x + view.w && p.y >= view.y && p.y < view.y + view.h;
+    }
+
+    void DragBar(float refY) {
+        if (!barDrag || barDrag->isDestroyed()) return;
+        const Rect view = WorldRect(barDrag->gameObject());
+        const Rect track = BarTrack(view), thumb = BarThumb(barDrag, view);
+        const float room = std::max(1.0f, track.h - thumb.h);
+        barDrag->ScrollTo((refY - barGrab - track.y) / room * barDrag->MaxScroll());
+    }
+
+    void PressAt(GameObject* root, Vec2 p) {
+        buttonHeld = true;
+        if (ScrollView* sv = ScrollViewAt(root, p); sv && OnScrollBar(sv, p)) {
+            const Rect thumb = BarThumb(sv, WorldRect(sv->gameObject()));
+            barDrag = sv;
+            barGrab = thumb.Contains(p.x, p.y) ? p.y - thumb.y : thumb.h / 2;
+            DragBar(p.y);
+            return;
+        }
+        pressed = ClickTarget(root, p.x, p.y);
+        // A control that has only just appeared (a double click onto a new panel) takes no click yet.
+        if (pressed && !guard.Settled(pressed, Time::unscaledTime)) pressed = nullptr;
+        if (focused && (!pressed || pressed->GetComponent<InputField>() != focused)) Unfocus();
+        if (pressed && IsInteractable(pressed)) {
+            if (auto* s = pressed->GetComponent<Slider>()) {
+                dragging = s;
+                SetSliderFromPointer(p.x);
+            }
+            if (auto* f = pressed->GetComponent<InputField>()) Focus(f);
+        }
+    }
+
+    void ReleaseAt(GameObject* root, Vec2 p) {
+        buttonHeld = false;
+        GameObject* target = ClickTarget(root, p.x, p.y);
+        if (target && target == pressed && !dragging && !barDrag && IsInteractable(target)) {
+            if (auto* b = target->GetComponent<Button>())
+                b->Click();
+            else if (auto* t = target->GetComponent<Toggle>())
+                t->Click();
+        }
+        pressed = nullptr;
+        dragging = nullptr;
+        barDrag = nullptr;
+    }
+
     void HandleEvent(const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT) return HandleWindowEvent(e.window);
         Scene* scene = SceneManager::Active();
         if (!scene) return;
         GameObject* root = scene->root();
-        const bool imguiMouse = ImGui::GetIO().WantCaptureMouse;
-        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && !imguiMouse) {
-            const Vec2 p = ToReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            pressed = ClickTarget(root, p.x, p.y);
-            if (focused && (!pressed || pressed->GetComponent<InputField>() != focused)) Unfocus();
-            if (pressed && IsInteractable(pressed)) {
-                if (auto* s = pressed->GetComponent<Slider>()) {
-                    dragging = s;
-                    SetSliderFromPointer(p.x);
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+                pointer = ToReference(e.button.x, e.button.y), pointerInside = true;
+                hoverSince = Time::unscaledTime;  // a click hides the tooltip until the pointer rests again
+                if (e.button.button == SDL_BUTTON_LEFT) PressAt(root, pointer);
+                break;
+            case SDL_MOUSEMOTION:
+                pointer = ToReference(e.motion.x, e.motion.y), pointerInside = true;
+                if (dragging) SetSliderFromPointer(pointer.x);
+                if (barDrag) DragBar(pointer.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                pointer = ToReference(e.button.x, e.button.y);
+                if (e.button.button == SDL_BUTTON_LEFT) ReleaseAt(root, pointer);
+                break;
+            case SDL_MOUSEWHEEL: {
+                const Vec2 at = ToReference(e.wheel.mouseX, e.wheel.mouseY);
+                const float notches =
+                    e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+                if (ScrollView* sv = ScrollViewAt(root, at)) sv->ScrollBy(-notches * kWheelStep);
+                break;
+            }
+            case SDL_KEYDOWN: {
+                if (e.key.repeat) break;
+                const KeyCode key = KeyOf(e.key.keysym.sym);
+                if (focused && key == KeyCode::Escape) {
+                    Unfocus();  // Esc leaves the field, keeping what was typed, and reaches the dialog too
+                } else if (focused && key != KeyCode::F11) {
+                    break;  // the field takes the keys; Enter comes back from it once the text is in
                 }
-                if (auto* f = pressed->GetComponent<InputField>()) Focus(f);
+                if (key != KeyCode::None) Input::PressKey(key);
+                break;
             }
-        } else if (e.type == SDL_MOUSEMOTION && dragging) {
-            SetSliderFromPointer(ToReference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)).x);
-        } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
-            const Vec2 p = ToReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            GameObject* target = imguiMouse ? nullptr : ClickTarget(root, p.x, p.y);
-            if (target && target == pressed && !dragging && IsInteractable(target)) {
-                if (auto* b = target->GetComponent<Button>())
-                    b->Click();
-                else if (auto* t = target->GetComponent<Toggle>())
-                    t->Click();
-            }
-            pressed = nullptr;
-            dragging = nullptr;
-        } else if (e.type == SDL_KEYDOWN && !focused) {
-            switch (e.key.keysym.sym) {
-                case SDLK_q: Input::PressKey(KeyCode::Q); break;
-                case SDLK_s: Input::PressKey(KeyCode::S); break;
-                case SDLK_ESCAPE: Input::PressKey(KeyCode::Escape); break;
-                case SDLK_RETURN: Input::PressKey(KeyCode::Return); break;
-                case SDLK_SPACE: Input::PressKey(KeyCode::Space); break;
-                default: break;
-            }
+            default: break;
         }
+    }
+
+    void HandleWindowEvent(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_LEAVE: pointerInside = false; break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MOVED: {
+                // The window manager may have left full screen by itself: the game's mode follows.
+                const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+                if (full != appliedFullScreen) Screen::SetFullScreen(appliedFullScreen = full);
+                RememberWindow();
+                break;
+            }
+            default: break;
+        }
+    }
+
+    // ---------------------------------------------------------------- window
+    void RememberWindow() {
+        const Uint32 flags = SDL_GetWindowFlags(window);
+        if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+        SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        windowed.hasPosition = true;
+    }
+
+    // The remembered place and size, if they still fit a display (a smaller screen than last time); a first
+    // start opens at 1280x720 in the middle.
+    void PlaceWindow() {
+        if (!windowed.hasPosition) return;
+        SDL_Rect usable{0, 0, windowed.width, windowed.height};
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+        SDL_GetDisplayUsableBounds(display, &usable);
+        const int w = std::min(windowed.width, std::max(WindowState::kMinWidth, usable.w));
+        const int h = std::min(windowed.height, std::max(WindowState::kMinHeight, usable.h));
+        SDL_SetWindowSize(window, w, h);
+        bool onScreen = false;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect b;
+            const SDL_Rect r{windowed.x, windowed.y, w, h};
+            if (SDL_GetDisplayBounds(i, &b) == 0 && SDL_HasIntersection(&b, &r)) onScreen = true;
+        }
+        if (onScreen) SDL_SetWindowPosition(window, windowed.x, windowed.y);
+    }
+
+    void ApplyScreenMode() {
+        const bool want = Screen::fullScreen();
+        if (want == appliedFullScreen) return;
+        if (SDL_SetWindowFullscreen(window, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Debug::LogWarning(std::string("cannot change the full-screen mode: ") + SDL_GetError());
+        appliedFullScreen = want;
     }
 
     void ForgetSceneState() {
         // A scene change destroys the widgets the front end was tracking.
         pressed = nullptr;
         dragging = nullptr;
+        barDrag = nullptr;
         hover = nullptr;
+        tooltipOwner = nullptr;
+        scrollViews.clear();
+        guard.Forget();
         if (focused) Unfocus();
     }
 };
@@ -440,18 +727,25 @@ struct FrontEnd::Impl {
 FrontEnd::FrontEnd() : impl_(std::make_unique<Impl>()) {}
 
 FrontEnd::~FrontEnd() {
+    Impl& m = *impl_;
     for (Sprite* s : Resources::LoadedSprites())
         if (s->texture) {
             SDL_DestroyTexture(static_cast<SDL_Texture*>(s->texture));
             s->texture = nullptr;
         }
-    if (impl_->imguiReady) {
+    if (m.hasCoverage) Font::SetCoverage({});
+    if (m.window) {
+        WindowState state = m.windowed;
+        state.fullScreen = Screen::fullScreen();
+        state.Save();
+    }
+    if (m.imguiReady) {
         ImGui_ImplSDLRenderer_Shutdown();
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
     }
-    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
-    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    if (m.renderer) SDL_DestroyRenderer(m.renderer);
+    if (m.window) SDL_DestroyWindow(m.window);
     SDL_Quit();
 }
 
@@ -463,13 +757,17 @@ bool FrontEnd::Init(std::string* error) {
         *error = std::string("cannot start SDL: ") + SDL_GetError();
         return false;
     }
-    m.window = SDL_CreateWindow("独立游戏工作室 Solo Studio", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    m.windowed = WindowState::Load();
+    m.window = SDL_CreateWindow("独立游戏工作室 Solo Studio", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                m.windowed.width, m.windowed.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m.window) {
         *error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(m.window, 640, 360);
+    SDL_SetWindowMinimumSize(m.window, WindowState::kMinWidth, WindowState::kMinHeight);
+    m.PlaceWindow();
+    Screen::SetFullScreen(m.windowed.fullScreen);
+    m.ApplyScreenMode();
     m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
     if (!m.renderer) {
@@ -493,6 +791,7 @@ bool FrontEnd::Init(std::string* error) {
     std::string warning;
     m.BuildFont(&warning);
     if (!warning.empty()) Debug::LogError(warning);
+    m.LoadCoverage();
     // Characters of the scene texts (fixed texts in code) join the atlas on the first frames.
     return true;
 }
@@ -519,13 +818,19 @@ void FrontEnd::Render() {
     ImGui::NewFrame();
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     if (Scene* scene = SceneManager::Active()) {
-        int mx = 0, my = 0;
-        SDL_GetMouseState(&mx, &my);
-        const Vec2 p = m.ToReference(static_cast<float>(mx), static_cast<float>(my));
-        m.hover = ClickTarget(scene->root(), p.x, p.y);
-        if (m.focused && m.focused->isDestroyed()) m.ForgetSceneState();
+        GameObject* root = scene->root();
+        if (m.focused && (m.focused->isDestroyed() || !m.focused->gameObject()->activeInHierarchy())) m.Unfocus();
+        m.hover = m.pointerInside ? ClickTarget(root, m.pointer.x, m.pointer.y) : nullptr;
+        Impl::TipAt tip = m.pointerInside ? m.TooltipAt(root, m.pointer) : Impl::TipAt{};
+        if (tip.owner != m.tooltipOwner) {
+            m.tooltipOwner = tip.owner;
+            m.hoverSince = Time::unscaledTime;
+        }
+        m.tooltipText = std::move(tip.text);
+        m.scrollViews.clear();
         dl->PushClipRect(m.ToScreen(0, 0), m.ToScreen(kRefW, kRefH), true);
-        m.DrawObject(dl, scene->root(), {}, Rect{0, 0, kRefW, kRefH});
+        m.DrawObject(dl, root, {}, Rect{0, 0, kRefW, kRefH});
+        m.DrawTooltip(dl);
         dl->PopClipRect();
     }
     ImGui::Render();
@@ -535,13 +840,34 @@ void FrontEnd::Render() {
 }
 
 bool FrontEnd::RunFrame(float seconds) {
+    Impl& m = *impl_;
     const Scene* before = SceneManager::Active();
     const bool open = PumpEvents();
     SceneManager::Frame(seconds);
-    if (SceneManager::Active() != before) impl_->ForgetSceneState();
+    if (SceneManager::Active() != before) m.ForgetSceneState();
+    if (Scene* scene = SceneManager::Active()) m.guard.Track(scene->root(), Time::unscaledTime);
+    m.ApplyScreenMode();
     Render();
-    SDL_RenderPresent(impl_->renderer);
+    SDL_RenderPresent(m.renderer);
     return open;
+}
+
+void FrontEnd::PushPointer(float refX, float refY, float wheelNotches) {
+    Impl& m = *impl_;
+    m.UpdateMapping();
+    int ww = 1, wh = 1, rw = 1, rh = 1;
+    SDL_GetWindowSize(m.window, &ww, &wh);
+    SDL_GetRendererOutputSize(m.renderer, &rw, &rh);
+    const int x = static_cast<int>((m.offX + refX * m.scale) * ww / std::max(1, rw));
+    const int y = static_cast<int>((m.offY + refY * m.scale) * wh / std::max(1, rh));
+    SDL_WarpMouseInWindow(m.window, x, y);  // the pointer itself moves, so every reader of the mouse agrees
+    if (wheelNotches == 0) return;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = static_cast<Sint32>(wheelNotches);
+    wheel.wheel.preciseY = wheelNotches;
+    wheel.wheel.mouseX = x, wheel.wheel.mouseY = y;
+    SDL_PushEvent(&wheel);
 }
 
 bool FrontEnd::SaveScreenshot(const std::string& file, std::string* error) {

@@ -24,6 +24,9 @@ public:
     bool RunFrame(float seconds);
     // Saves the frame last drawn as PNG.
     bool SaveScreenshot(const std::string& file, std::string* error);
+    // As the player's mouse would: moves the pointer to a point of the 1280x720 screen, then turns the wheel
+    // there by `wheelNotches` (positive: away from the player, toward the top). Handled in the next frame.
+    void PushPointer(float refX, float refY, float wheelNotches);
 
 private:
     struct Impl;

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/preferences.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
 #include "game/core/game_options.h"
@@ -27,8 +28,12 @@ void BootGame(const BootOptions& options) {
     Debug::SetEcho(options.echoLog);
     Debug::SetLogFile(ec ? "" : (data / "solodev.log").string());
     if (ec) Debug::LogWarning("cannot create the data folder " + data.string() + ": " + ec.message());
+    Preferences::Load(data / "preferences.json");
 
     const auto assets = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
+    if (!std::filesystem::is_directory(assets / "Resources", ec))
+        Application::ReportFatal("The assets folder " + assets.string() +
+                                 " has no Resources folder: the game cannot start without it (--assets DIR).");
     Resources::SetRoot(assets);
     Settings::Load(assets / "settings.json");
     if (options.seed) Random::Seed(*options.seed);

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/log.h"
+
 struct BootOptions {
     std::filesystem::path dataDir;    // empty: the platform's persistent data folder
     std::filesystem::path assetsDir;  // empty: next to the executable, else the source tree's assets
     std::optional<uint64_t> seed;
     bool debugTools = false;
-    bool echoLog = true;  // debug log to stderr
+    LogEcho echoLog = LogEcho::Errors;  // which debug-log lines also go to stderr
 };
 
 // The assets folder used when none is given.

@@ -21,6 +21,10 @@ public:
         if (!fe_.RunFrame(seconds)) CloseWindow();
     }
     bool Screenshot(const std::string& file, std::string* error) override { return fe_.SaveScreenshot(file, error); }
+    bool Pointer(float x, float y, float wheelNotches, std::string*) override {
+        fe_.PushPointer(x, y, wheelNotches);
+        return true;
+    }
 
     static void CloseWindow() {
         if (auto* g = GlobalController::Instance()) g->SaveOnQuit();
@@ -31,11 +35,12 @@ private:
     FrontEnd& fe_;
 };
 
-int ReportFatal() {
+// A fatal error ends the game with its message on stderr (and in a message box when there is a window).
+int ReportFatal(bool window) {
     const std::string& message = Application::fatalError();
     if (message.empty()) return -1;
     std::cerr << "solodev: " << message << '\n';
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Solo Studio", message.c_str(), nullptr);
+    if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Solo Studio", message.c_str(), nullptr);
     return 1;
 }
 
@@ -65,7 +70,7 @@ int main(int argc, char** argv) {
     boot.assetsDir = cl.assetsDir;
     boot.seed = cl.seed;
     boot.debugTools = cl.debug;
-    boot.echoLog = !cl.headless;
+    boot.echoLog = cl.debug || cl.verbose ? LogEcho::All : LogEcho::Errors;
     BootGame(boot);
     const std::string firstScene = cl.scene.empty() ? "CaiDan" : cl.scene;
     if (!SceneManager::Has(firstScene)) {
@@ -75,11 +80,12 @@ int main(int argc, char** argv) {
 
     if (cl.headless) {
         SceneManager::LoadScene(firstScene);
-        if (int code = ReportFatal(); code >= 0) return code;
+        if (int code = ReportFatal(false); code >= 0) return code;
+        const bool startSaveFailed = ReportFailedSaves(std::cerr, "solodev: ");
         HeadlessDriver driver;
         const int code = RunScriptFile(cl, driver);
         SceneManager::Unload();
-        return code;
+        return code == 0 && startSaveFailed ? 1 : code;
     }
 
     FrontEnd frontEnd;
@@ -89,7 +95,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     SceneManager::LoadScene(firstScene);
-    if (int code = ReportFatal(); code >= 0) return code;
+    if (int code = ReportFatal(true); code >= 0) return code;
     WindowDriver driver(frontEnd);
     int code = 0;
     if (!cl.script.empty()) {
@@ -110,7 +116,7 @@ int main(int argc, char** argv) {
             if (dt < 1.0f / 120) SDL_Delay(2);  // without vsync, do not spin
             if (!Application::fatalError().empty()) break;
         }
-        if (int fatal = ReportFatal(); fatal >= 0) code = fatal;
+        if (int fatal = ReportFatal(true); fatal >= 0) code = fatal;
     }
     SceneManager::Unload();
     return code;

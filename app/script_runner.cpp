@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
+#include "engine/layout.h"
 #include "engine/platform.h"
 #include "engine/query.h"
 #include "engine/scene.h"
+#include "engine/utf8.h"
 #include "game/core/global_controller.h"
+#include "game/core/save_controller.h"
 #include "game/core/save_format.h"
 #include "game/services/ad_script_mode.h"
 
@@ -17,6 +21,9 @@ constexpr float kFrame = 1.0f / 60;
 struct Failure {
     std::string message;
 };
+
+// A value typed in a script, quoted (and shortened) for a message.
+std::string Quote(const std::string& text) { return "\"" + utf8::Shorten(text, 40) + "\""; }
 
 std::string Rest(std::istringstream& in) {
     std::string rest;
@@ -28,10 +35,32 @@ std::string Rest(std::istringstream& in) {
 double Number(const std::string& text, const char* what) {
     double v = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || p != text.data() + text.size())
-        throw Failure{std::string(what) + " must be a number, not \"" + text + "\""};
+    if (text.empty() || ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v))
+        throw Failure{std::string(what) + " must be a number, not " + Quote(text)};
     return v;
 }
+
+// A whole number from 0 to `max` (the hours of `ticks`).
+long long Count(const std::string& text, const char* what, double max) {
+    const double v = Number(text, what);
+    if (v < 0 || v > max || v != std::floor(v))
+        throw Failure{std::string(what) + " must be a whole number from 0 to " + std::to_string(std::lround(max)) +
+                      ", not " + Quote(text)};
+    return static_cast<long long>(v);
+}
+
+// A time of seconds from 0 to `max`.
+double Seconds(const std::string& text, const char* what, double max) {
+    const double v = Number(text, what);
+    if (v < 0 || v > max)
+        throw Failure{std::string(what) + " must be from 0 to " + std::to_string(std::lround(max)) + " seconds, not " +
+                      Quote(text)};
+    return v;
+}
+
+// Bounds of the runner's waits: far beyond any script, small enough to count in frames without overflow.
+constexpr double kMaxWaitSeconds = 1e7;  // about four months of frames
+constexpr double kMaxTicks = 1e9;        // about 100000 in-game years
 
 GameObject* Root() {
     Scene* s = SceneManager::Active();
@@ -94,7 +123,10 @@ void Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
     } else if (cmd == "slider") {
         std::string path, value;
         in >> path >> value;
-        Control<Slider>(path)->SetValue(static_cast<float>(Number(value, "slider value")));
+        const double v = Number(value, "slider value");
+        if (std::abs(v) > std::numeric_limits<float>::max())
+            throw Failure{"slider value " + Quote(value) + " is out of range"};
+        Control<Slider>(path)->SetValue(static_cast<float>(v));
     } else if (cmd == "type") {
         std::string path;
         in >> path;
@@ -106,11 +138,10 @@ void Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
         Input::PressKey(key);
         Frames(driver, 1);
     } else if (cmd == "wait") {
-        const double seconds = Number(Rest(in), "wait");
+        const double seconds = Seconds(Rest(in), "wait", kMaxWaitSeconds);
         Frames(driver, std::lround(seconds / kFrame));
     } else if (cmd == "ticks") {
-        const double n = Number(Rest(in), "ticks");
-        const long long target = Global().tickCount + static_cast<long long>(n);
+        const long long target = Global().tickCount + Count(Rest(in), "ticks", kMaxTicks);
         long long last = Global().tickCount;
         int still = 0;
         while (Global().tickCount < target) {
@@ -161,6 +192,15 @@ void Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
         out << (Object(Rest(in))->activeInHierarchy() ? "true" : "false") << '\n';
     } else if (cmd == "tree") {
         out << DescribeTree(Root());
+    } else if (cmd == "hover" || cmd == "wheel") {
+        // The pointer to the centre of the object (and, for wheel, NOTCHES turns of the wheel there).
+        std::string path, notches;
+        in >> path >> notches;
+        const Rect r = WorldRect(Object(path));
+        const float turn = cmd == "wheel" ? static_cast<float>(Number(notches, "wheel notches")) : 0.0f;
+        std::string error;
+        if (!driver.Pointer(r.x + r.w / 2, r.y + r.h / 2, turn, &error)) throw Failure{error};
+        Frames(driver, 1);
     } else if (cmd == "screenshot") {
         std::string error;
         if (!driver.Screenshot(Rest(in), &error)) throw Failure{error};
@@ -175,29 +215,53 @@ void Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
 }
 }  // namespace
 
+bool ReportFailedSaves(std::ostream& err, const std::string& where) {
+    const std::vector<std::string> failures = SavaController::TakeFailures();
+    for (const std::string& error : failures) err << where << "the game could not be saved: " << error << '\n';
+    return !failures.empty();
+}
+
 void HeadlessDriver::Frame(float seconds) { SceneManager::Frame(seconds); }
 
+namespace {
+constexpr const char* kNeedsWindow =
+    " needs a window: run without --headless (SDL_VIDEODRIVER=offscreen needs no display)";
+}
+
 bool HeadlessDriver::Screenshot(const std::string&, std::string* error) {
-    *error = "screenshot needs a window: run without --headless (SDL_VIDEODRIVER=offscreen needs no display)";
+    *error = std::string("screenshot") + kNeedsWindow;
+    return false;
+}
+
+bool HeadlessDriver::Pointer(float, float, float, std::string* error) {
+    *error = std::string("the pointer") + kNeedsWindow;
     return false;
 }
 
 int RunScript(std::istream& script, FrameDriver& driver, std::ostream& out, std::ostream& err) {
     std::string line;
     int number = 0;
+    bool saveFailed = false;
+    SavaController::TakeFailures();  // failures before the script were reported by whoever ran those frames
     while (std::getline(script, line)) {
         ++number;
         const size_t start = line.find_first_not_of(" \t\r");
         if (start == std::string::npos || line[start] == '#') continue;
+        const std::string command = line.substr(start);
+        const std::string echoed = utf8::Shorten(command, 80);  // a command quoted in a message
         try {
-            Execute(line.substr(start), driver, out);
+            Execute(command, driver, out);
+            // A fatal error (a broken asset found while a scene loads) ends the game: the command failed.
+            if (!Application::fatalError().empty()) throw Failure{Application::fatalError()};
         } catch (const Failure& f) {
             out.flush();
-            err << "line " << number << ": " << line.substr(start) << ": " << f.message << '\n';
+            err << "line " << number << ": " << echoed << ": " << f.message << '\n';
             return 2;
         }
+        out.flush();
+        saveFailed = ReportFailedSaves(err, "line " + std::to_string(number) + ": " + echoed + ": ") || saveFailed;
         if (Application::quitRequested()) break;
     }
     out.flush();
-    return 0;
+    return saveFailed ? 1 : 0;
 }

@@ -11,14 +11,21 @@ public:
     virtual ~FrameDriver() = default;
     virtual void Frame(float seconds) = 0;
     virtual bool Screenshot(const std::string& file, std::string* error) = 0;
+    // The mouse (window only): the pointer to a point of the 1280x720 screen and the wheel turned there.
+    virtual bool Pointer(float x, float y, float wheelNotches, std::string* error) = 0;
 };
 
 class HeadlessDriver : public FrameDriver {
 public:
     void Frame(float seconds) override;
     bool Screenshot(const std::string& file, std::string* error) override;
+    bool Pointer(float x, float y, float wheelNotches, std::string* error) override;
 };
 
-// Runs the script; prints what the print commands ask to `out`. Returns 0, or 2 after writing a clear message
-// to `err` for the first command that cannot be carried out.
+// Runs the script; prints what the print commands ask to `out`. Returns 0; or 2 after writing a clear message
+// to `err` for the first command that cannot be carried out (a fatal error while a scene loads is one); or 1
+// at the end of a script during which a save failed (each failure is written to `err` as it happens).
 int RunScript(std::istream& script, FrameDriver& driver, std::ostream& out, std::ostream& err);
+
+// Writes the errors of the saves that failed since the last report to `err`, each after `where`; true if any.
+bool ReportFailedSaves(std::ostream& err, const std::string& where);

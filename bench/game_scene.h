@@ -11,7 +11,7 @@ inline void LoadGameScene(const std::filesystem::path& dataDir) {
     BootOptions options;
     options.dataDir = dataDir;
     options.seed = 1;
-    options.echoLog = false;
+    options.echoLog = LogEcho::None;
     BootGame(options);
     SceneManager::LoadScene("SampleScene");
     SceneManager::ApplyPendingLoad();

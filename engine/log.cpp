@@ -7,7 +7,7 @@
 namespace {
 struct LogState {
     std::ofstream file;
-    bool echo = true;
+    LogEcho echo = LogEcho::Errors;
     std::function<void(LogLevel, std::string_view)> observer;
 };
 LogState& State() {
@@ -18,7 +18,8 @@ LogState& State() {
 void Write(LogLevel level, std::string_view line) {
     auto& s = State();
     const char* tag = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
-    if (s.echo) std::cerr << tag << line << '\n';
+    if (s.echo == LogEcho::All || (s.echo == LogEcho::Errors && level == LogLevel::Error))
+        std::cerr << tag << line << '\n';
     if (s.file.is_open()) s.file << tag << line << '\n' << std::flush;
     if (s.observer) s.observer(level, line);
 }
@@ -33,7 +34,7 @@ void Debug::SetLogFile(const std::string& path) {
     if (s.file.is_open()) s.file.close();
     if (!path.empty()) s.file.open(path, std::ios::app);
 }
-void Debug::SetEcho(bool echo) { State().echo = echo; }
+void Debug::SetEcho(LogEcho echo) { State().echo = echo; }
 void Debug::SetObserver(std::function<void(LogLevel, std::string_view)> observer) {
     State().observer = std::move(observer);
 }

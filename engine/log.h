@@ -1,4 +1,5 @@
-// Debug log: lines go to stderr and to a log file in the data folder. Never shown to the player.
+// Debug log: lines go to a log file in the data folder, and to stderr as the echo setting says (by default only
+// errors, so a player's terminal stays quiet). Never shown to the player.
 #pragma once
 
 #include <functional>
@@ -6,6 +7,9 @@
 #include <string_view>
 
 enum class LogLevel { Info, Warning, Error };
+
+// Which lines are also written to stderr.
+enum class LogEcho { None, Errors, All };
 
 class Debug {
 public:
@@ -15,8 +19,8 @@ public:
 
     // Where lines go besides stderr; empty closes the file.
     static void SetLogFile(const std::string& path);
-    // Silence stderr (tests and the headless runner keep stdout clean; stderr stays optional).
-    static void SetEcho(bool echo);
+    // What reaches stderr: everything (--debug, --verbose), errors only (the default) or nothing (tests).
+    static void SetEcho(LogEcho echo);
     // Observe every line (tests use it to assert on log content). Empty function removes the observer.
     static void SetObserver(std::function<void(LogLevel, std::string_view)> observer);
 };

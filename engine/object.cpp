@@ -31,7 +31,7 @@ void Behaviour::StopAllCoroutines() {
 void Behaviour::Invoke(std::function<void()> action, float seconds) {
     Scene* scene = owner_ ? owner_->scene() : nullptr;
     if (!scene || destroyed_) return;
-    scene->delayed_.push_back({this, seconds, Time::frameCount, std::move(action)});
+    scene->delayed_.push_back({this, Countdown(seconds), Time::frameCount, std::move(action)});
 }
 
 GameObject::GameObject(std::string n, Rect r) : name(std::move(n)), rect(r) {}

@@ -35,6 +35,10 @@ Keys& KeyState() {
     static Keys k;
     return k;
 }
+bool& FullScreenFlag() {
+    static bool on = false;
+    return on;
+}
 }  // namespace
 
 std::string Application::persistentDataPath() {
@@ -88,5 +92,9 @@ KeyCode Input::FromName(const std::string& name) {
     if (n == "escape" || n == "esc") return KeyCode::Escape;
     if (n == "return" || n == "enter") return KeyCode::Return;
     if (n == "space") return KeyCode::Space;
+    if (n == "f11") return KeyCode::F11;
     return KeyCode::None;
 }
+
+bool Screen::fullScreen() { return FullScreenFlag(); }
+void Screen::SetFullScreen(bool on) { FullScreenFlag() = on; }

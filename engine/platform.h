@@ -1,5 +1,5 @@
-// What the device offers the game: the persistent data folder, random numbers, the local clock, the keyboard
-// and quitting.
+// What the device offers the game: the persistent data folder, random numbers, the local clock, the keyboard,
+// the screen mode and quitting.
 #pragma once
 
 #include <cstdint>
@@ -39,12 +39,21 @@ public:
     static void SetSource(std::function<LocalTime()> source);
 };
 
-enum class KeyCode { None, Q, S, Escape, Return, Space };
+enum class KeyCode { None, Q, S, Escape, Return, Space, F11 };
 
 class Input {
 public:
     static bool GetKeyDown(KeyCode key);  // pressed in this frame
     static void PressKey(KeyCode key);    // the front end or runner reports a press for the coming frame
     static void BeginFrame();             // presses reported since the last frame become this frame's
+    // "q", "s", "escape" (or "esc"), "return" (or "enter"), "space", "f11"; any case. None for another name.
     static KeyCode FromName(const std::string& name);
+};
+
+// Whether the game fills the screen. The game asks for a mode; the front end applies it to the window (and
+// reports a change the window manager made). Without a window the mode is only remembered.
+class Screen {
+public:
+    static bool fullScreen();
+    static void SetFullScreen(bool on);
 };

@@ -2,17 +2,17 @@
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
     wait = WaitKind::Scaled;
-    remaining = w.seconds;
+    remaining = Countdown(w.seconds);
     return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitForUnscaledSeconds w) {
     wait = WaitKind::Unscaled;
-    remaining = w.seconds;
+    remaining = Countdown(w.seconds);
     return {};
 }
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     wait = WaitKind::Frame;
-    remaining = 0;
+    remaining = Countdown();
     return {};
 }
 
@@ -41,12 +41,10 @@ bool Routine::Step(float scaledDelta, float unscaledDelta, long long frame) {
     if (p.suspendedFrame >= frame) return true;
     switch (p.wait) {
         case WaitKind::Scaled:
-            p.remaining -= scaledDelta;
-            if (p.remaining > 0) return true;
+            if (!p.remaining.Advance(scaledDelta)) return true;
             break;
         case WaitKind::Unscaled:
-            p.remaining -= unscaledDelta;
-            if (p.remaining > 0) return true;
+            if (!p.remaining.Advance(unscaledDelta)) return true;
             break;
         case WaitKind::Frame:
         case WaitKind::None: break;

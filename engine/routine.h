@@ -11,6 +11,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/time.h"
+
 struct WaitForSeconds {
     float seconds;
 };
@@ -25,7 +27,7 @@ public:
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        float remaining = 0;
+        Countdown remaining;
         long long suspendedFrame = -1;
         std::exception_ptr error;
 

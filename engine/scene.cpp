@@ -101,8 +101,7 @@ void Scene::RunDelayedCalls() {
     for (size_t i = 0; i < count; ++i) {
         DelayedCall& call = delayed_[i];
         if (!call.owner || call.createdFrame >= Time::frameCount) continue;
-        call.remaining -= Time::deltaTime;
-        if (call.remaining <= 0) {
+        if (call.remaining.Advance(Time::deltaTime)) {
             due.push_back(std::move(call.action));
             call.owner = nullptr;
         }

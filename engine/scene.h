@@ -41,7 +41,7 @@ private:
     };
     struct DelayedCall {
         Behaviour* owner;
-        float remaining;
+        Countdown remaining;
         long long createdFrame;
         std::function<void()> action;
     };

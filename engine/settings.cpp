@@ -1,6 +1,8 @@
 #include "engine/settings.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "engine/log.h"
 
@@ -55,6 +57,26 @@ double Settings::GetNumber(std::string_view key, double fallback) {
     const auto* v = Lookup(key);
     return v && v->is_number() ? v->get<double>() : fallback;
 }
+
+namespace {
+template <class T>
+T NumberIn(std::string_view key, T fallback, bool whole) {
+    const auto* v = Lookup(key);
+    if (!v || !v->is_number()) return fallback;
+    const double number = v->get<double>();
+    const bool fits = number >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+                      number <= static_cast<double>(std::numeric_limits<T>::max()) &&
+                      (!whole || number == std::floor(number));
+    if (fits) return static_cast<T>(number);
+    Debug::LogWarning("setting " + std::string(key) + " = " + v->dump() + " is out of range; using " +
+                      std::to_string(fallback));
+    return fallback;
+}
+}  // namespace
+
+int Settings::GetInt(std::string_view key, int fallback) { return NumberIn(key, fallback, true); }
+
+float Settings::GetFloat(std::string_view key, float fallback) { return NumberIn(key, fallback, false); }
 
 bool Settings::GetBool(std::string_view key, bool fallback) {
     const auto* v = Lookup(key);

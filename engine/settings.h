@@ -16,6 +16,10 @@ public:
     static void LoadText(std::string_view jsonText);
     static std::string GetString(std::string_view key, const std::string& fallback);
     static double GetNumber(std::string_view key, double fallback);
+    // A whole number that fits an int, or a number within float range; anything else (a fraction, 1e300) logs a
+    // warning and gives the fallback.
+    static int GetInt(std::string_view key, int fallback);
+    static float GetFloat(std::string_view key, float fallback);
     static bool GetBool(std::string_view key, bool fallback);
     // The raw value (for structured settings such as curves); null when missing.
     static nlohmann::json Get(std::string_view key);

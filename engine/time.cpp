@@ -1,6 +1,7 @@
 #include "engine/time.h"
 
 float Time::timeScale = 1.0f;
+bool Time::paused = false;
 float Time::deltaTime = 0.0f;
 float Time::unscaledDeltaTime = 0.0f;
 double Time::time = 0.0;
@@ -9,7 +10,7 @@ long long Time::frameCount = 0;
 
 void Time::Advance(float unscaledSeconds) {
     unscaledDeltaTime = unscaledSeconds;
-    deltaTime = unscaledSeconds * timeScale;
+    deltaTime = paused ? 0.0f : unscaledSeconds * timeScale;
     time += deltaTime;
     unscaledTime += unscaledSeconds;
     ++frameCount;
@@ -17,6 +18,7 @@ void Time::Advance(float unscaledSeconds) {
 
 void Time::Reset() {
     timeScale = 1.0f;
+    paused = false;
     deltaTime = unscaledDeltaTime = 0.0f;
     time = unscaledTime = 0.0;
     frameCount = 0;

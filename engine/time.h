@@ -3,7 +3,10 @@
 
 class Time {
 public:
-    static float timeScale;          // 0 stops scaled time (modal panels pause the game this way)
+    static float timeScale;  // 0 stops scaled time (modal panels pause the game this way)
+    // The player's pause: while set, scaled time stands still whatever the time scale says, so a panel that
+    // sets the scale back to 1 when it closes does not resume a game the player paused.
+    static bool paused;
     static float deltaTime;          // scaled duration of the current frame
     static float unscaledDeltaTime;  // real duration of the current frame
     static double time;              // scaled seconds since start
@@ -13,4 +16,23 @@ public:
     // Starts a new frame of `unscaledSeconds`.
     static void Advance(float unscaledSeconds);
     static void Reset();
+};
+
+// What is left of a wait, fed with frame durations. The wait is over once less than a millionth of its length
+// remains: the float frame durations and the float length are rounded, and that rounding must not cost a wait
+// that is a whole number of frames long (0.1 s at 60 frames a second) an extra frame.
+class Countdown {
+public:
+    Countdown() = default;
+    explicit Countdown(float seconds) : remaining_(seconds), slack_(seconds > 0 ? seconds * 1e-6 : 0.0) {}
+    // Takes one frame's duration off; true once the wait is over.
+    bool Advance(float seconds) {
+        remaining_ -= seconds;
+        return over();
+    }
+    bool over() const { return remaining_ <= slack_; }
+
+private:
+    double remaining_ = 0;
+    double slack_ = 0;
 };

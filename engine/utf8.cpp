@@ -65,6 +65,35 @@ std::vector<uint32_t> Decode(std::string_view text) {
     return out;
 }
 
+void Append(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string Trim(std::string_view text) {
+    auto space = [](uint32_t cp) { return cp == ' ' || (cp >= '\t' && cp <= '\r') || cp == 0xA0 || cp == 0x3000; };
+    std::vector<uint32_t> cps = Decode(text);
+    size_t first = 0, last = cps.size();
+    while (first < last && space(cps[first])) ++first;
+    while (last > first && space(cps[last - 1])) --last;
+    std::string out;
+    for (size_t i = first; i < last; ++i) Append(out, cps[i]);
+    return out;
+}
+
 size_t Length(std::string_view text) { return Decode(text).size(); }
 
 std::string Prefix(std::string_view text, size_t count) {
@@ -75,5 +104,11 @@ std::string Prefix(std::string_view text, size_t count) {
         i += len == 0 ? 1 : len;
     }
     return std::string(text.substr(0, i));
+}
+
+std::string Shorten(std::string_view text, size_t count) {
+    std::string prefix = Prefix(text, count);
+    if (prefix.size() < text.size()) prefix += "...";
+    return prefix;
 }
 }  // namespace utf8

@@ -13,6 +13,12 @@ std::string Sanitize(std::string_view text);
 size_t Length(std::string_view text);
 // The first `count` code points.
 std::string Prefix(std::string_view text, size_t count);
+// The first `count` code points followed by "..." when the text is longer than that; else the text itself.
+std::string Shorten(std::string_view text, size_t count);
 // Code points of valid text.
 std::vector<uint32_t> Decode(std::string_view text);
+// Appends one code point.
+void Append(std::string& out, uint32_t codePoint);
+// Without the spaces at either end (ASCII white space, the no-break and the ideographic space).
+std::string Trim(std::string_view text);
 }  // namespace utf8

@@ -1,8 +1,10 @@
 #include "engine/widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene.h"
+#include "engine/time.h"
 #include "engine/utf8.h"
 
 void Button::Click() {
@@ -32,6 +34,10 @@ void Toggle::Click() {
     SetIsOn(!isOn_);
 }
 
+void Toggle::Update() {
+    if (checkmark && checkmark->activeSelf() != isOn_) checkmark->SetActive(isOn_);
+}
+
 void Toggle::RemapReferences(const CloneMap& map) {
     map.Remap(group);
     map.Remap(checkmark);
@@ -54,13 +60,68 @@ void Slider::SetValue(float v) {
 
 void Slider::SetValueWithoutNotify(float v) { value_ = Constrain(v); }
 
+namespace {
+std::function<bool(uint32_t)>& Coverage() {
+    static std::function<bool(uint32_t)> f;
+    return f;
+}
+bool Printable(uint32_t cp) {
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return false;             // control characters
+    if (cp >= 0xD800 && cp <= 0xDFFF) return false;                       // halves of a pair
+    if (cp >= 0xE000 && cp <= 0xF8FF) return false;                       // private use
+    return cp != 0xFFFD && cp != 0xFFFE && cp != 0xFFFF && cp <= 0xFFFF;  // emoji and the like lie above
+}
+}  // namespace
+
+bool Font::CanDraw(uint32_t cp) { return Printable(cp) && (!Coverage() || Coverage()(cp)); }
+void Font::SetCoverage(std::function<bool(uint32_t)> hasGlyph) { Coverage() = std::move(hasGlyph); }
+
+void InputField::NoteRefusal(InputRefusal why) {
+    refusal_ = why;
+    refusedAt_ = Time::unscaledTime;
+}
+
 void InputField::SetText(const std::string& t) {
-    std::string clean = utf8::Sanitize(t);
-    if (characterLimit > 0) clean = utf8::Prefix(clean, static_cast<size_t>(characterLimit));
+    std::string clean;
+    bool dropped = false;
+    for (uint32_t cp : utf8::Decode(utf8::Sanitize(t))) {
+        if (!Font::CanDraw(cp)) {
+            dropped = true;
+            continue;
+        }
+        utf8::Append(clean, cp);
+    }
+    if (dropped) NoteRefusal(InputRefusal::Unsupported);
+    if (characterLimit > 0 && utf8::Length(clean) > static_cast<size_t>(characterLimit)) {
+        clean = utf8::Prefix(clean, static_cast<size_t>(characterLimit));
+        NoteRefusal(InputRefusal::TooLong);
+    }
     if (clean == text_) return;
     text_ = std::move(clean);
     onValueChanged.Invoke(text_);
 }
+
+float ScrollView::ContentHeight() const {
+    if (!content) return 0;
+    float h = content->rect.h;
+    for (auto& child : content->children())
+        if (child->activeSelf() && !child->isDestroyed()) h = std::max(h, child->rect.y + child->rect.h);
+    return h;
+}
+
+float ScrollView::MaxScroll() const {
+    const GameObject* view = gameObject();
+    return view ? std::max(0.0f, ContentHeight() - view->rect.h) : 0.0f;
+}
+
+void ScrollView::ScrollTo(float y) {
+    const float max = MaxScroll();
+    scrollY_ = std::clamp(y, 0.0f, max);
+    atEnd_ = scrollY_ >= max - 0.5f;
+    if (content) content->rect.y = -scrollY_;
+}
+
+void ScrollView::Apply() { ScrollTo(followEnd && atEnd_ ? MaxScroll() : scrollY_); }
 
 bool IsInteractable(const GameObject* object) {
     if (!object || !object->activeInHierarchy()) return false;

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test; quiet when everything is present.
+# Packages named as arguments are installed too (the checked builds add clang and its sanitizer runtimes).
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libimgui-dev nlohmann-json3-dev libstb-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  "$@"
 )
 
 missing=()

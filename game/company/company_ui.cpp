@@ -42,6 +42,7 @@ void BuildFoundingScreen(GameSceneLayers& layers, GongSiOpenClose& opener, Gongs
         ui::MakeButton(p, "chuangjiangongsi_button", {(w - 300) / 2, 410, 300, 60}, "创建公司");
     company.chuangjiangongsi_button->onClick.Add(&opener, "GongSiOpenClose.gongsiname_jiemian",
                                                  &GongSiOpenClose::gongsiname_jiemian);
+    ui::SetTooltip(company.chuangjiangongsi_button->gameObject(), "上面三个条件都达成（变成棕色）后才能创建公司");
     company.chuangjiangongsi = ui::Label(p, "chuangjiangongsi", {0, 478, w, 30}, "还有条件没有达成，继续加油吧！",
                                          ui::type::Small, ui::palette::Shortfall, TextAlign::Center)
                                    ->gameObject();
@@ -133,7 +134,8 @@ void BuildCompanyScreen(GameSceneLayers& layers, GongSiOpenClose& opener, Gongsi
 
 void BuildCompanyUi(GameSceneLayers& layers) {
     auto* company = layers.controllers->CreateChild("GongsiJiaoben")->AddComponent<GongsiJiaoben>();
-    Button* button = layers.AddBottomButton("CompanyButton", "Icons/company", "公司");
+    Button* button = layers.AddBottomButton("CompanyButton", "Icons/company", "公司",
+                                            "公司：作品、粉丝和资金够了就能创建，升级后销量和粉丝更多，每月要付管理费");
     auto* opener = button->gameObject()->AddComponent<GongSiOpenClose>();
     button->onClick.Add(opener, "GongSiOpenClose.OpenGongsiPanel", &GongSiOpenClose::OpenGongsiPanel);
     company->gongsiOpenClose = opener;

@@ -25,6 +25,7 @@ namespace {
 constexpr int kMonthlyRent = 6000;
 constexpr int kBankruptcyDays = 60;
 constexpr double kRescueMoney = 100000;
+constexpr float kNightAlpha = 0.45f;  // where the evening fade comes to rest
 
 void SaveSlot0() {
     With<SavaController>([](auto& c) { c.Save(0); });
@@ -111,6 +112,7 @@ void GlobalController::ChargeMonth() {
         SetText(Nvpengyoubaoyangfei, "");  // no upkeep line left over from a partner of an earlier month
     }
     SetText(Money, ShortestNumber(d.Money));
+    UpdateUI();  // the top bar shows what is left after the charge
 }
 
 void GlobalController::DayEnd() {
@@ -179,6 +181,16 @@ void GlobalController::ShowDate() {
     const PlayerData& d = *Data;
     ShowDateTexts();
     With<MSGcontroller>([&d](auto& c) { c.AddMsg("今天是第：" + std::to_string(d.DateTime) + "天"); });
+}
+
+// A game started in the evening or at night shows the room as the fades of the clock would have left it. A new
+// record has not lived through an evening yet: its first hours are bright.
+void GlobalController::ShowNightOfLoadedHour() {
+    if (!background_jianbian) return;
+    const PlayerData& d = *Data;
+    const bool calendarStarted = d.DateTime != 0 || d.DateTime_yue != 0 || d.DateTime_Nian != 0;
+    const bool night = d.DateTime_Ri >= 17 || (d.DateTime_Ri < 5 && calendarStarted);
+    background_jianbian->color = Color{0, 0, 0, night ? kNightAlpha : 0.0f};
 }
 
 Routine GlobalController::Fade(float targetAlpha, bool darken) {

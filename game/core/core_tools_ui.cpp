@@ -35,6 +35,7 @@ void BuildSpeedControls(GameSceneLayers& layers, TimeSudu* speed) {
     GameObject* slot = layers.TopBarSlot("speed");
     GameObject* button = Panel(slot, "SpeedButton", {0, 0, slot->rect.w, slot->rect.h}, palette::Secondary, 16);
     button->AddComponent<Button>()->onClick.Add(speed, "TimeSudu.sudu", &TimeSudu::sudu);
+    SetTooltip(button, "游戏速度：看视频解锁更快的一档；四档全部解锁后，点击在四档之间切换");
     Picture(button, "Icon", {10, 8, 36, 36}, "Icons/speed");
     speed->GamesuduShow = Label(button, "GamesuduShow", {50, 0, slot->rect.w - 60, slot->rect.h}, "×1", type::Title,
                                 palette::AccentText, TextAlign::Center);
@@ -46,8 +47,9 @@ void BuildSpeedControls(GameSceneLayers& layers, TimeSudu* speed) {
           palette::SoftInk);
     MakeButton(prompt.panel, "Watch", {300, 224, 220, ButtonH}, "观看视频")
         ->onClick.Add(speed, "TimeSudu.querenkanguagngao", &TimeSudu::querenkanguagngao);
-    MakeButton(prompt.panel, "Cancel", {40, 224, 220, ButtonH}, "取消", ButtonStyle::Neutral)
-        ->onClick.Add(speed, "TimeSudu.quxiaokanguanggao", &TimeSudu::quxiaokanguanggao);
+    Button* cancel = MakeButton(prompt.panel, "Cancel", {40, 224, 220, ButtonH}, "取消", ButtonStyle::Neutral);
+    cancel->onClick.Add(speed, "TimeSudu.quxiaokanguanggao", &TimeSudu::quxiaokanguanggao);
+    SetWayOut(prompt.panel, cancel);
     speed->querenjiemian = prompt.root;
 }
 
@@ -148,7 +150,7 @@ void BuildTabBar(GameSceneLayers& layers, TabController* tabs) {
 
 void BuildDebugTools(GameSceneLayers& layers) {
     layers.controllers->CreateChild("Tester")->AddComponent<Tester>();
-    GameObject* group = layers.bottomBar->CreateChild("VideoTest", {1104, 22, 160, 66});
+    GameObject* group = layers.BottomBarCorner()->CreateChild("VideoTest", {0, 22, 160, 66});
     auto* test = group->AddComponent<Test>();
     test->btn = MakeButton(group, "btn", {0, 0, 110, 66}, "视频测试", ButtonStyle::Secondary);
     test->countTxt =

@@ -30,6 +30,16 @@ constexpr const char* kGenreKeys[] = {"Item_Cosplay_Index", "Item_Shooting_Index
 }  // namespace
 
 void GlobalController::Awake() {
+    try {
+        RunStartUp();
+    } catch (const std::exception& e) {
+        // Half a start-up must not go on to play (and save over the player's file) with a record it never loaded.
+        Application::ReportFatal(std::string("The game could not start: ") + e.what() +
+                                 ". The save was left as it was.");
+    }
+}
+
+void GlobalController::RunStartUp() {
     Time::timeScale = 1;
     Register();
     Path = Application::persistentDataPath();
@@ -103,8 +113,10 @@ void GlobalController::Awake() {
 }
 
 void GlobalController::Start() {
+    if (!Application::fatalError().empty()) return;  // the game ends without playing or saving
     UpdateUI();
     ShowDateTexts();  // the clock texts show the loaded date before the first tick
+    ShowNightOfLoadedHour();
     StartCoroutine(Timer());
     StartCoroutine(KaiFa_Timer());
     With<SavaController>([](auto& c) { c.Save(0); });
@@ -136,6 +148,8 @@ void GlobalController::xiufuBug() {
     }
 }
 
-void GlobalController::SaveOnQuit() {
-    if (Data && !Data->GameOver) With<SavaController>([](auto& c) { c.Save(0); });
+bool GlobalController::SaveOnQuit() {
+    if (!Data || Data->GameOver) return true;
+    auto* save = SavaController::Instance();
+    return save && save->Save(0);
 }

@@ -43,8 +43,8 @@ public:
     std::string Path;
     long long tickCount = 0;  // clock ticks of this visit (scripts and tests wait on it)
 
-    void Awake() override;  // the start-up sequence
-    void Start() override;  // top bar, clock routines, first save
+    void Awake() override;  // the start-up sequence; a step that fails ends the game as a fatal error
+    void Start() override;  // top bar, clock routines, first save (none after a fatal start-up error)
 
     void UpdateUI();
     void xiufuBug();
@@ -61,14 +61,16 @@ public:
     void pochanqueren();
     void quxiao();
 
-    // Closing the window keeps the game: the record is saved unless the game has ended in bankruptcy.
-    void SaveOnQuit();
+    // Closing the window keeps the game: the record is saved unless the game has ended in bankruptcy. False when
+    // a save was due and could not be written.
+    bool SaveOnQuit();
 
     // Texts of the top bar for a money amount and a fan count (万 and 亿 units).
     static std::string MoneyDisplay(double money);
     static std::string FansDisplay(int64_t fans);
 
 private:
+    void RunStartUp();
     float speed = 0.5f;
     float speed1 = 2.0f;
     void ShowSeason();
@@ -76,5 +78,6 @@ private:
     void DayEnd();
     void ShowDate();
     void ShowDateTexts();
+    void ShowNightOfLoadedHour();
     Routine Fade(float targetAlpha, bool darken);
 };

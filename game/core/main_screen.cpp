@@ -28,9 +28,13 @@ Text* TopValue(GameObject* bar, const std::string& groupName, const std::string&
 void BuildTopBar(GameSceneLayers& layers, GlobalController& g) {
     GameObject* bar = layers.topBar;
     g.MoneyText = TopValue(bar, "Money", "MoneyText", 16, 190, "Icons/money", "资金");
+    ui::SetTooltip(g.MoneyText->gameObject()->parent(),
+                   "资金：手上的钱。每月30日要付房租6000元，还有公司管理费和女朋友的保养费；资金为负时开始破产倒计时");
     g.FansText = TopValue(bar, "Fans", "FansText", 214, 170, "Icons/fans", "粉丝");
+    ui::SetTooltip(g.FansText->gameObject()->parent(), "粉丝：喜欢你的游戏的玩家。粉丝越多，新作卖得越好");
 
     GameObject* date = bar->CreateChild("Date", {396, 8, 330, 48});
+    ui::SetTooltip(date, "日期：第几年、几月、几日、几时。一天24小时，一个月30天，一年12个月");
     ui::Picture(date, "Icon", {0, 4, 40, 40}, "Icons/calendar");
     ui::Label(date, "Caption", {48, 0, 280, 18}, "日期", ui::type::Small, ui::palette::TopBarText.WithAlpha(0.7f));
     // 第 [年] 年 [月] 月 [日] 日 [时] 时
@@ -55,6 +59,7 @@ void BuildTopBar(GameSceneLayers& layers, GlobalController& g) {
     }
 
     GameObject* season = bar->CreateChild("Season", {732, 6, 160, 52});
+    ui::SetTooltip(season, "季节：每三个月换一次");
     // Before its first month a new game shows spring; the clock sets the season from month 1 on.
     g.jijie = ui::Picture(season, "jijie", {0, 0, 84, 52}, g.jijie_chun);
     g.jijie->rounding = 8;
@@ -119,12 +124,16 @@ void BuildBankruptcyPrompt(GameSceneLayers& layers, GlobalController& g) {
     g.pochanquerenjiemian = prompt.root;
 }
 
+// The log scrolls: newest at the bottom, followed as lines arrive unless the player has scrolled up to read.
 void BuildMessageLog(GameSceneLayers& layers) {
     GameObject* log = layers.messageLog;
     ui::Label(log, "Title", {16, 8, 300, 30}, "消息", ui::type::Body, ui::palette::SoftInk);
-    auto* text = ui::Label(log, "MsgText", {16, 42, 324, 466}, "", ui::type::Small, ui::palette::Ink);
+    ui::ScrollArea area = ui::MakeScrollArea(log, "MsgScroll", {16, 42, 336, 466}, "MsgText", true);
+    auto* text = area.content->AddComponent<Text>();
+    text->size = ui::type::Small;
+    text->color = ui::palette::Ink;
     text->wrap = true;
-    text->keepEndVisible = true;
+    text->fitHeight = true;
     auto* msg = log->AddComponent<MSGcontroller>();
     msg->MsgText = text;
 }

@@ -1,5 +1,6 @@
-// The time-stamped message log of the main screen. Each entry reads "\n[HH:mm:ss]text"; only the latest
-// entries are kept, so a long session at the fastest speed costs as much per message as its first minute.
+// The time-stamped message log of the main screen. Each entry reads "\n[HH:mm:ss]text". The panel shows a run
+// of identical messages once, with the latest stamp and a count ("存档完成。×3"); only its latest lines are
+// kept, so a long session at the fastest speed costs as much per message as its first minute.
 #pragma once
 
 #include <cstddef>
@@ -14,18 +15,30 @@ class MSGcontroller : public Singleton<MSGcontroller> {
 public:
     SOLODEV_CLASS_NAME(MSGcontroller)
 
-    static constexpr std::size_t kKeptEntries = 200;
+    static constexpr std::size_t kKeptLines = 200;
 
     Text* MsgText = nullptr;  // where the log is shown; may be absent
 
     // Appends one stamped entry, shows the log and returns its whole (kept) text.
     const std::string& AddMsg(const std::string& content);
-    // Shows the kept text in MsgText again.
+    // Shows the kept log in MsgText again.
     void RefreshText();
+    // Every kept entry, stamped, oldest first (the panel shows runs of one message once).
+    const std::string& LogText() const { return CurrentText; }
 
 private:
+    // One line of the panel: a run of identical entries.
+    struct Line {
+        std::string stamp, content;
+        std::size_t count = 1;
+        std::string Text() const;
+    };
+    void DropOldestLine();
+
     std::string CurrentText;               // the kept entries, oldest first
     std::deque<std::size_t> entryLengths;  // length of each kept entry inside CurrentText
+    std::deque<Line> lines;                // the kept entries as the panel shows them
+    std::string shown;                     // the panel's text, made of `lines`
 };
 
 // Adds the text of a language key to the log, its {0}, {1}, ... filled with `args` (nothing without a log).

@@ -6,7 +6,7 @@
 void PanelTransition::LoadSettings(const std::string& key) {
     showCurve = AnimationCurve::FromJson(Settings::Get(key + ".showCurve"), showCurve);
     hideCurve = AnimationCurve::FromJson(Settings::Get(key + ".hideCurve"), hideCurve);
-    animationSpeed = static_cast<float>(Settings::GetNumber(key + ".animationSpeed", animationSpeed));
+    animationSpeed = Settings::GetFloat(key + ".animationSpeed", animationSpeed);
 }
 
 namespace {

@@ -1,4 +1,8 @@
 // Record operations that report to the message log and the statistics.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/log.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
@@ -8,6 +12,18 @@
 #include "game/progress/statistics.h"
 
 namespace {
+// The int nearest to `value`: a hand-edited level or experience must not overflow the record's ints.
+int Saturated(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Level³ + 50, the experience of the next level; the cube of a level past 1290 leaves int range.
+int NextLevelXP(int level) {
+    const int64_t l = std::clamp(level, -2000, 2000);
+    return Saturated(l * l * l + 50);
+}
+
 void Announce(const std::string& key, const std::string& value) {
     if (auto* log = MSGcontroller::Instance()) log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), {value}));
 }
@@ -28,11 +44,12 @@ bool PlayerData::ChangeMoney(int amount) {
 }
 
 void PlayerData::GetXP(int amount) {
-    CurrentXP += amount;
-    while (CurrentXP >= NeedXP) {
+    CurrentXP = Saturated(int64_t{CurrentXP} + amount);
+    Level = std::max(Level, 0);  // a hand-edited negative level would climb for billions of steps
+    while (CurrentXP >= NeedXP && Level < std::numeric_limits<int>::max()) {
         Level += 1;
-        CurrentXP -= NeedXP;
-        NeedXP = Level * Level * Level + 50;
+        CurrentXP = Saturated(int64_t{CurrentXP} - NeedXP);
+        NeedXP = NextLevelXP(Level);
         Announce("MSG_LeveUp", std::to_string(Level));
         if (auto* stats = StatisticController::Instance()) stats->UpdateLevel();
     }

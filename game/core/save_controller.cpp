@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "engine/log.h"
+#include "engine/platform.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
@@ -11,6 +13,15 @@
 #include "game/core/save_format.h"
 #include "game/core/save_notice_ui.h"
 #include "game/core/text_format.h"
+
+namespace {
+std::vector<std::string>& Failures() {
+    static std::vector<std::string> failures;
+    return failures;
+}
+}  // namespace
+
+std::vector<std::string> SavaController::TakeFailures() { return std::exchange(Failures(), {}); }
 
 bool RemoveSalesHistory(const std::string& slotFolder, std::string* error) {
     std::error_code ec;
@@ -26,6 +37,16 @@ void SavaController::Init() {
 
 std::string SavaController::SlotFile(int Order) const { return Path + std::to_string(Order) + "/PlayerData.save"; }
 
+namespace {
+// A brand-new record (a first start, or a save reset in the menu) is welcomed; a record that has been played is
+// welcomed back. Every visit to the game marks the record (FirstStudy) right after this greeting.
+void Greet(const PlayerData& d) {
+    const char* key = d.FirstStudy ? "MSG_LoadComplete" : "MSG_NewGame";
+    if (auto* log = MSGcontroller::Instance())
+        log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), {d.Name.value_or("")}));
+}
+}  // namespace
+
 void SavaController::ShowNotice(const std::string& text) {
     if (auto* log = MSGcontroller::Instance()) log->AddMsg(text);
     if (auto* notice = SaveNotice::Instance()) notice->Show(text);
@@ -38,10 +59,12 @@ void SavaController::Load(int Order) {
     const std::string file = SlotFile(Order);
     SaveLoadResult result = ReadSaveFile(file);
     for (const std::string& warning : result.warnings) Debug::LogWarning(file + ": " + warning);
+    loaded = true;
 
     switch (result.status) {
         case LoadStatus::NoFile:
             Debug::Log("需要创建playerdata么");
+            Greet(*data);
             Save(Order);
             return;
         case LoadStatus::BrokenStartedNew:
@@ -63,21 +86,26 @@ void SavaController::Load(int Order) {
     }
     g->Data = std::make_unique<PlayerData>(std::move(result.data));
     data = g->Data.get();
-    if (auto* log = MSGcontroller::Instance())
-        log->AddMsg(FormatMessage(LanguageController::GetLocalT("MSG_LoadComplete"), {data->Name.value_or("")}));
+    Greet(*data);
 }
 
-void SavaController::Save(int Order) {
+bool SavaController::Save(int Order) {
     GlobalController* g = GlobalController::Instance();
-    if (!g || !g->Data) return;
+    if (!g || !g->Data) return false;
+    if (!loaded || !Application::fatalError().empty()) {
+        Debug::LogError("Not saved: the game did not start properly, so the save on disk is kept as it is");
+        return false;
+    }
     data = g->Data.get();
     const SaveWriteResult result = WriteSaveFileAtomic(SlotFile(Order), WriteSaveText(*data));
     if (!result.ok) {
         Debug::LogError("Save failed: " + result.error);
+        if (Failures().size() < 100) Failures().push_back(result.error);  // a game nobody asks stays small
         ShowNotice(FormatMessage(LanguageController::GetLocalT("MSG_SaveFailed"), {result.error}));
-        return;
+        return false;
     }
     if (auto* log = MSGcontroller::Instance()) log->AddMsg(LanguageController::GetLocalT("MSG_SaveComplete"));
+    return true;
 }
 
 Routine SavaController::AutoSave() {

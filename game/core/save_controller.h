@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/registry.h"
 #include "engine/routine.h"
@@ -26,8 +27,10 @@ public:
     // Reads slot `Order` into GlobalController's record, or saves the current record when the slot is empty.
     void Load(int Order);
     // Writes GlobalController's record to slot `Order`. A failed write leaves the old file as it was and tells
-    // the player; the next save tries again.
-    void Save(int Order);
+    // the player; the next save tries again. Nothing is written before Load has settled what the record is, nor
+    // after a fatal start-up error: a half-started game never saves over the player's file. True when the file
+    // was written.
+    bool Save(int Order);
     // One save after 300 s of scaled time, skipped while a development run is in progress.
     Routine AutoSave();
     // The player gave up this game: its save (and the backup) and its sales history are removed.
@@ -36,10 +39,13 @@ public:
     std::string SlotFolder(int Order) const { return Path + std::to_string(Order); }
     // Tells the player about a save problem: a line in the message log and the notice on screen.
     void ShowNotice(const std::string& text);
+    // The errors of saves that failed since the last call (the headless runner reports them and fails).
+    static std::vector<std::string> TakeFailures();
 
 private:
     std::string Path;            // the save folder, "<data folder>/Saves/"
     PlayerData* data = nullptr;  // the record last loaded or saved
+    bool loaded = false;         // Load has settled the record of this visit
 
     std::string SlotFile(int Order) const;
 };

@@ -1,6 +1,7 @@
 #include "save_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,11 +10,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/file_io.h"
 #include "save_format.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr mode_t kSaveMode = 0644;
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     fs::path result = file;
@@ -28,19 +32,12 @@ std::string Quoted(const fs::path& path) {
     return text;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
+// Copies `from` to a new file `to`: the backup where the folder refuses hard links.
+bool CopyFile(const fs::path& from, const fs::path& to) {
+    std::ifstream in(from, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    if (!in.is_open() || in.bad()) return false;
+    return file_io::WriteNewFile(to, text, kSaveMode);
 }
 
 bool SyncFolder(const fs::path& folder) {
@@ -60,8 +57,20 @@ struct Attempt {
     std::string error;
 };
 
+// Whether something stands at `path` (a file, a folder, a link); a folder that cannot be searched counts as
+// holding it, so that reading it fails and tells why.
+bool Present(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
 Attempt TryRead(const fs::path& path, const TextReader& read) {
     Attempt attempt;
+    std::error_code ec;
+    if (const std::uintmax_t size = fs::file_size(path, ec); !ec && size > kMaxSaveBytes) {
+        attempt.error = "it is " + std::to_string(size >> 20) + " MiB, far larger than any file the game writes";
+        return attempt;
+    }
     std::ifstream in(path, std::ios::binary);
     const std::string text(std::istreambuf_iterator<char>(in), {});
     if (!in.is_open() || in.bad()) {
@@ -87,7 +96,8 @@ std::string UtcStamp() {
 fs::path MoveAside(const fs::path& path, std::string& error) {
     const fs::path base = WithSuffix(path, ".broken-" + UtcStamp());
     fs::path target = base;
-    for (int n = 2; fs::exists(target); ++n) {
+    struct stat st {};
+    for (int n = 2; ::lstat(target.c_str(), &st) == 0; ++n) {
         target = base;
         target += "-";
         target += std::to_string(n);
@@ -143,6 +153,17 @@ SaveWriteResult WriteSaveFileAtomic(const fs::path& file, const std::string& tex
         error = "could not " + what + ": " + std::strerror(errno);
         return false;
     };
+    // The old file gets a second name, the backup, and stays in place until the rename replaces it: there is
+    // no moment without a file. Where the folder refuses hard links, the old file is copied instead.
+    auto backUp = [&] {
+        struct stat old {};
+        if (::lstat(file.c_str(), &old) != 0) return true;  // the first save
+        const std::string what = "keep the previous save as " + Quoted(backup);
+        if (step(SaveStep::LinkBackup, what,
+                 [&] { return file_io::RemoveIfPresent(backup) && ::link(file.c_str(), backup.c_str()) == 0; }))
+            return true;
+        return !crashed && step(SaveStep::CopyBackup, what, [&] { return CopyFile(file, backup); });
+    };
 
     const bool saved =
         step(SaveStep::CreateFolder, "create the folder " + Quoted(folder),
@@ -154,10 +175,10 @@ SaveWriteResult WriteSaveFileAtomic(const fs::path& file, const std::string& tex
              }) &&
         step(SaveStep::OpenTemp, "create " + Quoted(temp),
              [&] {
-                 fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                 fd = file_io::CreateExclusive(temp, kSaveMode);
                  return fd >= 0;
              }) &&
-        step(SaveStep::WriteTemp, "write " + Quoted(temp), [&] { return WriteAll(fd, text); }) &&
+        step(SaveStep::WriteTemp, "write " + Quoted(temp), [&] { return file_io::WriteAll(fd, text); }) &&
         step(SaveStep::SyncTemp, "flush " + Quoted(temp) + " to disk", [&] { return ::fsync(fd) == 0; }) &&
         step(SaveStep::CloseTemp, "close " + Quoted(temp),
              [&] {
@@ -165,8 +186,7 @@ SaveWriteResult WriteSaveFileAtomic(const fs::path& file, const std::string& tex
                  fd = -1;
                  return ::close(closing) == 0;
              }) &&
-        step(SaveStep::BackUpOld, "keep the previous save as " + Quoted(backup),
-             [&] { return !fs::exists(file) || ::rename(file.c_str(), backup.c_str()) == 0; }) &&
+        backUp() &&
         step(SaveStep::ReplaceFile, "replace " + Quoted(file),
              [&] { return ::rename(temp.c_str(), file.c_str()) == 0; }) &&
         step(SaveStep::SyncFolder, "flush the folder " + Quoted(folder) + " to disk (the new save is in place)",
@@ -174,11 +194,7 @@ SaveWriteResult WriteSaveFileAtomic(const fs::path& file, const std::string& tex
 
     if (fd >= 0) ::close(fd);
     if (saved) return {true, ""};
-    if (!crashed) {
-        ::unlink(temp.c_str());
-        // The old file was already renamed to the backup when the replacement failed: put it back.
-        if (!fs::exists(file) && fs::exists(backup)) ::rename(backup.c_str(), file.c_str());
-    }
+    if (!crashed) ::unlink(temp.c_str());
     return {false, error};
 }
 
@@ -187,7 +203,7 @@ GuardedRead ReadGuardedFile(const fs::path& file, const TextReader& read, const 
     GuardedRead result{LoadStatus::NoFile, "", ""};
     std::string story;
 
-    if (fs::exists(file)) {
+    if (Present(file)) {
         const Attempt main = TryRead(file, read);
         if (main.ok) {
             result.status = LoadStatus::Loaded;
@@ -197,14 +213,14 @@ GuardedRead ReadGuardedFile(const fs::path& file, const TextReader& read, const 
         fs::path movedTo;
         story = SetAside(file, main.error, role, movedTo);
         result.brokenMovedTo = movedTo.string();
-    } else if (!fs::exists(backup)) {
+    } else if (!Present(backup)) {
         result.message = "No " + role.what + " " + Quoted(file) + " yet; " + role.lost + ".";
         return result;
     } else {
         story = "The " + role.what + " " + Quoted(file) + " is missing (a save was interrupted). ";
     }
 
-    if (!fs::exists(backup)) {
+    if (!Present(backup)) {
         result.status = LoadStatus::BrokenStartedNew;
         result.message = story + "There is no backup; " + role.lost + ".";
         return result;

@@ -2,6 +2,7 @@
 // or half-written file. Plain std::filesystem and POSIX; no engine dependency.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,12 +13,13 @@
 // The steps of one save, in the order they run.
 enum class SaveStep {
     CreateFolder,  // create the file's folder and any missing parents
-    OpenTemp,      // create <file>.tmp next to the file
+    OpenTemp,      // create <file>.tmp next to the file, never through a link or an old file of that name
     WriteTemp,     // write the text into it
     SyncTemp,      // flush it to disk
     CloseTemp,
-    BackUpOld,    // rename the current <file> (if any) to <file>.bak, replacing the older backup
-    ReplaceFile,  // rename <file>.tmp to <file>
+    LinkBackup,   // make the current <file> (if any) also <file>.bak, replacing the older backup; <file> stays
+    CopyBackup,   // only where the folder refuses hard links: copy the current <file> to <file>.bak instead
+    ReplaceFile,  // rename <file>.tmp over <file>
     SyncFolder,   // flush the folder, so the renames survive a power loss
 };
 
@@ -31,12 +33,15 @@ struct SaveWriteResult {
     std::string error;
 };
 
-// Replaces `file` with `text` so that a crash at any moment leaves either the old or the new file
-// loadable by ReadSaveFile. On failure the old file stays as it was and the temporary file is
-// removed; the error names the file and the system's reason. A failure of the last step (SyncFolder)
-// is reported too, although the new file is already in place.
+// Replaces `file` with `text` so that a crash at any moment leaves either the old or the new file in place
+// at `file` (it is never missing once it exists), and the old one also as <file>.bak. On failure the old file stays as
+// it was and the temporary file is removed; the error names the file and the system's reason. A failure of the last
+// step (SyncFolder) is reported too, although the new file is already in place.
 SaveWriteResult WriteSaveFileAtomic(const std::filesystem::path& file, const std::string& text,
                                     const SaveStepHook& hook = {});
+
+// Far beyond any real save (about 10 KB and 0.3 KB per archived title); a larger file is treated as damaged.
+constexpr std::uintmax_t kMaxSaveBytes = 64u << 20;
 
 enum class LoadStatus { NoFile, Loaded, LoadedFromBackup, BrokenStartedNew };
 
@@ -62,10 +67,11 @@ struct GuardedRead {
     std::string message;        // what happened, for the log
 };
 // Reads a file written by WriteSaveFileAtomic with the rules of the save below: `read` is given the file's
-// text, then, if it refuses it or the file is missing, the backup's. A refused file is moved aside.
+// text, then, if it refuses it or the file is missing, the backup's. A refused file (or one larger than
+// kMaxSaveBytes) is moved aside.
 GuardedRead ReadGuardedFile(const std::filesystem::path& file, const TextReader& read, const FileRole& role);
 
-// Reads `file`. A file that is not a JSON object is moved aside as
+// Reads `file`. A file that is not a JSON object (or larger than kMaxSaveBytes) is moved aside as
 // <file>.broken-<UTC yyyymmdd-hhmmss> and <file>.bak is tried instead; a broken backup is moved aside
 // the same way. A missing `file` with a `.bak` present (a save interrupted between its renames)
 // loads the backup. A leftover `.tmp` is ignored. Nothing is deleted.

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/utf8.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -132,15 +134,67 @@ void AppendValue(std::string& out, const T& value, int level) {
 
 // ---- Reading ----
 
+// A warning quotes at most this many characters of a value or a key: a hand-edited save may hold values
+// nested thousands of levels deep or megabytes long, and the warning must stay short (and never recurse that
+// deep).
+constexpr std::size_t kPreviewChars = 40;
+// A file with more bad values than this is summed up after the first ones.
+constexpr std::size_t kMaxWarnings = 100;
+
+// The record nests three levels deep (the archive's entries); anything nested deeper than this is cut off while
+// parsing: containers at this depth are kept empty. Ordered objects copy their members when they grow, and a
+// value nested tens of thousands of levels deep would be copied, and so overflow the stack, recursively.
+constexpr int kMaxDepth = 64;
+
+Json ParseBounded(std::string_view text, bool allowExceptions) {
+    const Json::parser_callback_t cutDeepValues = [](int depth, Json::parse_event_t event, Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        return !opens || depth < kMaxDepth;
+    };
+    return Json::parse(text, cutDeepValues, allowExceptions);
+}
+
+std::string QuotedPreview(const std::string& text) {
+    return Json(utf8::Shorten(text, kPreviewChars)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Appends the start of `j` as JSON text until `out` holds `limit` bytes or more. Every level of nesting adds at least
+// one byte, so the recursion is never deeper than the limit.
+void AppendPreview(std::string& out, const Json& j, std::size_t limit) {
+    if (out.size() >= limit) return;
+    if (j.is_string()) {
+        out += QuotedPreview(j.get_ref<const std::string&>());
+    } else if (j.is_object() || j.is_array()) {
+        out += j.is_object() ? '{' : '[';
+        for (auto it = j.begin(); it != j.end() && out.size() < limit; ++it) {
+            if (it != j.begin()) out += ", ";
+            if (j.is_object()) out += QuotedPreview(it.key()) + ": ";
+            AppendPreview(out, *it, limit);
+        }
+        out += j.is_object() ? '}' : ']';
+    } else {
+        out += j.dump();
+    }
+}
+
 std::string Describe(const Json& j) {
-    std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return std::string(j.type_name()) + " " + text;
+    std::string preview;
+    AppendPreview(preview, j, kPreviewChars);
+    return std::string(j.type_name()) + " " + utf8::Shorten(preview, kPreviewChars);
+}
+
+// Where a map entry is, with its key shortened.
+std::string MapEntry(const std::string& where, const std::string& key) {
+    return where + "[" + QuotedPreview(key) + "]";
+}
+
+void Warn(Warnings& warnings, std::string text) {
+    if (warnings.size() <= kMaxWarnings) warnings.push_back(std::move(text));
 }
 
 // Adds a warning about a value of the wrong type and returns false.
 bool Reject(Warnings& warnings, const std::string& where, const char* expected, const Json& found) {
-    warnings.push_back(where + ": expected " + expected + ", found " + Describe(found) + ", not used");
+    Warn(warnings, where + ": expected " + expected + ", found " + Describe(found) + ", not used");
     return false;
 }
 
@@ -209,7 +263,7 @@ bool ReadValue(const Json& j, T& out, const std::string& where, Warnings& warnin
         out.emplace();
         for (const auto& [key, entry] : j.items()) {
             typename T::value_type::value_type::second_type value{};
-            if (ReadValue(entry, value, where + "[\"" + key + "\"]", warnings)) (*out)[key] = value;
+            if (ReadValue(entry, value, MapEntry(where, key), warnings)) (*out)[key] = value;
         }
     } else if constexpr (std::is_same_v<T, PlayerData::InfoList>) {
         if (!j.is_array()) return Reject(warnings, where, "an array", j);
@@ -217,7 +271,7 @@ bool ReadValue(const Json& j, T& out, const std::string& where, Warnings& warnin
         for (std::size_t i = 0; i < j.size(); ++i) {
             const std::string entryWhere = where + "[" + std::to_string(i) + "]";
             if (!j[i].is_object()) {
-                warnings.push_back(entryWhere + ": expected an object, found " + Describe(j[i]) + "; skipped");
+                Warn(warnings, entryWhere + ": expected an object, found " + Describe(j[i]) + "; skipped");
                 continue;
             }
             ReadMembers(j[i], out.emplace_back(), entryWhere + ".", warnings);
@@ -257,8 +311,9 @@ ReadReport ReadSaveText(std::string_view text, PlayerData& out) {
     ReadReport report;
     Json j;
     try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        j = ParseBounded(text, true);
+    } catch (const Json::exception& e) {
+        // Syntax errors, numbers beyond a double, broken UTF-8: whatever the library refuses makes the file broken.
         report.error = std::string("not valid JSON: ") + e.what();
         return report;
     }
@@ -267,6 +322,8 @@ ReadReport ReadSaveText(std::string_view text, PlayerData& out) {
         return report;
     }
     ReadMembers(j, out, "", report.warnings);
+    if (report.warnings.size() > kMaxWarnings)
+        report.warnings.back() = "... and more values that could not be used (only the first ones are listed)";
     report.ok = true;
     return report;
 }
@@ -282,7 +339,7 @@ bool SetFieldFromText(PlayerData& data, std::string_view field, std::string_view
     std::string problem;
     const bool exists = WithField(data, field, [&](auto& value) {
         using T = std::decay_t<decltype(value)>;
-        const Json j = Json::parse(valueText, nullptr, false);
+        const Json j = ParseBounded(valueText, false);
         if constexpr (std::is_same_v<T, NullableString>) {
             if (!j.is_string() && !j.is_null()) {
                 value = std::string(valueText);  // a bare word
@@ -290,7 +347,7 @@ bool SetFieldFromText(PlayerData& data, std::string_view field, std::string_view
             }
         }
         if (j.is_discarded()) {
-            problem = std::string(field) + ": \"" + std::string(valueText) + "\" is not a valid value";
+            problem = std::string(field) + ": \"" + utf8::Shorten(valueText, kPreviewChars) + "\" is not a valid value";
             return;
         }
         T parsed{};

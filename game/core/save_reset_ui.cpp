@@ -25,9 +25,10 @@ void BuildSaveResetUi(MenuSceneLayers& layers) {
     const float y = kH - ui::Pad - ui::ButtonH;
     ui::MakeButton(modal.panel, "Confirm", {kW / 2 - ui::Gap / 2 - kButtonW, y, kButtonW, ui::ButtonH}, "确认重置")
         ->onClick.Add(menu, "Fangchenmi.shanchucundang", std::function<void()>([menu] { menu->shanchucundang(0); }));
-    ui::MakeButton(modal.panel, "Cancel", {kW / 2 + ui::Gap / 2, y, kButtonW, ui::ButtonH}, "取消",
-                   ui::ButtonStyle::Neutral)
-        ->onClick.Add(menu, "Fangchenmi.quxiaoshanchucundang", &Fangchenmi::quxiaoshanchucundang);
+    Button* cancel = ui::MakeButton(modal.panel, "Cancel", {kW / 2 + ui::Gap / 2, y, kButtonW, ui::ButtonH}, "取消",
+                                    ui::ButtonStyle::Neutral);
+    cancel->onClick.Add(menu, "Fangchenmi.quxiaoshanchucundang", &Fangchenmi::quxiaoshanchucundang);
+    ui::SetWayOut(modal.panel, cancel);
 
     menu->cundang = modal.root;
     menu->cundangTishi = status;

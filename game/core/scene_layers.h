@@ -19,10 +19,14 @@ struct GameSceneLayers {
     GameObject* notices;      // short notices over everything
     GameObject* controllers;  // objects that only hold controllers
 
-    // A large button at the next free place of the bottom bar (left to right in the order they are added).
-    Button* AddBottomButton(const std::string& name, const std::string& iconPath, const std::string& label);
+    // A large button at the next free place of the bottom bar (left to right in the order they are added), with
+    // what it opens as its tooltip.
+    Button* AddBottomButton(const std::string& name, const std::string& iconPath, const std::string& label,
+                            const std::string& tooltip = "");
     // An area of the top bar reserved for a feature: "stamina" (x 900..1110) or "speed" (x 1120..1270).
     GameObject* TopBarSlot(const std::string& slot);
+    // The right end of the bottom bar (x 1000..1280): the menu button, and the video test with --debug.
+    GameObject* BottomBarCorner();
 };
 
 // Menu scene: the menu panel, the full-screen layer above it (login screen and its panels) and the dialogs

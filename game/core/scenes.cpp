@@ -3,7 +3,9 @@
 #include "engine/resources.h"
 #include "game/company/company_ui.h"
 #include "game/core/core_tools_ui.h"
+#include "game/core/game_menu_ui.h"
 #include "game/core/global_controller.h"
+#include "game/core/keyboard.h"
 #include "game/core/language.h"
 #include "game/core/main_screen.h"
 #include "game/core/menu.h"
@@ -24,16 +26,25 @@ namespace {
 constexpr float kBottomButtonW = 100, kBottomButtonH = 94;
 }
 
-Button* GameSceneLayers::AddBottomButton(const std::string& name, const std::string& iconPath,
-                                         const std::string& label) {
-    const float x = 16 + static_cast<float>(bottomBar->children().size() - 1) * (kBottomButtonW + ui::Gap);
-    return ui::IconButton(bottomBar, name, {x, 8, kBottomButtonW, kBottomButtonH}, iconPath, label);
+Button* GameSceneLayers::AddBottomButton(const std::string& name, const std::string& iconPath, const std::string& label,
+                                         const std::string& tooltip) {
+    int placed = 0;
+    for (auto& child : bottomBar->children()) placed += child->GetComponent<Button>() ? 1 : 0;
+    const float x = 16 + static_cast<float>(placed) * (kBottomButtonW + ui::Gap);
+    Button* b = ui::IconButton(bottomBar, name, {x, 8, kBottomButtonW, kBottomButtonH}, iconPath, label);
+    if (!tooltip.empty()) ui::SetTooltip(b->gameObject(), tooltip);
+    return b;
 }
 
 GameObject* GameSceneLayers::TopBarSlot(const std::string& slot) {
     if (GameObject* existing = topBar->FindChild(slot + "Slot")) return existing;
     const Rect r = slot == "speed" ? Rect{1120, 6, 150, 52} : Rect{900, 6, 210, 52};
     return topBar->CreateChild(slot + "Slot", r);
+}
+
+GameObject* GameSceneLayers::BottomBarCorner() {
+    if (GameObject* existing = bottomBar->FindChild("Corner")) return existing;
+    return bottomBar->CreateChild("Corner", {1000, 0, 280, 110});
 }
 
 Button* MenuSceneLayers::AddMenuButton(const std::string& name, const std::string& label, bool primary) {
@@ -50,7 +61,6 @@ void BuildGameScene(Scene& scene) {
     GameObject* topBar = ui::Panel(root, "TopBar", {0, 0, 1280, 64}, ui::palette::TopBar, 0);
     GameObject* log = ui::Panel(root, "MessageLog", {908, 76, 356, 520}, ui::palette::Panel);
     GameObject* bottomBar = ui::Panel(root, "BottomBar", {0, 610, 1280, 110}, ui::palette::TopBar.WithAlpha(0.92f), 0);
-    ui::Label(bottomBar, "Spacer", {0, 0, 0, 0}, "");  // keeps AddBottomButton's count simple
     GameObject* overlay = root->CreateChild("NightOverlay", {0, 0, 1280, 720});
     GameObject* panels = root->CreateChild("Panels", {0, 0, 1280, 720});
     GameObject* notices = root->CreateChild("Notices", {0, 0, 1280, 720});
@@ -81,6 +91,7 @@ void BuildGameScene(Scene& scene) {
     BuildProgressUi(layers);
     BuildCoreToolsUi(layers);
     BuildSaveNoticeUi(layers);
+    BuildGameMenuUi(layers);
 
     root->CreateChild("GlobalController")->Attach(std::move(global));
 }
@@ -103,6 +114,7 @@ void BuildMenuScene(Scene& scene) {
     GameObject* controllers = root->CreateChild("Controllers", {0, 0, 0, 0});
     MenuSceneLayers layers{scene, menu, overlay, dialogs, controllers};
 
+    controllers->CreateChild("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
     auto* menuController = controllers->CreateChild("Fangchenmi")->AddComponent<Fangchenmi>();
     layers.AddMenuButton("EnterGame", "进入游戏", true)
         ->onClick.Add(menuController, "Fangchenmi.qiehuanchangjing", &Fangchenmi::qiehuanchangjing);

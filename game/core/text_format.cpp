@@ -45,17 +45,3 @@ std::string PlainShortest(T value) {
 
 std::string ShortestNumber(double value) { return PlainShortest(value); }
 std::string ShortestNumber(float value) { return PlainShortest(value); }
-
-bool IsBlankName(std::string_view name) {
-    static constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
-    size_t i = 0;
-    while (i < name.size()) {
-        if (name.substr(i, kIdeographicSpace.size()) == kIdeographicSpace)
-            i += kIdeographicSpace.size();
-        else if (name[i] == ' ' || name[i] == '\t' || name[i] == '\n' || name[i] == '\r')
-            ++i;
-        else
-            return false;
-    }
-    return true;
-}

@@ -13,6 +13,3 @@ std::string WholeNumber(double value);
 // The shortest plain decimal text that reads back to the same number ("94000", "100000", "4.5", "0.1").
 std::string ShortestNumber(double value);
 std::string ShortestNumber(float value);
-
-// True when a typed name holds nothing but spaces (ASCII white space or the ideographic space), or nothing.
-bool IsBlankName(std::string_view name);

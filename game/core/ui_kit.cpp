@@ -1,6 +1,11 @@
 #include "game/core/ui_kit.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/resources.h"
+#include "engine/time.h"
+#include "engine/utf8.h"
 
 namespace ui {
 
@@ -123,6 +128,7 @@ Modal MakeModal(GameObject* parent, const std::string& name, float width, float 
     panel->GetComponent<Image>()->outlineWidth = 2;
     if (!title.empty())
         Label(panel, "Title", {Pad, 14, width - 2 * Pad, 40}, title, type::Title, palette::Ink, TextAlign::Center);
+    DialogOf(panel);
     Modal m{root, backdrop, panel};
     m.Show(visible);
     return m;
@@ -138,7 +144,93 @@ Modal MakeSplitModal(GameObject* parent, const std::string& name, float width, f
 Button* CloseButton(GameObject* panel, const std::string& name) {
     auto* b = MakeButton(panel, name, {panel->rect.w - 52, 12, 40, 40}, "×", ButtonStyle::Neutral);
     LabelOf(b)->size = type::Title;
+    SetWayOut(panel, b);
+    SetTooltip(b->gameObject(), "关闭（Esc）");
     return b;
+}
+
+Dialog* DialogOf(GameObject* panel) {
+    if (auto* d = panel->GetComponent<Dialog>()) return d;
+    return panel->AddComponent<Dialog>();
+}
+void SetWayOut(GameObject* panel, Button* wayOut) { DialogOf(panel)->wayOut = wayOut; }
+void SetMainAction(GameObject* panel, Button* mainAction) { DialogOf(panel)->mainAction = mainAction; }
+
+ScrollArea MakeScrollArea(GameObject* parent, const std::string& name, Rect rect, const std::string& contentName,
+                          bool followEnd) {
+    GameObject* view = parent->CreateChild(name, rect);
+    view->clipChildren = true;
+    auto* scroll = view->AddComponent<ScrollView>();
+    scroll->followEnd = followEnd;
+    scroll->content = view->CreateChild(contentName, {0, 0, rect.w - 14, rect.h});
+    return {scroll, scroll->content};
+}
+
+float ArrangeCells(GameObject* content, float gap) {
+    std::vector<GameObject*> cells;
+    for (auto& cell : content->children())
+        if (cell->activeSelf() && !cell->isDestroyed()) cells.push_back(cell.get());
+    if (cells.empty()) return 0;
+    const float w = cells.front()->rect.w, h = cells.front()->rect.h;
+    const size_t columns = std::max<size_t>(1, static_cast<size_t>((content->rect.w + gap) / (w + gap)));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        cells[i]->rect.x = static_cast<float>(i % columns) * (w + gap);
+        cells[i]->rect.y = static_cast<float>(i / columns) * (h + gap);
+    }
+    const size_t rows = (cells.size() + columns - 1) / columns;
+    return static_cast<float>(rows) * (h + gap) - gap;
+}
+
+void SetTooltip(GameObject* object, const std::string& text) {
+    auto* tip = object->GetComponent<Tooltip>();
+    if (!tip) tip = object->AddComponent<Tooltip>();
+    tip->text = text;
+}
+
+void SetUnavailable(Button* button, bool unavailable, const std::string& reason, const std::string& availableTooltip) {
+    button->looksUnavailable = unavailable;
+    SetTooltip(button->gameObject(), unavailable ? reason : availableTooltip);
+}
+void SetUnavailable(Toggle* toggle, bool unavailable, const std::string& reason, const std::string& availableTooltip) {
+    toggle->looksUnavailable = unavailable;
+    SetTooltip(toggle->gameObject(), unavailable ? reason : availableTooltip);
+}
+
+void InputFeedback::Update() {
+    if (!field) return;
+    const size_t used = utf8::Length(field->text());
+    if (counter && field->characterLimit > 0) {
+        counter->text = std::to_string(used) + "/" + std::to_string(field->characterLimit);
+        counter->color = used >= static_cast<size_t>(field->characterLimit) ? palette::Shortfall : palette::SoftInk;
+    }
+    if (notice) {
+        const bool recent = Time::unscaledTime - field->refusedAt() < kNoticeSeconds;
+        const InputRefusal why = recent ? field->refusal() : InputRefusal::None;
+        notice->text = why == InputRefusal::TooLong       ? "最多" + std::to_string(field->characterLimit) + "个字"
+                       : why == InputRefusal::Unsupported ? "不支持表情符号等特殊字符"
+                                                          : "";
+    }
+    if (clearsHint && clearsHint->activeSelf() && !utf8::Trim(field->text()).empty()) clearsHint->SetActive(false);
+}
+
+void InputFeedback::RemapReferences(const CloneMap& map) {
+    map.Remap(field);
+    map.Remap(counter);
+    map.Remap(notice);
+    map.Remap(clearsHint);
+}
+
+InputFeedback* InputCounter(InputField* field, Rect counterRect, Rect noticeRect, GameObject* clearsHint) {
+    GameObject* parent = field->gameObject()->parent();
+    auto* feedback = field->gameObject()->AddComponent<InputFeedback>();
+    feedback->field = field;
+    feedback->counter = Label(parent, field->gameObject()->name + "Counter", counterRect, "", type::Small,
+                              palette::SoftInk, TextAlign::Right);
+    feedback->notice =
+        Label(parent, field->gameObject()->name + "Notice", noticeRect, "", type::Small, palette::Shortfall);
+    feedback->clearsHint = clearsHint;
+    feedback->Update();
+    return feedback;
 }
 
 Text* IconRow(GameObject* parent, const std::string& name, Rect rect, const std::string& iconPath,
@@ -165,8 +257,11 @@ NameDialog MakeNameDialog(GameObject* parent, const std::string& name, const std
     InputField* input = MakeInput(m.panel, "Input", {40, 80, w - 80, 56}, placeholder, characterLimit);
     Text* hint = Label(m.panel, "Hint", {40, 144, w - 80, 28}, blankHint, type::Small, palette::Shortfall);
     hint->gameObject()->SetActive(false);
+    InputCounter(input, {w - 140, 50, 100, 28}, {40, 172, w - 80, 24}, hint->gameObject());
     Button* confirm = MakeButton(m.panel, "Confirm", {40, 202, buttonW, 60}, "确定");
     Button* cancel = MakeButton(m.panel, "Cancel", {60 + buttonW, 202, buttonW, 60}, "取消", ButtonStyle::Neutral);
+    SetMainAction(m.panel, confirm);  // Enter after the name
+    SetWayOut(m.panel, cancel);
     return {m, input, hint->gameObject(), confirm, cancel};
 }
 
@@ -179,6 +274,7 @@ ConfirmDialog MakeConfirmDialog(GameObject* parent, const std::string& name, con
     text->wrap = true;
     Button* confirm = MakeButton(m.panel, "Confirm", {40, 202, buttonW, 60}, confirmLabel);
     Button* cancel = MakeButton(m.panel, "Cancel", {60 + buttonW, 202, buttonW, 60}, cancelLabel, ButtonStyle::Neutral);
+    SetWayOut(m.panel, cancel);
     return {m, confirm, cancel};
 }
 

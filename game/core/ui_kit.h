@@ -1,5 +1,17 @@
 // The look of the game in one place: palette, type scale, spacing, and small builders for the widgets every
 // panel uses. Scene-building code of every subsystem makes its panels with these, so all panels look alike.
+//
+// What a panel declares so that it plays like the others:
+// - Its way out. A dialog made by MakeModal / MakeSplitModal is known to the keyboard; its CloseButton is its
+//   way out (Esc presses it). A dialog whose way out is another button ("取消") says so with SetWayOut; one
+//   where the player must decide declares none. A dialog with a text field names its main action with
+//   SetMainAction (Enter presses it).
+// - Its lists. A list that can grow past its area goes into MakeScrollArea: cells are made under `content` and
+//   placed by ArrangeCells; the wheel and the scroll bar move them.
+// - Its explanations. SetTooltip on a control says what it is; a control that cannot be used now says why:
+//   SetTooltip on its lock cover, or SetUnavailable on a button that still takes the click to refuse it.
+// - Its text fields. InputCounter shows the characters used of the limit, says when typing was refused and
+//   takes the panel's "please enter ..." hint away once the field holds more than spaces.
 #pragma once
 
 #include <string>
@@ -8,6 +20,7 @@
 #include "engine/color.h"
 #include "engine/object.h"
 #include "engine/widgets.h"
+#include "game/core/keyboard.h"
 
 namespace ui {
 
@@ -72,7 +85,8 @@ InputField* MakeInput(GameObject* parent, const std::string& name, Rect rect, co
 Slider* MakeSlider(GameObject* parent, const std::string& name, Rect rect, float minValue, float maxValue,
                    bool wholeNumbers);
 // A modal dialog: a full-screen object `name` holding a dimmed "Backdrop" that blocks clicks and the centred
-// "Panel" of the given size (with a title when one is given). Show/hide the whole dialog with `root`.
+// "Panel" of the given size (with a title when one is given), which carries the dialog's Dialog. Show/hide the
+// whole dialog with `root`.
 struct Modal {
     GameObject* root;
     GameObject* backdrop;
@@ -84,8 +98,49 @@ Modal MakeModal(GameObject* parent, const std::string& name, float width, float 
 // The same dialog for features that show and hide the backdrop and the panel as two objects: `root` stays
 // active, and the backdrop and the panel start hidden.
 Modal MakeSplitModal(GameObject* parent, const std::string& name, float width, float height, const std::string& title);
-// A small round close control in the panel's top-right corner.
+// A small round close control in the panel's top-right corner; it is the panel's way out.
 Button* CloseButton(GameObject* panel, const std::string& name = "Close");
+// The dialog of a panel (added when the panel has none yet).
+Dialog* DialogOf(GameObject* panel);
+void SetWayOut(GameObject* panel, Button* wayOut);
+void SetMainAction(GameObject* panel, Button* mainAction);
+
+// A scrolling area: `view` clips, `content` (named `contentName`, as wide as the area less its scroll bar) holds
+// what scrolls. A following area keeps its end in view as the content grows (a log).
+struct ScrollArea {
+    ScrollView* view;
+    GameObject* content;
+};
+ScrollArea MakeScrollArea(GameObject* parent, const std::string& name, Rect rect,
+                          const std::string& contentName = "Content", bool followEnd = false);
+// Places the content's active cells (all of one size) left to right in rows that fill its width, `gap` apart,
+// and returns the height they take (a list in a scroll area calls it after making its cells).
+float ArrangeCells(GameObject* content, float gap = Gap);
+
+// What a control is, or why it cannot be used now; empty removes the tooltip.
+void SetTooltip(GameObject* object, const std::string& text);
+// A button that still takes clicks but looks unavailable, with the reason as its tooltip (or available again,
+// with `availableTooltip`).
+void SetUnavailable(Button* button, bool unavailable, const std::string& reason,
+                    const std::string& availableTooltip = "");
+void SetUnavailable(Toggle* toggle, bool unavailable, const std::string& reason,
+                    const std::string& availableTooltip = "");
+
+// Feedback of a text field: the characters used of its limit, a short notice when typing was refused, and a
+// hint of the panel that goes away once the field holds more than spaces.
+class InputFeedback : public Script<InputFeedback> {
+public:
+    SOLODEV_CLASS_NAME(InputFeedback)
+    static constexpr double kNoticeSeconds = 2.5;
+    InputField* field = nullptr;
+    Text* counter = nullptr;
+    Text* notice = nullptr;
+    GameObject* clearsHint = nullptr;
+    void Update() override;
+    void RemapReferences(const CloneMap& map) override;
+};
+// Adds the counter at `counterRect` and the notice at `noticeRect` (both in the field's parent).
+InputFeedback* InputCounter(InputField* field, Rect counterRect, Rect noticeRect, GameObject* clearsHint = nullptr);
 
 // A card row with an icon on its left and a text filling the rest (returned): a condition, or a figure with
 // its caption at the right.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/object.h"
+#include "engine/utf8.h"
 #include "engine/widgets.h"
-#include "game/core/text_format.h"
 
 inline void SetActive(GameObject* object, bool on) {
     if (object) object->SetActive(on);
@@ -16,10 +16,11 @@ inline void SetText(Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
-// The name typed into `field`; nothing when it is blank, and then `hint` (asking for a name) is shown.
+// The name typed into `field`, without the spaces around it; nothing when it is blank, and then `hint`
+// (asking for a name) is shown.
 inline std::optional<std::string> TypedName(const InputField* field, GameObject* hint) {
-    const std::string name = field ? field->text() : "";
-    SetActive(hint, IsBlankName(name));
-    if (IsBlankName(name)) return std::nullopt;
+    const std::string name = utf8::Trim(field ? field->text() : "");
+    SetActive(hint, name.empty());
+    if (name.empty()) return std::nullopt;
     return name;
 }

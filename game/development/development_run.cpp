@@ -75,7 +75,7 @@ void UIProgressBar::gogo() {
     if (!data) return;
     PlayerData& d = *data;
     d.AYouXiPingFen = d.MainTypeLevelNow + d.MeishuPingfen + d.JuqingPingfen + d.JiqiaoPingfen + d.YinyuePingfen;
-    SetText(GameNameShow, GameName ? GameName->text() : std::string());
+    SetText(GameNameShow, TypedName(GameName, nullptr).value_or(""));
     const std::string picture = d.DangqianxuanzhongMainType_Image.value_or("");
     if (GameTupian) GameTupian->sprite = Resources::LoadSprite(picture);
     Debug::Log("图片加载了么" + picture);
@@ -120,10 +120,7 @@ void YanFaButton::CloseGameStartPanel() {
     auto* bar = UIProgressBar::Instance();
     if (!data || !bar) return;
     PlayerData& d = *data;
-    if (!bar->GameName || bar->GameName->text().empty()) {
-        SetActive(bar->TishiGameName, true);
-        return;
-    }
+    if (!TypedName(bar->GameName, bar->TishiGameName)) return;  // a name of spaces is no name
     if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disanbu_yanfa_close();
     if (!d.DevelopingGames)
         if (auto* save = SavaController::Instance()) save->Save(0);
@@ -149,7 +146,7 @@ void YanFaButton::CloseGameStartPanel() {
         stamina->UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
         stamina->Tili();
     }
-    if (Gamename) Gamename->SetText(" ");
+    if (Gamename) Gamename->SetText("");  // blank for the next title
     if (d.disibu) {
         if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disibu_xuexi_open();
         Time::timeScale = 0;

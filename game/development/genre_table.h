@@ -26,8 +26,8 @@ inline constexpr GenreFacts kGenres[] = {
      &PlayerData::Sheji_yinyue_fenshu, &PlayerData::Sheji_jiqiao_fenshu, 1, 1, 3, 1},
     {"Item_Action_Index", "SuCai3/动作", &PlayerData::Dongzuo_meishu_fenshu, &PlayerData::Dongzuo_juqing_fenshu,
      &PlayerData::Dongzuo_yinyue_fenshu, &PlayerData::Dongzuo_jiqiao_fenshu, 2, 1, 3, 2},
-    // Casual has no picture of its own and shares the racing one.
-    {"Item_LeisureTime_Index", "SuCai3/竞速", &PlayerData::Xiuxian_meishu_fenshu, &PlayerData::Xiuxian_juqing_fenshu,
+    // Casual shows the casual cover of the study window: every genre has a picture of its own.
+    {"Item_LeisureTime_Index", "SuCai2/休闲", &PlayerData::Xiuxian_meishu_fenshu, &PlayerData::Xiuxian_juqing_fenshu,
      &PlayerData::Xiuxian_yinyue_fenshu, &PlayerData::Xiuxian_jiqiao_fenshu, 3, 1, 1, 3},
     {"Item_Speed_Index", "SuCai3/竞速", &PlayerData::Jingsu_meishu_fenshu, &PlayerData::Jingsu_juqing_fenshu,
      &PlayerData::Jingsu_yinyue_fenshu, &PlayerData::Jingsu_jiqiao_fenshu, 2, 1, 3, 3},

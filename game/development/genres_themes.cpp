@@ -212,9 +212,19 @@ void MainTypeButton::Click() {
     controller->MainTypeShow(Order);
 }
 
+// The set-up page opens: the genre the record holds is the one highlighted, named and rated on the page, so the
+// page shows what the development will use.
 void MainTypeButton::Click_First() {
-    if (auto* controller = MainTypeController::Instance()) controller->MainTypeShow(0);
-    Order = 0;
+    auto* controller = MainTypeController::Instance();
+    data = CurrentRecord();
+    if (!controller || !data || controller->MainTypeButton_.empty()) return;
+    const auto& buttons = controller->MainTypeButton_;
+    int order = data->Dangqianxuanzhongdezhuyaoleixing;
+    if (order < 0 || order >= static_cast<int>(buttons.size())) order = 0;
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (auto* toggle = buttons[i]->GetComponentInChildren<Toggle>())
+            toggle->SetIsOnWithoutNotify(static_cast<int>(i) == order);
+    if (auto* chosen = buttons[static_cast<size_t>(order)]->GetComponent<MainTypeButton>()) chosen->Click();
 }
 
 void SecondTypeButton::ClickB() {

@@ -103,6 +103,7 @@ public:
     Text* jiqiao_Text_num = nullptr;
 
     void Click();
+    // The set-up page opens: shows the genre the record holds (highlight, name, rating).
     void Click_First();
     // Matching display (type_matching.cpp): loads the genre's remembered allocation and shows its matches.
     void dapeifen();

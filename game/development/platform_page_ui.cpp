@@ -17,10 +17,13 @@ std::string PlayerBaseText(int players) {
     return players >= 10000 ? WholeNumber(players / 10000.0) + "万" : std::to_string(players);
 }
 
-// A dimmed cover with a lock and its reason over `rect`; it takes the clicks meant for what lies under it.
-// On a card the lock sits over the picture; on a low row it sits at the right end, leaving the row readable.
-GameObject* Lock(GameObject* parent, const std::string& name, Rect rect, const std::string& reason) {
+// A dimmed cover with a lock and its reason over `rect`; it takes the clicks meant for what lies under it, and
+// says in its tooltip how to open it. On a card the lock sits over the picture; on a low row it sits at the
+// right end, leaving the row readable.
+GameObject* Lock(GameObject* parent, const std::string& name, Rect rect, const std::string& reason,
+                 const std::string& howToOpen) {
     GameObject* lock = ui::Panel(parent, name, rect, ui::palette::Backdrop, 10);
+    ui::SetTooltip(lock, howToOpen);
     const bool tall = rect.h > 120;
     const float icon = tall ? 52 : 36, chipW = tall ? std::min(rect.w - 24, 150.0f) : 100, chipH = 28;
     const Rect iconRect =
@@ -79,9 +82,11 @@ void BuildPlatformPage(GameObject* parent, const DevelopmentControllers& c) {
     show->Pingtai_B = cards[1];
     show->Pingtai_C = cards[2];
     auto cardRect = [](int i) { return Rect{24 + i * (kCardW + 16), kCardY, kCardW, kCardH}; };
-    show->PingTai_B_Suoding = Lock(page, "PingTai_B_Suoding", cardRect(1), "需要成立公司");
-    show->PingTai_C_Suoding = Lock(page, "PingTai_C_Suoding", cardRect(2), "需要公司和版号");
-    show->PingTai_D_Suoding = Lock(page, "PingTai_D_Suoding", cardRect(3), "暂未开放");
+    show->PingTai_B_Suoding =
+        Lock(page, "PingTai_B_Suoding", cardRect(1), "需要成立公司", "成立公司后，可以在「橙子」平台发行");
+    show->PingTai_C_Suoding = Lock(page, "PingTai_C_Suoding", cardRect(2), "需要公司和版号",
+                                   "成立公司，并打开下面的「使用版号发行」，才能在「暴风」平台发行");
+    show->PingTai_D_Suoding = Lock(page, "PingTai_D_Suoding", cardRect(3), "暂未开放", "「Staem」平台暂未开放");
     cards[1]->interactable = cards[2]->interactable = cards[3]->interactable = false;
 
     // The permit row: use a permit for this title, how many are held, apply for one.
@@ -96,11 +101,13 @@ void BuildPlatformPage(GameObject* parent, const DevelopmentControllers& c) {
     banhao->interactable = false;
     platform->banhao = banhao;
     show->banhao = banhao;
-    show->BanHao_Suo = Lock(page, "BanHao_Suo", {24, rowY, 412, 76}, "暂无版号");
+    show->BanHao_Suo =
+        Lock(page, "BanHao_Suo", {24, rowY, 412, 76}, "暂无版号", "还没有版号：点右边的「申请版号」，批下来后就能使用");
     Button* apply =
         ui::MakeButton(page, "ShenqingBanhao", {452, rowY + 10, 190, 56}, "申请版号", ui::ButtonStyle::Secondary);
     apply->onClick.Add(c.permit, "shenqingbanhao.openShenqingbanhaoPanel", &shenqingbanhao::openShenqingbanhaoPanel);
     show->shenqingButton = apply;
+    ui::SetTooltip(apply->gameObject(), kApplyForPermitTip);
     ui::Label(page, "PermitNote", {660, rowY + 8, 220, 60}, "「暴风」平台需要公司和版号\n每次发行用掉一个版号",
               ui::type::Small, ui::palette::SoftInk);
 

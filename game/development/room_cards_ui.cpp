@@ -54,6 +54,7 @@ void BuildPermitUi(GameSceneLayers& layers, const DevelopmentControllers& c) {
     permit.shenqing = ui::MakeButton(card, "shenqing", {14, 106, 272, 38}, "申请版号", ui::ButtonStyle::Secondary);
     permit.shenqing->onClick.Add(&permit, "shenqingbanhao.openShenqingbanhaoPanel",
                                  &shenqingbanhao::openShenqingbanhaoPanel);
+    ui::SetTooltip(permit.shenqing->gameObject(), kApplyForPermitTip);
 
     // The dialog with the two kinds of application; it opens over the platform page too.
     ui::Modal dialog = ui::MakeSplitModal(layers.panels, "shenqingbanhao", 600, 330, "申请版号");
@@ -83,10 +84,13 @@ void BuildCurrentTitleCard(GameSceneLayers& layers, const DevelopmentControllers
     bar.GameTupian = ui::Picture(card, "GameTupian", {14, 34, 64, 64}, "Icons/develop");
     bar.GameTupian->rounding = 8;
     bar.GameNameShow = ui::Label(card, "GameNameShow", {86, 34, 126, 32}, "", ui::type::Body);
-    bar.MainTypeNameShow =
-        ui::Label(card, "MainTypeNameShow", {86, 68, 64, 26}, "", ui::type::Small, ui::palette::Secondary);
+    bar.GameNameShow->ellipsis = true;  // a long name ends in "…" at the card's edge
+    // Genre and theme names have up to four characters: at this size both fit side by side.
+    constexpr float kTypeSize = 15;
+    bar.MainTypeNameShow = ui::Label(card, "MainTypeNameShow", {86, 68, 64, 26}, "", kTypeSize, ui::palette::Secondary);
     bar.SecondTypeNameShow =
-        ui::Label(card, "SecondTypeNameShow", {150, 68, 64, 26}, "", ui::type::Small, ui::palette::Secondary);
+        ui::Label(card, "SecondTypeNameShow", {150, 68, 64, 26}, "", kTypeSize, ui::palette::Secondary);
+    bar.MainTypeNameShow->ellipsis = bar.SecondTypeNameShow->ellipsis = true;
     // Between two titles the card says so over an empty picture.
     auto* idle = card->AddComponent<CurrentTitleIdle>();
     idle->name = bar.GameNameShow;

@@ -12,6 +12,7 @@
 namespace {
 constexpr float kPageW = 1000, kPageH = 600;
 constexpr float kLeft = 24, kColumnW = 660;
+constexpr int kNameLimit = 16;
 
 // A selectable card made from a template: background, toggle, a highlight drawn over the content while on.
 Toggle* ChoiceCard(GameObject* card, ToggleGroup* group) {
@@ -114,13 +115,14 @@ void BuildSetupPage(GameSceneLayers& layers, GameObject* parent, const Developme
     ui::CloseButton(page)->onClick.Add(c.starter, "GameStartOpenCloseButton.CloseGameStartPanelShow",
                                        &GameStartOpenCloseButton::CloseGameStartPanelShow);
 
-    // Name.
+    // Name: as wide as sixteen characters, its counter beside it and the hint after that.
     ui::Label(page, "NameCaption", {kLeft, 66, 100, 44}, "游戏名称", ui::type::Body);
-    InputField* name = ui::MakeInput(page, "GameName", {kLeft + 100, 62, 340, 48}, "最多16个字", 16);
-    GameObject* nameHint = ui::Label(page, "TishiGameName", {kLeft + 456, 66, 210, 44}, "请输入游戏名称",
+    InputField* name = ui::MakeInput(page, "GameName", {kLeft + 100, 62, 400, 48}, "给你的游戏起个名字", kNameLimit);
+    GameObject* nameHint = ui::Label(page, "TishiGameName", {kLeft + 570, 66, 210, 44}, "请输入游戏名称",
                                      ui::type::Body, ui::palette::Shortfall)
                                ->gameObject();
     nameHint->SetActive(false);
+    ui::InputCounter(name, {kLeft + 508, 66, 56, 44}, {kLeft + 104, 111, 400, 20}, nameHint);
     bar.GameName = name;
     bar.TishiGameName = nameHint;
 
@@ -172,5 +174,7 @@ void BuildSetupPage(GameSceneLayers& layers, GameObject* parent, const Developme
     yanfa->Gamename = name;
     yanfa->pingtai = pages.PingTaiXuanZe;
     develop->onClick.Add(yanfa, "YanFaButton.CloseGameStartPanel", &YanFaButton::CloseGameStartPanel);
+    ui::SetMainAction(page, develop);  // Enter in the name field starts the development
+    ui::SetTooltip(develop->gameObject(), "开始研发（回车）：消耗 30 体力");
     pages.Yanfazhong = ui::LabelOf(develop);
 }

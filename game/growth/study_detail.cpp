@@ -9,10 +9,11 @@
 #include "game/growth/growth_rules.h"
 
 namespace {
-void Look(Button* button, Color color, const std::string& label) {
+void Look(Button* button, Color color, const std::string& label, bool top) {
     if (!button) return;
     if (auto* image = button->gameObject()->GetComponent<Image>()) image->color = color;
     SetText(ui::LabelOf(button), label);
+    ui::SetUnavailable(button, top, "已经满级，不能再提升了");
 }
 
 std::string Said(const char* key, const std::vector<std::string>& args) {
@@ -33,8 +34,8 @@ void StudySelection::Show(const std::string& rowName, const std::string& picture
     SetText(name, rowName);
     SetText(level, "等级 " + std::to_string(rowLevel) + " / " + std::to_string(kMaxStudyLevel));
     SetActive(maxBadge, top);
-    Look(study, top ? ui::palette::Disabled : ui::palette::Accent, top ? "已满级" : studyLabel);
-    Look(video, top ? ui::palette::Disabled : ui::palette::Secondary, top ? "已满级" : videoLabel);
+    Look(study, top ? ui::palette::Disabled : ui::palette::Accent, top ? "已满级" : studyLabel, top);
+    Look(video, top ? ui::palette::Disabled : ui::palette::Secondary, top ? "已满级" : videoLabel, top);
 }
 
 void ShowMaxTag(GameObject* row, int level) {

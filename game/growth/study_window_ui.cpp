@@ -284,7 +284,8 @@ void BuildStudyWindowUi(GameSceneLayers& layers) {
 
     BuildHelpCard(layers.scene, panel);
 
-    opener->StudyButton = layers.AddBottomButton("StudyButton", "Icons/study", "学习");
+    opener->StudyButton = layers.AddBottomButton("StudyButton", "Icons/study", "学习",
+                                                 "学习：花钱和体力（或看视频）提升四项能力和各类型的熟练度");
     opener->StudyButton->onClick.Add(opener, "StudyOpenButton.OpenStudyPanelShow",
                                      &StudyOpenButton::OpenStudyPanelShow);
 }

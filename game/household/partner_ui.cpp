@@ -19,6 +19,7 @@ Button* ChoiceCard(GameObject* panel, const char* name, Rect rect, const std::st
     ui::Label(card, "Text", {0, rect.w - 16, rect.w, 40}, label, ui::type::Title, ui::palette::Ink, TextAlign::Center);
     cover = ui::Panel(panel, std::string("Chuangjian_") + name, rect, ui::palette::Ink.WithAlpha(0.55f));
     ui::Label(cover, "Text", {0, 0, rect.w, rect.h}, "条件未达成", ui::type::Title, Colors::White, TextAlign::Center);
+    ui::SetTooltip(cover, "上面三个条件都达成（变成棕色）后才能选择");
     cover->SetActive(false);
     return button;
 }
@@ -125,7 +126,8 @@ void BuildPartnerPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
 }  // namespace
 
 void BuildPartnerUi(GameSceneLayers& layers) {
-    Button* button = layers.AddBottomButton("PartnerButton", "Icons/partner", "伴侣");
+    Button* button = layers.AddBottomButton("PartnerButton", "Icons/partner", "伴侣",
+                                            "伴侣：条件达成后可以找一位伴侣，每月要付保养费");
     auto* partner = button->gameObject()->AddComponent<QingLvOpenClose>();
     button->onClick.Add(partner, "QingLvOpenClose.openQinglvpanel", &QingLvOpenClose::openQinglvpanel);
     BuildConditionsPanel(layers, *partner);

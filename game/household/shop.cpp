@@ -68,6 +68,14 @@ void ShiWuTili::goumaiqueren() {
     if (!a) return;
     if (shipin_money) shipin_money->color = d.Money < a->fullPrice ? ui::palette::Shortfall : Colors::White;
     if (guagngao_money) guagngao_money->color = d.Money < a->halfPrice ? ui::palette::Shortfall : Colors::White;
+    // What cannot be bought now looks so, and says why.
+    const std::string notForSale = "这件商品暂不出售";
+    if (Querenanniu)
+        ui::SetUnavailable(Querenanniu, !a->forSale || d.Money < a->fullPrice,
+                           a->forSale ? "资金不足，买不起" : notForSale);
+    if (guanggao_querenganniu)
+        ui::SetUnavailable(guanggao_querenganniu, !a->forSale || d.Money < a->halfPrice,
+                           a->forSale ? "资金不足，半价也买不起" : notForSale, "看一段视频，半价购买");
     if (shipin_name) shipin_name->text = a->name;
     if (shipin_shuoming) shipin_shuoming->text = a->description;
     if (shipin_money) shipin_money->text = a->fullPriceText;

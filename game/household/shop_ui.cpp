@@ -90,6 +90,7 @@ void ArticleCard(GameObject* tab, Rect rect, const ShopArticle& a, ShiWuTili& sh
         if (c.article != a.select) continue;
         GameObject* cover = ui::Panel(tab, c.name, rect, ui::palette::Ink.WithAlpha(0.62f));
         ui::Label(cover, "Text", {0, 0, rect.w, rect.h}, "已拥有", ui::type::Title, Colors::White, TextAlign::Center);
+        ui::SetTooltip(cover, "已经买过了，家具的效果一直有效");
         cover->SetActive(false);
         shop.*(c.shopField) = cover;
         opener.*(c.buttonField) = cover;
@@ -156,8 +157,9 @@ void BuildPurchaseDialog(GameSceneLayers& layers, ShiWuTili& shop) {
     shop.guanggao_querenganniu->onClick.Add(&shop, "ShiWuTili.guanggao_querenanniu", &ShiWuTili::guanggao_querenanniu);
     ui::LabelOf(shop.guanggao_querenganniu)->gameObject()->rect = {40, 0, 178, h};
     ui::Picture(shop.guanggao_querenganniu->gameObject(), "Icon", {16, 16, 32, 32}, "Icons/video");
-    ui::MakeButton(d, "Cancel", {446, y, 124, h}, "取消", ui::ButtonStyle::Neutral)
-        ->onClick.Add(&shop, "ShiWuTili.HideDialog", &ShiWuTili::HideDialog);
+    Button* cancel = ui::MakeButton(d, "Cancel", {446, y, 124, h}, "取消", ui::ButtonStyle::Neutral);
+    cancel->onClick.Add(&shop, "ShiWuTili.HideDialog", &ShiWuTili::HideDialog);
+    ui::SetWayOut(d, cancel);
 }
 }  // namespace
 
@@ -172,6 +174,6 @@ void BuildShopUi(GameSceneLayers& layers, ShiWuTili& shop) {
     BuildTabs(m.panel, shop, *opener);
     BuildPurchaseDialog(layers, shop);
 
-    layers.AddBottomButton("ShopButton", "Icons/shop", "商店")
+    layers.AddBottomButton("ShopButton", "Icons/shop", "商店", "商店：买吃的恢复体力，买家具提高评分、销量和体力")
         ->onClick.Add(opener, "TiliButton.OpenShop", &TiliButton::OpenShop);
 }

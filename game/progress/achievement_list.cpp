@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/core/language.h"
+#include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/progress/list_pages.h"
 #include "game/progress/statistics.h"
 
 namespace {
@@ -53,5 +53,5 @@ void AchievementSync::Refresh() {
         InstanceList.push_back(cell);
     }
     SetText(Summary, "已达成 " + std::to_string(finished) + " / " + std::to_string(InstanceList.size()));
-    if (auto* pages = Root->GetComponent<ListPages>()) pages->Arrange(Root, InstanceList);
+    ui::ArrangeCells(Root);
 }

@@ -1,4 +1,4 @@
-// The achievements window: a page of goal cards (three columns, five rows), the count of goals reached, and the
+// The achievements window: the goal cards in three columns that scroll, the count of goals reached, and the
 // bottom-bar button that opens it and tests every goal.
 #include "game/core/ui_kit.h"
 #include "game/development/development_panels.h"
@@ -8,8 +8,7 @@
 
 namespace {
 constexpr float kPanelW = 1160, kPanelH = 644;
-constexpr float kCellW = 364, kCellH = 90;
-constexpr int kRows = 5;
+constexpr float kCellW = 360, kCellH = 90;  // three fit beside the scroll bar
 
 GameObject* AchievementCellTemplate(Scene& scene) {
     GameObject* cell = CellTemplate(scene, "AchievementCell", kCellW, kCellH);
@@ -38,12 +37,14 @@ void BuildAchievementUi(GameSceneLayers& layers, StatisticController& stats) {
     auto* list = m.panel->AddComponent<AchievementSync>();
     list->Summary =
         ui::Label(m.panel, "Summary", {ui::Pad + 8, 62, 400, 28}, "", ui::type::Small, ui::palette::SoftInk);
-    list->Root = m.panel->CreateChild("AchievementRoot", {ui::Pad, 100, kPanelW - 2 * ui::Pad, 500});
+    list->Root = ui::MakeScrollArea(m.panel, "AchievementList",
+                                    {ui::Pad, 100, kPanelW - 2 * ui::Pad, kPanelH - 100 - ui::Pad}, "AchievementRoot")
+                     .content;
     list->AchievementCell = AchievementCellTemplate(layers.scene);
-    AddPageControls(m.panel, list->Root, 600, kRows);
     stats.Sync = list;
 
-    Button* button = layers.AddBottomButton("AchievementButton", "Icons/achievements", "成就");
+    Button* button =
+        layers.AddBottomButton("AchievementButton", "Icons/achievements", "成就", "成就：游戏里的目标和完成进度");
     button->onClick.Add(opener, "ButtonOpenClose.OpenAchievementPanelShow", &ButtonOpenClose::OpenAchievementPanelShow);
     button->onClick.Add(list, "AchievementSync.onEnable", &AchievementSync::onEnable);
 }

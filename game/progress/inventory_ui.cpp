@@ -1,5 +1,5 @@
-// The inventory window: a card per held item (icon, name, kind, description, amount) in two columns and three
-// rows a page, a hint while it is empty, and its bottom-bar button.
+// The inventory window: a card per held item (icon, name, kind, description, amount) in two columns that scroll,
+// a hint while it is empty, and its bottom-bar button.
 #include "game/core/ui_kit.h"
 #include "game/progress/inventory_panel.h"
 #include "game/progress/items.h"
@@ -8,7 +8,6 @@
 namespace {
 constexpr float kPanelW = 920, kPanelH = 520;
 constexpr float kCellW = 424, kCellH = 110;
-constexpr int kRows = 3;
 
 GameObject* ItemSlotTemplate(Scene& scene) {
     GameObject* cell = CellTemplate(scene, "ItemSlot", kCellW, kCellH);
@@ -32,7 +31,10 @@ void BuildInventoryUi(GameSceneLayers& layers, ItemController& items) {
     ui::CloseButton(m.panel)->onClick.Add(opener, "InventoryOpenClose.CloseInventoryPanel",
                                           &InventoryOpenClose::CloseInventoryPanel);
 
-    items.SlotTransform = m.panel->CreateChild("SlotTransform", {ui::Pad + 8, 76, kPanelW - 2 * ui::Pad - 16, 354});
+    items.SlotTransform =
+        ui::MakeScrollArea(m.panel, "ItemList", {ui::Pad, 76, kPanelW - 2 * ui::Pad, kPanelH - 76 - ui::Pad},
+                           "SlotTransform")
+            .content;
     items.ItemSlot = ItemSlotTemplate(layers.scene);
     GameObject* empty = m.panel->CreateChild("EmptyHint", {0, 150, kPanelW, 150});
     auto* picture = ui::Picture(empty, "Icon", {(kPanelW - 96) / 2, 0, 96, 96}, "Icons/inventory");
@@ -40,8 +42,7 @@ void BuildInventoryUi(GameSceneLayers& layers, ItemController& items) {
     ui::Label(empty, "Text", {0, 110, kPanelW, 32}, "背包里还没有物品", ui::type::Body, ui::palette::SoftInk,
               TextAlign::Center);
     items.EmptyHint = empty;
-    AddPageControls(m.panel, items.SlotTransform, 456, kRows);
 
-    layers.AddBottomButton("InventoryButton", "Icons/inventory", "背包")
+    layers.AddBottomButton("InventoryButton", "Icons/inventory", "背包", "背包：拿到的物品和它们的用处")
         ->onClick.Add(opener, "InventoryOpenClose.OpenInventoryPanel", &InventoryOpenClose::OpenInventoryPanel);
 }

@@ -7,8 +7,8 @@
 #include "game/core/enum_names.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
+#include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/progress/list_pages.h"
 
 namespace {
 constexpr EnumNames<ItemType, 4> kItemTypeNames{
@@ -82,5 +82,5 @@ void ItemController::RefreshUI() {
         }
     }
     SetActive(EmptyHint, SlotList.empty());
-    if (auto* pages = SlotTransform->GetComponent<ListPages>()) pages->Arrange(SlotTransform, SlotList);
+    ui::ArrangeCells(SlotTransform);
 }

@@ -5,12 +5,9 @@
 
 #include "game/core/scene_layers.h"
 
-class ListPages;
 class ItemController;
 class StatisticController;
 
-// Previous/next controls at `y` of the panel, paging the cells under `root` by `rows` rows.
-ListPages* AddPageControls(GameObject* panel, GameObject* root, float y, int rows);
 // A coloured rounded shape inside a cell that lets clicks through.
 GameObject* Plate(GameObject* parent, const std::string& name, Rect rect, Color color, float rounding);
 // A card-coloured cell template with the panel outline.

@@ -117,6 +117,7 @@ void BuildEndOfSalesView(GameSceneLayers& layers, const SalesControllers& c) {
     BuildReportPage(view.reportPage, view);
     view.reportPage->SetActive(false);
 
-    ui::MakeButton(panel, "QuerenGuanbi", {kW - 28 - 220, kH - 84, 220, 60}, "好的")
-        ->onClick.Add(&view, "ZuoPinShow.QuerenGuanbi", &ZuoPinShow::QuerenGuanbi);
+    Button* done = ui::MakeButton(panel, "QuerenGuanbi", {kW - 28 - 220, kH - 84, 220, 60}, "好的");
+    done->onClick.Add(&view, "ZuoPinShow.QuerenGuanbi", &ZuoPinShow::QuerenGuanbi);
+    ui::SetWayOut(panel, done);  // Esc: the same as 好的
 }

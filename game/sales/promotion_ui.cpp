@@ -11,17 +11,23 @@ namespace {
 constexpr float kW = 920, kH = 500;
 constexpr float kCardW = 202, kCardH = 300, kCardY = 92, kCardGap = 14;
 
-// A card's own price turns red while the cash cannot pay it (self-media can always be bought).
+// While the cash cannot pay a card, its price turns red and the card looks unavailable and says why
+// (self-media can always be bought).
 class PriceTag : public Script<PriceTag> {
 public:
     SOLODEV_CLASS_NAME(PriceTag)
     Text* text = nullptr;
+    Toggle* card = nullptr;
+    std::string note;  // the card's tooltip while it can be paid
     int price = 0;
     bool cashChecked = true;
     void Update() override {
         auto* g = GlobalController::Instance();
         if (!text || !g || !g->Data) return;
-        text->color = cashChecked && g->Data->Money < price ? ui::palette::Shortfall : ui::palette::Ink;
+        const bool cannotPay = cashChecked && g->Data->Money < price;
+        text->color = cannotPay ? ui::palette::Shortfall : ui::palette::Ink;
+        if (card && card->looksUnavailable != cannotPay)
+            ui::SetUnavailable(card, cannotPay, "资金不足，付不起这项推广", note);
     }
 };
 
@@ -56,6 +62,9 @@ Toggle* ChannelCard(GameObject* page, const std::string& objectName, int i, cons
                             ui::palette::Ink, TextAlign::Center);
     auto* tag = card->AddComponent<PriceTag>();
     tag->text = price;
+    tag->card = t;
+    tag->note = ch.note;
+    ui::SetTooltip(card, ch.note);
     tag->price = ch.price;
     tag->cashChecked = ch.cashChecked;
     if (ch.video) {

@@ -83,6 +83,7 @@ void BuildSalesBlock(GameSceneLayers& layers, const SalesControllers& c) {
     Button* promote = ui::MakeButton(strip, "GameTuiGuang_button", {124, 3, 76, 30}, "推广");
     promote->onClick.Add(&promotion, "TuiGuang.TuiGUangPanelShow", &TuiGuang::TuiGUangPanelShow);
     promote->interactable = false;
+    ui::SetTooltip(promote->gameObject(), "推广：换一种方式再推广一次（推广还在进行时要等倒计时结束）");
     promotion.GameTuiGuang_button = promote;
     strip->SetActive(false);
     promotion.GameTuiGuang_a = strip;

@@ -5,9 +5,9 @@
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "game/core/player_data.h"
+#include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
-#include "game/progress/list_pages.h"
 #include "game/sales/sales_numbers.h"
 #include "game/sales/works_charts.h"
 
@@ -45,7 +45,7 @@ void GameSalesInformation::XiaoShouZuoPinMianBan() {
         if (auto* pick = row->GetComponent<WorksRowPick>()) pick->saveNum = info.saveNum;
         SlotList.push_back(row);
     }
-    if (auto* pages = ButtonN->GetComponent<ListPages>()) pages->Arrange(ButtonN, SlotList);
+    ui::ArrangeCells(ButtonN);
 }
 
 void WorksOpenClose::Awake() { LoadSettings("transitions.works"); }
@@ -78,9 +78,5 @@ void WorksInformation::abc() {
     if (!data || !Root || !WorksCell) return;
     for (const PlayerData::Info& info : data->mInfoList)
         SetChildText(Instantiate(*WorksCell, Root), "WorksNameBackground/WorksName", info.GameName.value_or(""));
-    if (auto* pages = Root->GetComponent<ListPages>()) {
-        std::vector<GameObject*> rows;
-        for (const auto& child : Root->children()) rows.push_back(child.get());
-        pages->Arrange(Root, rows);
-    }
+    ui::ArrangeCells(Root);
 }

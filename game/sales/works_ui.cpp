@@ -1,12 +1,11 @@
 // The works panel: the player summary at the top, one row per archived title (picture, name, revenue, fans,
-// award) a page at a time on the left, and on the right the revenue of every title side by side over the days
-// of the title picked in the list; the works button of the bottom bar opens it. With the debug tools the panel
+// award) in a list that scrolls on the left, and on the right the revenue of every title side by side over the
+// days of the title picked in the list; the works button of the bottom bar opens it. With the debug tools the panel
 // also offers the plain name list.
 #include <string>
 
 #include "game/core/game_options.h"
 #include "game/core/ui_kit.h"
-#include "game/progress/list_pages.h"
 #include "game/progress/progress_ui_parts.h"
 #include "game/sales/sales_ui_parts.h"
 #include "game/sales/works.h"
@@ -15,8 +14,8 @@
 namespace {
 constexpr float kW = 1220, kH = 660;
 constexpr float kListX = 24, kListY = 200, kRowW = 736, kRowH = 60;
-constexpr float kSideX = kListX + kRowW + 16, kSideW = kW - 24 - kSideX;
-constexpr int kRowsPerPage = 5;
+constexpr float kListH = kH - kListY - 84;  // room below for the debug tools' button
+constexpr float kSideX = kListX + kRowW + 30, kSideW = kW - 24 - kSideX;
 
 class EmptyListHint : public Script<EmptyListHint> {
 public:
@@ -93,9 +92,7 @@ void BuildNameList(GameObject* panel, WorksInformation& names, Scene& scene) {
         ui::Panel(panel, "WorksNames", {kSideX + kSideW - 250, 408, 240, kNames * 42 + 8}, ui::palette::Panel, 10);
     box->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     box->GetComponent<Image>()->outlineWidth = 2;
-    GameObject* root = box->CreateChild("Root", {10, 4, 220, kNames * 42});
-    root->AddComponent<ListPages>()->rows = kNames;
-    names.Root = root;
+    names.Root = ui::MakeScrollArea(box, "NameList", {6, 4, 234, kNames * 42}, "Root").content;
     names.WorksCell = cell;
     ui::MakeButton(panel, "abc", {24, kH - 76, 180, 52}, "名单（调试）", ui::ButtonStyle::Neutral)
         ->onClick.Add(&names, "WorksInformation.abc", &WorksInformation::abc);
@@ -120,11 +117,9 @@ void BuildWorksPanel(GameSceneLayers& layers, const SalesControllers& c) {
     works.zuopinshuliang = Summary(panel, "zuopinshuliang", 3, "作品数", "Icons/works");
 
     ui::Label(panel, "ListCaption", {kListX, 164, 400, 30}, "已发售的作品", ui::type::Body, ui::palette::SoftInk);
-    GameObject* rows = panel->CreateChild("ButtonN", {kListX, kListY, kRowW, kRowsPerPage * (kRowH + ui::Gap)});
+    // The rows fill the content; the scroll bar lies beside them.
+    list.ButtonN = ui::MakeScrollArea(panel, "WorksList", {kListX, kListY, kRowW + 14, kListH}, "ButtonN").content;
     list.ButtonA = RowTemplate(layers.scene);
-    list.ButtonN = rows;
-
-    AddPageControls(panel, rows, kH - 66, kRowsPerPage);
     BuildCharts(panel, *c.worksCharts);
     // Until the first title is archived the list says how it fills.
     auto* hint = panel->AddComponent<EmptyListHint>();
@@ -137,7 +132,7 @@ void BuildWorksPanel(GameSceneLayers& layers, const SalesControllers& c) {
     if (GameOptions::Current().debugTools) BuildNameList(panel, *c.names, layers.scene);
 
     // The works button: the panel opens with its summary filled in.
-    Button* open = layers.AddBottomButton("WorksButton", "Icons/works", "作品");
+    Button* open = layers.AddBottomButton("WorksButton", "Icons/works", "作品", "作品：已发售的游戏和你的累计成绩");
     open->onClick.Add(&works, "WorksOpenClose.OpenWorksPanelShow", &WorksOpenClose::OpenWorksPanelShow);
     open->onClick.Add(&works, "WorksOpenClose.shuaxinxinxi", &WorksOpenClose::shuaxinxinxi);
     open->onClick.Add(c.worksCharts, "WorksCharts.Refresh", &WorksCharts::Refresh);

@@ -27,10 +27,10 @@ void Emit(const std::function<void(const std::string&, int, const std::string&)>
 }  // namespace
 
 LocalAdService::LocalAdService()
-    : locationCode(static_cast<int>(Settings::GetNumber("ads.locationCode", kLocationOutsideEu))),
-      loadSeconds(static_cast<float>(Settings::GetNumber("ads.loadSeconds", 1.5))),
-      retrySeconds(static_cast<float>(Settings::GetNumber("ads.retrySeconds", 3))),
-      videoSeconds(static_cast<float>(Settings::GetNumber("ads.videoSeconds", 5))) {}
+    : locationCode(Settings::GetInt("ads.locationCode", kLocationOutsideEu)),
+      loadSeconds(Settings::GetFloat("ads.loadSeconds", 1.5f)),
+      retrySeconds(Settings::GetFloat("ads.retrySeconds", 3)),
+      videoSeconds(Settings::GetFloat("ads.videoSeconds", 5)) {}
 
 void LocalAdService::Trace(const std::string& line) const {
     if (debugLogging_) Debug::Log("[LocalAdService] " + line);

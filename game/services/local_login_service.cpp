@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/utf8.h"
 #include "game/services/redact.h"
 
 namespace {
@@ -28,12 +30,6 @@ std::string NewToken() {
     std::string token;
     for (int i = 0; i < 4; ++i) token += Hex((uint64_t{device()} << 32) ^ device(), 8);
     return token;
-}
-
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 bool HasControlCharacter(const std::string& s) {
@@ -80,9 +76,9 @@ void LocalLoginService::LoadStoredSignIn() {
 }
 
 void LocalLoginService::StoreSignIn(const SignIn& signIn) {
-    std::ofstream out(AccountFile(), std::ios::binary | std::ios::trunc);
-    out << nlohmann::json{{"account", signIn.account}, {"token", signIn.token}}.dump(2);
-    if (!out)
+    // The token is a credential: only the player may read the file (an older file of another mode is replaced).
+    const std::string text = nlohmann::json{{"account", signIn.account}, {"token", signIn.token}}.dump(2);
+    if (!file_io::WriteNewFile(AccountFile(), text, 0600))
         Debug::LogWarning("cannot keep the sign-in in " + AccountFile().string() + "; it lasts until the game ends");
 }
 
@@ -115,12 +111,15 @@ void LocalLoginService::login(Done<AccessToken> done) {
 
 void LocalLoginService::ConfirmSignIn() {
     if (!pendingLogin_) return;
-    const std::string name = Trim(accountInput ? accountInput->text() : "");
+    const std::string name = utf8::Trim(accountInput ? accountInput->text() : "");
     const char* problem = name.empty()                ? "请输入账号名"
                           : HasControlCharacter(name) ? "账号名不能包含控制字符"
                                                       : nullptr;
     if (problem) {
-        if (signInHint) signInHint->text = problem;
+        if (signInHint) {
+            signInHint->text = problem;
+            signInHint->gameObject()->SetActive(true);  // the field's feedback hides it once a name is typed
+        }
         return;
     }
     signIn_ = SignIn{name, NewToken()};

@@ -11,11 +11,13 @@ constexpr int kAccountNameLimit = 20;
 // The login screen covers the whole menu until the compliance service allows play.
 GameObject* BuildLoginScreen(GameObject* overlay, ZhanghaoDenglu& gateway) {
     GameObject* screen = ui::Panel(overlay, "Denglujiemian", {0, 0, 1280, 720}, ui::palette::TopBar, 0);
-    ui::Picture(screen, "Developer", {540, 120, 200, 200}, "Room/developer");
-    ui::Label(screen, "Title", {0, 340, 1280, 64}, "独立游戏工作室", 52, ui::palette::TopBarText, TextAlign::Center);
-    ui::Label(screen, "Subtitle", {0, 410, 1280, 32}, "Solo Studio · 一个人的游戏公司", ui::type::Body,
+    // The login button lies below the whole menu card: when the screen goes away after the sign-in, a second
+    // click finds no control of the menu (above all not 退出游戏) under the pointer.
+    ui::Picture(screen, "Developer", {540, 170, 200, 200}, "Room/developer");
+    ui::Label(screen, "Title", {0, 390, 1280, 64}, "独立游戏工作室", 52, ui::palette::TopBarText, TextAlign::Center);
+    ui::Label(screen, "Subtitle", {0, 460, 1280, 32}, "Solo Studio · 一个人的游戏公司", ui::type::Body,
               ui::palette::Neutral, TextAlign::Center);
-    ui::MakeButton(screen, "Login", {490, 480, 300, 72}, "登录")
+    ui::MakeButton(screen, "Login", {490, 576, 300, 72}, "登录")
         ->onClick.Add(&gateway, "ZhanghaoDenglu.denlgu", &ZhanghaoDenglu::denlgu);
     return screen;
 }
@@ -27,10 +29,15 @@ void BuildSignInDialog(GameObject* overlay, LocalLoginService& service) {
         ui::MakeInput(dialog.panel, "AccountName", {ui::Pad, 100, 480, 52}, "输入你的账号名", kAccountNameLimit);
     service.signInHint =
         ui::Label(dialog.panel, "SignInHint", {ui::Pad, 158, 480, 28}, "", ui::type::Small, ui::palette::Shortfall);
-    ui::MakeButton(dialog.panel, "SignInConfirm", {40, 226, 210, 60}, "登录")
-        ->onClick.Add(&service, "LocalLoginService.ConfirmSignIn", &LocalLoginService::ConfirmSignIn);
-    ui::MakeButton(dialog.panel, "SignInCancel", {270, 226, 210, 60}, "取消", ui::ButtonStyle::Neutral)
-        ->onClick.Add(&service, "LocalLoginService.CancelSignIn", &LocalLoginService::CancelSignIn);
+    ui::InputCounter(service.accountInput, {ui::Pad + 404, 70, 76, 28}, {ui::Pad, 190, 480, 24},
+                     service.signInHint->gameObject());
+    Button* confirm = ui::MakeButton(dialog.panel, "SignInConfirm", {40, 226, 210, 60}, "登录");
+    confirm->onClick.Add(&service, "LocalLoginService.ConfirmSignIn", &LocalLoginService::ConfirmSignIn);
+    Button* cancel =
+        ui::MakeButton(dialog.panel, "SignInCancel", {270, 226, 210, 60}, "取消", ui::ButtonStyle::Neutral);
+    cancel->onClick.Add(&service, "LocalLoginService.CancelSignIn", &LocalLoginService::CancelSignIn);
+    ui::SetMainAction(dialog.panel, confirm);  // Enter after the account name signs in
+    ui::SetWayOut(dialog.panel, cancel);
     service.signInDialog = dialog.root;
 }
 

@@ -27,8 +27,10 @@ void BuildVideoOverlay(GameObject* root, LocalAdService& service) {
     service.videoProgress = ui::ProgressBar(overlay, "AdVideoProgress", {190, 570, 900, 18}, ui::palette::Accent);
     service.videoCountdown =
         ui::Label(overlay, "AdVideoCountdown", {190, 600, 700, 40}, "", ui::type::Body, ui::palette::TopBarText);
-    ui::MakeButton(overlay, "AdVideoClose", {960, 596, 130, 48}, "关闭", ui::ButtonStyle::Neutral)
-        ->onClick.Add(&service, "LocalAdService.CloseVideo", &LocalAdService::CloseVideo);
+    Button* close = ui::MakeButton(overlay, "AdVideoClose", {960, 596, 130, 48}, "关闭", ui::ButtonStyle::Neutral);
+    close->onClick.Add(&service, "LocalAdService.CloseVideo", &LocalAdService::CloseVideo);
+    ui::SetWayOut(overlay, close);
+    ui::SetTooltip(close->gameObject(), "关闭视频（Esc）：看完才有奖励");
     overlay->SetActive(false);
     service.videoOverlay = overlay;
 }
@@ -41,8 +43,10 @@ void BuildConsentDialog(GameObject* root, LocalAdService& service) {
         ->wrap = true;
     ui::MakeButton(dialog.panel, "Agree", {40, 210, 230, 60}, "同意")
         ->onClick.Add(&service, "LocalAdService.AgreeConsent", &LocalAdService::AgreeConsent);
-    ui::MakeButton(dialog.panel, "Disagree", {290, 210, 230, 60}, "不同意", ui::ButtonStyle::Neutral)
-        ->onClick.Add(&service, "LocalAdService.RefuseConsent", &LocalAdService::RefuseConsent);
+    Button* disagree =
+        ui::MakeButton(dialog.panel, "Disagree", {290, 210, 230, 60}, "不同意", ui::ButtonStyle::Neutral);
+    disagree->onClick.Add(&service, "LocalAdService.RefuseConsent", &LocalAdService::RefuseConsent);
+    ui::SetWayOut(dialog.panel, disagree);
     service.consentDialog = dialog.root;
 }
 

@@ -1,17 +1,30 @@
-// The window routes the player's clicks and typing to the widgets under the pointer.
+// The window as the player uses it: real SDL events for the mouse, the wheel and the keys go through the front
+// end to the widgets and the game's keyboard.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+
+#include <imgui.h>
+#include <imgui_internal.h>
 
 #include "app/front_end.h"
 #include "engine/layout.h"
+#include "engine/platform.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/utf8.h"
+#include "game/core/global_controller.h"
+#include "game/core/message_log.h"
+#include "game/core/player_data.h"
 #include "support/game_fixture.h"
 
 namespace {
+constexpr int kSettle = 20;  // frames a player takes between two deliberate clicks (a third of a second)
+
 class FrontEndTest : public GameFixture {
 protected:
     void SetUp() override {
@@ -19,42 +32,88 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::string error;
         ASSERT_TRUE(frontEnd.Init(&error)) << error;
-        LoadScene();
+        Open("SampleScene");
     }
     void TearDown() override {
         SceneManager::Unload();
         GameFixture::TearDown();
     }
+    void Open(const std::string& scene) {
+        LoadScene(scene);
+        Run(kSettle);
+    }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) frontEnd.RunFrame(1.0f / 60);
     }
-    // A left click at the centre of the object, as SDL reports it (the window is 1280x720: no scaling).
-    void ClickAt(const std::string& path) {
-        const Rect r = WorldRect(Find(path));
-        const int x = static_cast<int>(r.x + r.w / 2), y = static_cast<int>(r.y + r.h / 2);
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x, e.motion.y = y;
-        SDL_PushEvent(&e);
-        Run(1);
+    static SDL_Point CentreOf(GameObject* o) {
+        const Rect r = WorldRect(o);
+        return {static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2)};
+    }
+    // A left click at the centre of the object, as SDL reports it (the window is 1280x720: no scaling): the
+    // pointer arrives and the button goes down in the same frame, as in a quick move and click. Then the pause a
+    // player makes before the next click (none for the first click of a double click).
+    void ClickAt(const std::string& path, int settle = kSettle) {
+        const SDL_Point p = CentreOf(Find(path));
+        frontEnd.PushPointer(static_cast<float>(p.x), static_cast<float>(p.y), 0);
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
             SDL_Event b{};
             b.type = type;
             b.button.button = SDL_BUTTON_LEFT;
             b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            b.button.x = x, b.button.y = y;
+            b.button.x = p.x, b.button.y = p.y;
             SDL_PushEvent(&b);
             Run(1);
         }
-        Run(1);
+        Run(settle);
     }
-    void Type(const char* utf8) {
+    void DoubleClickAt(const std::string& path) {
+        ClickAt(path, 3);
+        ClickAt(path);
+    }
+    // Text as an input method commits it: in events of at most 31 bytes, split between characters.
+    void Type(const std::string& text) {
+        for (size_t at = 0; at < text.size();) {
+            size_t end = std::min(text.size(), at + 30);
+            while (end > at && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+            SDL_Event e{};
+            e.type = SDL_TEXTINPUT;
+            SDL_strlcpy(e.text.text, text.substr(at, end - at).c_str(), sizeof e.text.text);
+            SDL_PushEvent(&e);
+            at = end;
+        }
+        Run(2);
+    }
+    void Key(SDL_Keycode key, SDL_Scancode code) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = key;
+            e.key.keysym.scancode = code;
+            SDL_PushEvent(&e);
+            Run(2);
+        }
+    }
+    void Esc() { Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); }
+    void Enter() { Key(SDLK_RETURN, SDL_SCANCODE_RETURN); }
+    void Space() { Key(SDLK_SPACE, SDL_SCANCODE_SPACE); }
+    void Wheel(const std::string& path, float notches) {
+        const SDL_Point p = CentreOf(Find(path));
         SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = static_cast<Sint32>(notches);
+        e.wheel.preciseY = notches;
+        e.wheel.mouseX = p.x, e.wheel.mouseY = p.y;
         SDL_PushEvent(&e);
         Run(2);
     }
+    void OpenSetupPage() {
+        ClickAt("GameStartButton");
+        ClickAt("Pingtai_A");
+        ClickAt("Xiayibu");
+        ASSERT_TRUE(IsActive("KaiFaXuanZe"));
+    }
+    InputField& NameField() { return *Find("GameName")->GetComponent<InputField>(); }
     FrontEnd frontEnd;
 };
 
@@ -68,13 +127,158 @@ TEST_F(FrontEndTest, AClickReachesTheButtonUnderThePointerAndNotWhatAPanelCovers
 }
 
 TEST_F(FrontEndTest, TypingGoesToTheFocusedInputField) {
-    ClickAt("GameStartButton");
-    ClickAt("Pingtai_A");
-    ClickAt("Xiayibu");
-    ASSERT_TRUE(IsActive("KaiFaXuanZe"));
+    OpenSetupPage();
     ClickAt("GameName");
     Type("独立");
     Type("游戏");
     EXPECT_EQ(TextOf("GameName"), "独立游戏");
+}
+
+TEST_F(FrontEndTest, TheFirstClickAfterTypingPressesTheButton) {
+    OpenSetupPage();
+    ClickAt("GameName");
+    Type("剑之旅");
+    // In a real window Dear ImGui claims the mouse while its text field is active and the pointer was over it;
+    // the offscreen driver gives ImGui no pointer, so the claim is made here. The button must still take the
+    // click.
+    ImGui::GetIO().WantCaptureMouse = true;
+    ClickAt("Yanfazhong");  // once
+    EXPECT_TRUE(Data().DevelopingGames);
+    EXPECT_EQ(Data().LINSHI_GameName, "剑之旅");
+    EXPECT_FALSE(IsActive("KaiFaXuanZe"));
+}
+
+TEST_F(FrontEndTest, ADoubleClickOnNextStepDoesNotAlsoPressTheNewPagesButton) {
+    ClickAt("GameStartButton");
+    ClickAt("Pingtai_A");
+    // The develop button of the set-up page opens where the next-step button was.
+    DoubleClickAt("Xiayibu");
+    EXPECT_TRUE(IsActive("KaiFaXuanZe"));
+    EXPECT_FALSE(IsActive("TishiGameName"));  // the develop button was not pressed
+    // Once the page has settled, it takes clicks.
+    ClickAt("Yanfazhong");
+    EXPECT_TRUE(IsActive("TishiGameName"));
+}
+
+TEST_F(FrontEndTest, SigningInWithEnterAndADoubleClickOnLoginForAReturningPlayerDoNotQuit) {
+    Open("CaiDan");
+    ClickAt("Login");
+    ASSERT_TRUE(IsActive("SignInDialog"));
+    ClickAt("AccountName");
+    Type("小明");
+    Enter();
+    Run(kSettle);
+    EXPECT_FALSE(IsActive("SignInDialog"));
+    EXPECT_FALSE(IsActive("Denglujiemian"));
+    // Next start: the sign-in is stored, so the login screen goes away at the first click.
+    SceneManager::Unload();
+    Open("CaiDan");
+    ASSERT_TRUE(IsActive("Denglujiemian"));
+    DoubleClickAt("Login");
+    EXPECT_FALSE(IsActive("Denglujiemian"));
+    EXPECT_FALSE(Application::quitRequested());
+    EXPECT_EQ(SceneManager::Active()->name(), "CaiDan");
+}
+
+TEST_F(FrontEndTest, TypingStopsAtTheLimitAndRefusesWhatTheFontCannotDraw) {
+    OpenSetupPage();
+    ClickAt("GameName");
+    Type("一二三四五六七八九十一二三四五六七八九十一二三四五");  // 25 characters while the field is focused
+    EXPECT_EQ(utf8::Length(NameField().text()), 16u);
+    EXPECT_EQ(ImGui::GetCurrentContext()->InputTextState.CurLenW, 16);  // what the field shows while typing
+    EXPECT_EQ(TextOf("GameNameCounter"), "16/16");
+    EXPECT_EQ(TextOf("GameNameNotice"), "最多16个字");
+    Type("六");
+    EXPECT_EQ(NameField().text(), "一二三四五六七八九十一二三四五六");  // the text typed first stays
+    ClickAt("NameCaption");                                             // leaving the field keeps it as it is
+    EXPECT_EQ(utf8::Length(NameField().text()), 16u);
+
+    ClickAt("GameName");
+    for (int i = 0; i < 16; ++i) Key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+    EXPECT_EQ(NameField().text(), "");
+    Type("游戏\xF0\x9F\x98\x80");  // an emoji: no glyph in the font
+    EXPECT_EQ(NameField().text(), "游戏");
+    EXPECT_EQ(TextOf("GameNameNotice"), "不支持表情符号等特殊字符");
+}
+
+TEST_F(FrontEndTest, EnterInTheNameFieldStartsTheDevelopment) {
+    OpenSetupPage();
+    ClickAt("GameName");
+    Type("星际快递");
+    Enter();
+    EXPECT_TRUE(Data().DevelopingGames);
+    EXPECT_EQ(Data().LINSHI_GameName, "星际快递");
+}
+
+TEST_F(FrontEndTest, EscClosesTheTopmostDialogThenOpensTheMenu) {
+    ClickAt("ShopButton");
+    ClickAt("Article_naicha_a");
+    ASSERT_TRUE(IsActive("PurchaseWindow/querenjiemian"));
+    Esc();  // the purchase dialog over the shop
+    EXPECT_FALSE(IsActive("PurchaseWindow/querenjiemian"));
+    EXPECT_TRUE(IsActive("Shop"));
+    Esc();
+    EXPECT_FALSE(IsActive("Shop"));
+    EXPECT_FALSE(IsActive("GameMenuWindow"));
+    Esc();  // nothing open: the in-game menu, and the game stands still
+    EXPECT_TRUE(IsActive("GameMenuWindow"));
+    EXPECT_TRUE(Time::paused);
+    Esc();
+    EXPECT_FALSE(IsActive("GameMenuWindow"));
+    EXPECT_FALSE(Time::paused);
+    Run(kSettle);
+
+    // Esc while typing leaves the field and closes its page.
+    OpenSetupPage();
+    ClickAt("GameName");
+    Type("名字");
+    Esc();
+    EXPECT_FALSE(IsActive("GameStartPanel"));
+    EXPECT_EQ(NameField().text(), "名字");
+}
+
+TEST_F(FrontEndTest, SpacePausesTheClockUntilSpaceAgainWhatEverPanelsDo) {
+    Space();
+    EXPECT_TRUE(IsActive("PauseMark"));
+    const double gameTime = Time::time;  // scaled time: the clock and every timed event
+    Run(60);
+    EXPECT_EQ(Time::time, gameTime);
+    // A panel that opens and closes sets the time scale back to 1: the game stays paused.
+    ClickAt("GameStartButton");
+    ClickAt("PingTaiXuanZe/Close");
+    EXPECT_FALSE(IsActive("GameStartPanel"));
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    Run(60);
+    EXPECT_EQ(Time::time, gameTime);
+    EXPECT_TRUE(IsActive("PauseMark"));
+    Space();
+    EXPECT_FALSE(IsActive("PauseMark"));
+    Run(60);
+    EXPECT_GT(Time::time, gameTime + 0.9);
+}
+
+TEST_F(FrontEndTest, TheWheelScrollsTheLogWhichFollowsNewLinesUntilScrolledUp) {
+    for (int i = 0; i < 60; ++i) MSGcontroller::Instance()->AddMsg("第" + std::to_string(i) + "条");
+    Run(2);
+    auto* log = Find("MsgScroll")->GetComponent<ScrollView>();
+    ASSERT_GT(log->MaxScroll(), 0);
+    EXPECT_EQ(log->scrollY(), log->MaxScroll());  // newest at the bottom, in view
+
+    Wheel("MsgScroll", 2);  // up, toward older lines
+    const float up = log->scrollY();
+    EXPECT_LT(up, log->MaxScroll());
+    MSGcontroller::Instance()->AddMsg("新的一条");
+    Run(2);
+    EXPECT_EQ(log->scrollY(), up);  // reading older lines: the view stays
+
+    Wheel("MsgScroll", -100);  // back down to the end: it follows again
+    MSGcontroller::Instance()->AddMsg("又一条");
+    Run(2);
+    EXPECT_EQ(log->scrollY(), log->MaxScroll());
+
+    // Under a dialog the wheel does not reach the log.
+    ClickAt("GameStartButton");
+    Wheel("MsgScroll", 2);
+    EXPECT_EQ(log->scrollY(), log->MaxScroll());
 }
 }  // namespace

@@ -1,9 +1,12 @@
 // The headless runner's commands, as scripts use them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/script_runner.h"
+#include "engine/platform.h"
+#include "engine/resources.h"
 #include "engine/scene.h"
 #include "support/game_fixture.h"
 
@@ -31,7 +34,7 @@ TEST_F(RunnerTest, PrintsFieldsAndTextsAndSetsFields) {
 
 TEST_F(RunnerTest, StopsWithACodeAndAMessageOnTheFirstBadCommand) {
     const struct {
-        const char* script;
+        std::string script;
         const char* message;
     } cases[] = {
         {"scene SampleScene\nclick NoSuchThing\nprint Money\n",
@@ -41,13 +44,71 @@ TEST_F(RunnerTest, StopsWithACodeAndAMessageOnTheFirstBadCommand) {
         {"scene SampleScene\nset NoField 1\n", "NoField"},
         {"scene SampleScene\nfly\n", "unknown command fly"},
         {"scene SampleScene\nwait soon\n", "wait must be a number"},
+        {"scene SampleScene\nwait nan\n", "wait must be a number"},
+        {"scene SampleScene\nwait -1\n", "wait must be from 0"},
+        {"scene SampleScene\nwait 1e30\n", "wait must be from 0"},
+        {"scene SampleScene\nticks nan\n", "ticks must be a number"},
+        {"scene SampleScene\nticks inf\n", "ticks must be a number"},
+        {"scene SampleScene\nticks 1e30\n", "ticks must be a whole number"},
+        {"scene SampleScene\nticks -3\n", "ticks must be a whole number"},
+        {"scene SampleScene\nticks 1.5\n", "ticks must be a whole number"},
+        {"scene SampleScene\nslider AnySlider 1e300\n", "slider value \"1e300\" is out of range"},
+        {"scene SampleScene\nset Money " + std::string(100000, '[') + std::string(100000, ']') + "\n",
+         "Money: expected a number, found array [[[["},
+        {"scene SampleScene\nset Money 1e400\n", "is not a valid value"},
     };
     for (const auto& c : cases) {
         SceneManager::Unload();
         EXPECT_EQ(Run(c.script), 2) << c.script;
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
         EXPECT_EQ(out.str(), "") << c.script;  // nothing after the failing line ran
+        EXPECT_LT(err.str().size(), 400u) << err.str().substr(0, 400);
     }
+}
+
+// A save that fails is told on stderr at the line that caused it; the script goes on and exits 1.
+TEST_F(RunnerTest, AFailedSaveIsReportedAndFailsTheScript) {
+    const auto obstacle = SavePath().string() + ".tmp";
+    std::filesystem::create_directories(std::filesystem::path(obstacle) / "blocked");
+    EXPECT_EQ(Run("scene SampleScene\nprint Money\n"), 1);
+    EXPECT_EQ(out.str(), "100000.0\n");
+    EXPECT_NE(err.str().find("line 1: scene SampleScene: the game could not be saved: could not create"),
+              std::string::npos)
+        << err.str();
+
+    std::filesystem::remove_all(obstacle);
+    EXPECT_EQ(Run("quit\n"), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+}
+
+// A broken or missing assets folder found while a script loads the game scene fails the script with the
+// fatal message, and the player's save is left exactly as it was.
+TEST_F(RunnerTest, AFatalStartUpErrorFailsTheScriptAndLeavesTheSave) {
+    namespace fs = std::filesystem;
+    const fs::path original = Resources::Root();
+    const fs::path assets = dataDir / "assets";
+    const std::string save = "{\"Name\": \"老玩家\", \"Money\": 555}";
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "missing assets" : "no genres");
+        fs::remove_all(assets);
+        if (!missing) {
+            fs::copy(original, assets, fs::copy_options::recursive);
+            for (auto& f : fs::directory_iterator(assets / "Resources" / "TypeMatching")) fs::remove(f.path());
+        }
+        Resources::SetRoot(assets);
+        Resources::ClearCache();
+        WriteSave(save);
+        EXPECT_EQ(Run("scene SampleScene\nprint Money\n"), 2);
+        EXPECT_NE(err.str().find("line 1: scene SampleScene: Resources/"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("holds no"), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(ReadSave(), save);
+        EXPECT_FALSE(fs::exists(SavePath().string() + ".bak"));
+        SceneManager::Unload();
+        Application::ResetQuit();
+    }
+    Resources::SetRoot(original);
+    Resources::ClearCache();
 }
 
 TEST_F(RunnerTest, TicksFailWhenTheClockStandsStill) {

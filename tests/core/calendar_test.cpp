@@ -68,7 +68,7 @@ TEST_F(CalendarTest, NewRecordReachesTheMonthlyChargeAfter720TicksOfTheClock) {
     EXPECT_EQ(Data().Money, 94000);  // rent only
     EXPECT_TRUE(IsActive("meiyuefeiyong"));
     EXPECT_EQ(TextOf("meiyuefeiyong/Money"), "94000");
-    EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), "10万");  // the top bar is not refreshed by the charge
+    EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), "94000");  // the top bar follows the charge
     Ticks(23);
     EXPECT_TRUE(IsActive("meiyuefeiyong"));  // visible through the whole of day 30
     Ticks(1);
@@ -113,6 +113,22 @@ TEST_F(CalendarTest, NightFadesAtHour17AndClearsAtHour5) {
     Tick();
     Seconds(10);
     EXPECT_LE(Global().background_jianbian->color.a, 0.05f);
+}
+
+TEST_F(CalendarTest, ARestartShowsTheNightOfTheLoadedHour) {
+    const struct {
+        int hour, day;
+        float alpha;
+    } cases[] = {{20, 5, 0.45f}, {24, 5, 0.45f}, {3, 5, 0.45f}, {5, 5, 0},
+                 {12, 5, 0},     {17, 0, 0.45f}, {3, 0, 0}};  // day 0: a new record has seen no evening yet
+    for (const auto& c : cases) {
+        Data().DateTime_Ri = c.hour;
+        Data().DateTime = c.day;
+        Global().SaveOnQuit();
+        SceneManager::Unload();
+        LoadScene();
+        EXPECT_FLOAT_EQ(Global().background_jianbian->color.a, c.alpha) << "hour " << c.hour << " day " << c.day;
+    }
 }
 
 TEST_F(CalendarTest, SixtyNegativeDayEndsOpenTheEndPromptAndStopTheClock) {

@@ -1,6 +1,8 @@
 // Money changes and experience of the record, as the game scene runs them (messages go to the log).
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/text_format.h"
@@ -56,6 +58,29 @@ TEST_F(PlayerOpsTest, ExperiencePaysForSeveralLevelsAtOnce) {
     EXPECT_EQ(Data().NeedXP, 114);
     for (int level : {2, 3, 4})
         EXPECT_EQ(Count(FormatMessage(LanguageController::GetLocalT("MSG_LeveUp"), {std::to_string(level)})), 1);
+}
+
+// Hand-edited levels and experience stay within int (UBSan checks the arithmetic) and end in a few steps.
+TEST_F(PlayerOpsTest, ExtremeLevelsAndExperienceNeverOverflow) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        int level, current, need, amount;
+        int levelAfter;  // -1: only the invariants are checked
+    } cases[] = {
+        {2000, 0, 51, 100, 2001},      // the next requirement is beyond int: it saturates
+        {kMax, kMax, 0, 1, kMax},      // the top level stays the top level
+        {1, kMax, 51, kMax, -1},       // experience saturates
+        {-2000000000, 0, -5, 10, -1},  // a negative level starts from 0
+        {1, 0, std::numeric_limits<int>::min(), 1, -1},
+    };
+    for (const auto& c : cases) {
+        Data().Level = c.level, Data().CurrentXP = c.current, Data().NeedXP = c.need;
+        Data().GetXP(c.amount);
+        if (c.levelAfter >= 0) EXPECT_EQ(Data().Level, c.levelAfter) << c.level;
+        EXPECT_GE(Data().Level, 0) << c.level;
+        EXPECT_TRUE(Data().CurrentXP < Data().NeedXP || Data().Level == kMax) << c.level;
+    }
+    EXPECT_EQ(Data().NeedXP > 0, true);
 }
 
 TEST_F(PlayerOpsTest, InventoryTestNeedsTheKey) {

@@ -49,10 +49,12 @@ protected:
                 contents.push_back(ReadFile(entry.path()));
         return contents;
     }
+    // A record as a visit to the game leaves it (a brand-new one is greeted as such, not welcomed back).
     static PlayerData Saved(const std::string& name, double money) {
         PlayerData d("Dovatin");
         d.Name = name;
         d.Money = money;
+        d.FirstStudy = true;
         return d;
     }
     void SaveNow() { SavaController::Instance()->Save(0); }
@@ -69,6 +71,24 @@ TEST_F(SaveControllerTest, FirstStartWritesTheNewPlayerAndSaysSoOnly) {
     EXPECT_EQ(Log().find(LoadMessage("Dovatin")), std::string::npos);
     EXPECT_TRUE(LogContains("需要创建playerdata么"));
     EXPECT_FALSE(IsActive("SaveNoticePanel"));
+}
+
+// A brand-new record is welcomed as one: at the first start and after a reset in the menu; a played one is
+// welcomed back.
+TEST_F(SaveControllerTest, ANewRecordAndAPlayedOneGetTheirOwnGreeting) {
+    LoadScene();
+    const std::string welcome = FormatMessage(LanguageController::GetLocalT("MSG_NewGame"), {"Dovatin"});
+    EXPECT_NE(welcome.find("欢迎来到"), std::string::npos);
+    EXPECT_NE(Log().find(welcome), std::string::npos);
+    SceneManager::Unload();
+    LoadScene();
+    EXPECT_NE(Log().find(LoadMessage("Dovatin")), std::string::npos);
+    EXPECT_EQ(Log().find(welcome), std::string::npos);
+    SceneManager::Unload();
+    WriteSave(WriteSaveText(PlayerData("Dovatin")));  // what the menu's reset writes
+    LoadScene();
+    EXPECT_NE(Log().find(welcome), std::string::npos);
+    EXPECT_EQ(Log().find(LoadMessage("Dovatin")), std::string::npos);
 }
 
 TEST_F(SaveControllerTest, ARecordSavedByTheGameComesBackOnTheNextVisit) {
@@ -112,6 +132,10 @@ TEST_F(SaveControllerTest, DamagedSavesLoadAsFarAsTheyCanAndTheGameGoesOn) {
     withExtra.insert(2, "  \"NoSuchField\": [1, 2, {\"a\": null}],\n");
     const std::string wrongTyped = std::regex_replace(good, std::regex("\"Fans_Num\": 0"), "\"Fans_Num\": \"很多\"");
     ASSERT_NE(wrongTyped, good);
+    const std::string tooLarge = std::regex_replace(good, std::regex("\"Money\": 777.0"), "\"Money\": 1e400");
+    ASSERT_NE(tooLarge, good);
+    const std::string deep = std::regex_replace(good, std::regex("\"Fans_Num\": 0"),
+                                                "\"Fans_Num\": " + std::string(50000, '[') + std::string(50000, ']'));
     std::string randomBytes;
     for (int i = 0; i < 512; ++i) randomBytes += static_cast<char>((i * 7919 + 13) % 256);
 
@@ -124,6 +148,8 @@ TEST_F(SaveControllerTest, DamagedSavesLoadAsFarAsTheyCanAndTheGameGoesOn) {
         {"missing field", withoutMaxTime, false, ""},
         {"extra member", withExtra, false, ""},
         {"wrong-typed member", wrongTyped, false, "Fans_Num"},
+        {"wrong-typed member nested very deep", deep, false, "Fans_Num"},
+        {"number beyond a double", tooLarge, true, ""},
         {"truncated", good.substr(0, good.size() / 2), true, ""},
         {"empty", "", true, ""},
         {"random bytes", randomBytes, true, ""},

@@ -24,9 +24,19 @@ PlayerData RecordWithMoney(double money) {
     return data;
 }
 
-const std::vector<SaveStep> kSteps = {SaveStep::CreateFolder, SaveStep::OpenTemp,  SaveStep::WriteTemp,
-                                      SaveStep::SyncTemp,     SaveStep::CloseTemp, SaveStep::BackUpOld,
-                                      SaveStep::ReplaceFile,  SaveStep::SyncFolder};
+// Every step a save runs, in order (CopyBackup only where a hard link is refused).
+const std::vector<SaveStep> kSteps = {SaveStep::CreateFolder, SaveStep::OpenTemp,    SaveStep::WriteTemp,
+                                      SaveStep::SyncTemp,     SaveStep::CloseTemp,   SaveStep::LinkBackup,
+                                      SaveStep::CopyBackup,   SaveStep::ReplaceFile, SaveStep::SyncFolder};
+
+// A hook that treats `step` as `outcome`; a CopyBackup case also refuses the hard link that comes first.
+SaveStepHook At(SaveStep step, StepOutcome outcome) {
+    return [step, outcome](SaveStep now) {
+        if (now == step) return outcome;
+        if (step == SaveStep::CopyBackup && now == SaveStep::LinkBackup) return StepOutcome::Fail;
+        return StepOutcome::Proceed;
+    };
+}
 
 // A fresh folder per test; the save lives in Saves/0 below it, which does not exist at first.
 class SaveFileTest : public ::testing::Test {
@@ -108,8 +118,11 @@ TEST_P(FailedSaveTest, LeavesTheOldFileAndRetriesCleanly) {
     const std::string oldBackup = ReadFile(Backup());
     const std::string newText = WriteSaveText(RecordWithMoney(3));
 
-    const SaveWriteResult result = WriteSaveFileAtomic(
-        file_, newText, [&](SaveStep step) { return step == failing ? StepOutcome::Fail : StepOutcome::Proceed; });
+    const SaveWriteResult result = WriteSaveFileAtomic(file_, newText, At(failing, StepOutcome::Fail));
+    if (failing == SaveStep::LinkBackup) {
+        EXPECT_TRUE(result.ok) << "a refused hard link is replaced by a copy: " << result.error;
+        return;
+    }
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("Input/output error"), std::string::npos) << result.error;
     EXPECT_FALSE(fs::exists(Temp()));
@@ -119,7 +132,7 @@ TEST_P(FailedSaveTest, LeavesTheOldFileAndRetriesCleanly) {
     } else {
         EXPECT_EQ(ReadFile(file_), oldText);
     }
-    if (failing < SaveStep::BackUpOld) {
+    if (failing < SaveStep::LinkBackup) {
         EXPECT_EQ(ReadFile(Backup()), oldBackup);
     }
 
@@ -137,24 +150,23 @@ struct CrashCase {
 
 class CrashedSaveTest : public SaveFileTest, public ::testing::WithParamInterface<CrashCase> {};
 
-TEST_P(CrashedSaveTest, OldOrNewSaveSurvives) {
-    const auto [crashBefore, hadSave] = GetParam();
-    if (hadSave) {
+TEST_P(CrashedSaveTest, OldOrNewSaveSurvivesInPlace) {
+    const CrashCase c = GetParam();
+    if (c.hadSave) {
         Save(RecordWithMoney(1));
         Save(RecordWithMoney(2));
     }
-    const SaveWriteResult result = WriteSaveFileAtomic(file_, WriteSaveText(RecordWithMoney(3)), [&](SaveStep step) {
-        return step == crashBefore ? StepOutcome::Crash : StepOutcome::Proceed;
-    });
+    const SaveWriteResult result =
+        WriteSaveFileAtomic(file_, WriteSaveText(RecordWithMoney(3)), At(c.step, StepOutcome::Crash));
     EXPECT_FALSE(result.ok);
 
     const SaveLoadResult load = ReadSaveFile(file_);
     EXPECT_TRUE(BrokenFiles().empty()) << "an interrupted save never looks broken";
-    if (crashBefore == SaveStep::SyncFolder) {
+    if (c.step == SaveStep::SyncFolder) {
         EXPECT_EQ(load.status, LoadStatus::Loaded);
         EXPECT_EQ(load.data.Money, 3);
-    } else if (hadSave) {
-        EXPECT_TRUE(load.status == LoadStatus::Loaded || load.status == LoadStatus::LoadedFromBackup);
+    } else if (c.hadSave) {
+        EXPECT_EQ(load.status, LoadStatus::Loaded) << "the save file is never missing: " << load.message;
         EXPECT_EQ(load.data.Money, 2) << load.message;
     } else {
         EXPECT_EQ(load.status, LoadStatus::NoFile) << load.message;
@@ -164,11 +176,46 @@ TEST_P(CrashedSaveTest, OldOrNewSaveSurvives) {
 std::vector<CrashCase> AllCrashes() {
     std::vector<CrashCase> cases;
     for (bool hadSave : {true, false})
-        for (SaveStep step : kSteps) cases.push_back({step, hadSave});
+        for (SaveStep step : kSteps)
+            if (hadSave || (step != SaveStep::LinkBackup && step != SaveStep::CopyBackup))  // no backup of nothing
+                cases.push_back({step, hadSave});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, CrashedSaveTest, ::testing::ValuesIn(AllCrashes()));
+
+// A link planted at the temporary file's name must not make the save write where it points.
+TEST_F(SaveFileTest, ALinkAtTheTemporaryNameIsNeverFollowed) {
+    Save(RecordWithMoney(1));
+    const fs::path victim = root_ / "victim.txt";
+    const fs::path unborn = root_ / "unborn.txt";
+    WriteFile(victim, "not the game's file");
+    for (const fs::path& target : {victim, unborn}) {
+        fs::remove(Temp());
+        fs::create_symlink(target, Temp());
+        const SaveWriteResult result = WriteSaveFileAtomic(file_, WriteSaveText(RecordWithMoney(2)));
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(ReadFile(victim), "not the game's file");
+        EXPECT_FALSE(fs::exists(unborn));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+        EXPECT_EQ(ReadSaveFile(file_).data.Money, 2);
+    }
+}
+
+TEST_F(SaveFileTest, TheBackupIsASecondNameOrACopyOfTheOldFile) {
+    Save(RecordWithMoney(1));
+    const std::string first = ReadFile(file_);
+    Save(RecordWithMoney(2));
+    EXPECT_EQ(ReadFile(Backup()), first);
+    EXPECT_EQ(fs::hard_link_count(Backup()), 1u) << "the save has its own file again";
+
+    // A folder that refuses hard links (a FAT stick) gets a copy.
+    const std::string second = ReadFile(file_);
+    ASSERT_TRUE(
+        WriteSaveFileAtomic(file_, WriteSaveText(RecordWithMoney(3)), At(SaveStep::LinkBackup, StepOutcome::Fail)).ok);
+    EXPECT_EQ(ReadFile(Backup()), second);
+    EXPECT_EQ(ReadSaveFile(file_).data.Money, 3);
+}
 
 // ---- Loading ----
 
@@ -211,6 +258,17 @@ TEST_F(SaveFileTest, MissingFileAfterAnInterruptedSaveLoadsTheBackup) {
     EXPECT_EQ(load.status, LoadStatus::LoadedFromBackup);
     EXPECT_EQ(load.data.Money, 1);
     EXPECT_TRUE(fs::exists(Backup()));
+}
+
+TEST_F(SaveFileTest, AFileFarLargerThanAnySaveIsSetAside) {
+    Save(RecordWithMoney(1));
+    Save(RecordWithMoney(2));
+    fs::resize_file(file_, kMaxSaveBytes + 1);  // sparse: costs no disk
+    const SaveLoadResult load = ReadSaveFile(file_);
+    EXPECT_EQ(load.status, LoadStatus::LoadedFromBackup);
+    EXPECT_EQ(load.data.Money, 1);
+    EXPECT_EQ(BrokenFiles().size(), 1u);
+    EXPECT_NE(load.message.find("MiB"), std::string::npos) << load.message;
 }
 
 TEST_F(SaveFileTest, LeftoverTempFileIsIgnored) {

@@ -336,6 +336,74 @@ TEST(SaveTextReading, TextThatIsNotAnObjectIsRefused) {
     }
 }
 
+// The new player's save text with the value of `field` replaced by raw JSON text.
+std::string NewPlayerTextWithRaw(const std::string& field, const std::string& raw) {
+    std::string text = WriteSaveText(PlayerData("Dovatin"));
+    const std::string key = "\"" + field + "\": ";
+    const size_t at = text.find(key) + key.size();
+    text.replace(at, text.find_first_of(",\n", at) - at, raw);
+    return text;
+}
+
+std::string Nested(size_t depth, const std::string& inner = "1") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+// Whatever the JSON library refuses (numbers beyond a double, broken UTF-8, a stray byte) is an error of the
+// file, never an exception out of the reader.
+TEST(SaveTextReading, EveryErrorOfTheJsonLibraryIsABrokenFile) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"money beyond a double", NewPlayerTextWithRaw("Money", "1e400")},
+        {"negative beyond a double", NewPlayerTextWithRaw("GameSudu", "-1e400")},
+        {"beyond a double in the archive", NewPlayerTextWithRaw("mInfoList", "[{\"GetMoney\": 1e400}]")},
+        {"beyond a double in an unknown member", NewPlayerTextWithRaw("Name", "\"x\", \"Extra\": [1e999]")},
+        {"broken UTF-8 in a string", NewPlayerTextWithRaw("Name", "\"\xff\xfe\"")},
+        {"a lone surrogate escape", NewPlayerTextWithRaw("Name", "\"\\ud800\"")},
+    };
+    for (const auto& [what, text] : cases) {
+        PlayerData data;
+        ReadReport report;
+        EXPECT_NO_THROW(report = ReadSaveText(text, data)) << what;
+        EXPECT_FALSE(report.ok) << what;
+        EXPECT_FALSE(report.error.empty()) << what;
+    }
+}
+
+// A wrong-typed value nested very deeply (or very large) keeps its default with a short warning; nothing
+// recurses as deep as the value.
+TEST(SaveTextReading, DeeplyNestedOrHugeValuesGiveShortWarnings) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"Money", Nested(200000)},
+        {"Inventory", "{\"a\": " + Nested(200000) + "}"},
+        {"mInfoList", "[{\"GameName\": " + Nested(200000) + "}]"},
+        {"Name", "[\"" + std::string(1 << 20, 'x') + "\"]"},
+        {"Money", "\"" + std::string(1 << 20, 'x') + "\""},
+        {"Inventory", "{\"" + std::string(1 << 20, 'k') + "\": \"v\"}"},
+    };
+    for (const auto& [field, raw] : cases) {
+        std::vector<std::string> warnings;
+        const PlayerData data = ReadOk(NewPlayerTextWithRaw(field, raw), &warnings);
+        ASSERT_EQ(warnings.size(), 1u) << field;
+        EXPECT_LT(warnings[0].size(), 300u) << warnings[0].substr(0, 300);
+        EXPECT_NE(warnings[0].find(field), std::string::npos) << warnings[0].substr(0, 300);
+        EXPECT_EQ(data.Level, 1) << "the rest of the file still loads";
+    }
+    std::vector<std::string> warnings;
+    ReadOk(NewPlayerTextWithRaw("Name", "\"x\", \"Unknown\": " + Nested(200000)), &warnings);
+    EXPECT_TRUE(warnings.empty()) << "an unknown member is ignored, however deep";
+}
+
+TEST(SaveTextReading, ManyBadValuesGiveABoundedListOfWarnings) {
+    std::string inventory = "{";
+    for (int i = 0; i < 2000; ++i) inventory += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": \"bad\"";
+    inventory += "}";
+    std::vector<std::string> warnings;
+    const PlayerData data = ReadOk(NewPlayerTextWithRaw("Inventory", inventory), &warnings);
+    EXPECT_TRUE(data.Inventory->empty());
+    ASSERT_LE(warnings.size(), 101u);
+    EXPECT_NE(warnings.back().find("more"), std::string::npos) << warnings.back();
+}
+
 // ---- Single fields by name ----
 
 struct SetCase {
@@ -377,6 +445,17 @@ TEST(FieldByName, SetTakesSaveFileValues) {
         EXPECT_EQ(SetFieldFromText(data, c.field, c.input, &error), c.ok) << c.field << " " << c.input;
         EXPECT_EQ(error.empty(), c.ok) << c.field << " " << c.input << ": " << error;
         EXPECT_EQ(FieldValueText(data, c.field, nullptr), c.printed) << c.field << " " << c.input;
+    }
+}
+
+TEST(FieldByName, DeeplyNestedOrOutOfRangeValuesAreRefusedWithAShortMessage) {
+    for (const std::string& input : {Nested(200000), std::string("1e400"), "{\"a\": " + Nested(200000) + "}"}) {
+        PlayerData data("Dovatin");
+        std::string error;
+        EXPECT_FALSE(SetFieldFromText(data, "Money", input, &error));
+        EXPECT_FALSE(SetFieldFromText(data, "Inventory", input, &error));
+        EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+        EXPECT_TRUE(data == PlayerData("Dovatin"));
     }
 }
 

@@ -2,6 +2,8 @@
 // the display of the current title and its restore after a restart.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "development_fixture.h"
 #include "engine/resources.h"
 #include "game/core/save_controller.h"
@@ -44,7 +46,7 @@ TEST_F(RunTest, AStartScoresRecordsAndChargesThirtyStamina) {
     // The set-up page's genre name is emptied, the theme name kept; the name entry is blanked.
     EXPECT_EQ(TextOf("MainTypeName"), "");
     EXPECT_EQ(TextOf("SecondTypeName"), "剑仙传奇");
-    EXPECT_EQ(TextOf("GameName"), " ");
+    EXPECT_EQ(TextOf("GameName"), "");  // blank for the next title, its hint showing again
     EXPECT_EQ(Find("Yanfazhong")->FindChild("Text")->GetComponent<Text>()->text, "研发中..");
     EXPECT_FALSE(IsActive("GameStartPanel"));
     EXPECT_EQ(Time::timeScale, 1);
@@ -63,7 +65,8 @@ TEST_F(RunTest, TheStartStopsWithoutANameOrWithTooLittleStamina) {
     } cases[] = {
         {"no name", "", 100, true, false, false, 100},
         {"stamina 29", "标题", 29, false, true, true, 29},
-        {"a name of spaces and stamina exactly 30", "  ", 30, false, true, false, 0},
+        {"a name of spaces is no name", " \u3000 ", 100, true, false, false, 100},
+        {"stamina exactly 30", " 标题 ", 30, false, true, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,8 +84,9 @@ TEST_F(RunTest, TheStartStopsWithoutANameOrWithTooLittleStamina) {
         EXPECT_EQ(Data().DevelopingGames, started);
         EXPECT_EQ(IsActive("KaiFaXuanZe"), !started);
         if (c.prompt) EXPECT_TRUE(IsActive("TiliPanel"));
+        if (started) EXPECT_EQ(Data().LINSHI_GameName, "标题");  // without the spaces around it
         // The tutorial's third step is closed by any start with a name.
-        EXPECT_EQ(Data().disanbu, std::string(c.name).empty());
+        EXPECT_EQ(Data().disanbu, c.hint);
     }
 }
 
@@ -211,13 +215,31 @@ TEST_F(RunTest, TheStartButtonOpensThePlatformPageAndPausesTheGame) {
     EXPECT_FALSE(IsActive("KaiFaXuanZe"));
 }
 
-TEST_F(RunTest, OpeningTheSetupPageShowsTheFirstGenreWithoutChoosingIt) {
+// The page shows the genre the development will use: highlighted, named and rated alike.
+TEST_F(RunTest, OpeningTheSetupPageShowsTheGenreThatWillBeUsed) {
+    auto highlighted = [this] {
+        std::vector<int> on;
+        for (int i = 0; i < 5; ++i)
+            if (Find("MainTypeButton_" + std::to_string(i))->GetComponent<Toggle>()->isOn()) on.push_back(i);
+        return on;
+    };
     OpenSetupPage();
+    EXPECT_EQ(highlighted(), std::vector<int>{0});
+    EXPECT_EQ(TextOf("MainTypeName"), "角色扮演");
     ChooseGenre(1);
     Press("GameStartOpenCloseButton.CloseGameStartPanelShow");
     Frames(1);
     OpenSetupPage();
-    EXPECT_EQ(TextOf("MainTypeName"), "角色扮演");
+    EXPECT_EQ(highlighted(), std::vector<int>{1});
+    EXPECT_EQ(TextOf("MainTypeName"), "射击冒险");
     EXPECT_EQ(Data().Dangqianxuanzhongdezhuyaoleixing, 1);
+    EXPECT_EQ(Data().DangqianxuanzhongMainType_Image, "SuCai3/射击");
+    // After a title's sales the record is back at role-playing, and so is the page.
+    Data().Dangqianxuanzhongdezhuyaoleixing = 0;
+    Press("GameStartOpenCloseButton.CloseGameStartPanelShow");
+    Frames(1);
+    OpenSetupPage();
+    EXPECT_EQ(highlighted(), std::vector<int>{0});
+    EXPECT_EQ(TextOf("MainTypeName"), "角色扮演");
 }
 }  // namespace

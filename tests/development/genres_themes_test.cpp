@@ -24,7 +24,7 @@ TEST_F(CatalogueTest, GenreButtonsFollowThePriorityOrderWithTheirPicturesAndLabe
     } genres[] = {{"Item_Cosplay_Index", "角色扮演", "SuCai3/角色扮演"},
                   {"Item_Shooting_Index", "射击冒险", "SuCai3/射击"},
                   {"Item_Action_Index", "动作技巧", "SuCai3/动作"},
-                  {"Item_LeisureTime_Index", "休闲", "SuCai3/竞速"},
+                  {"Item_LeisureTime_Index", "休闲", "SuCai2/休闲"},
                   {"Item_Speed_Index", "竞速", "SuCai3/竞速"}};
     auto& buttons = MainTypeController::Instance()->MainTypeButton_;
     ASSERT_EQ(buttons.size(), 5u);

@@ -77,7 +77,7 @@ TEST_F(MatchingTest, GradeVerdictAndScoresOfOneTitle) {
         EXPECT_EQ(d.*g.yinyue, c.yinyue);
         EXPECT_EQ(d.DangqianxuanzhongMainType_Image, g.picture);
     }
-    EXPECT_EQ(kGenres[3].picture, std::string("SuCai3/竞速"));  // casual shares the racing picture
+    EXPECT_NE(std::string(kGenres[3].picture), kGenres[4].picture);  // casual and racing each have their own
 }
 
 TEST_F(MatchingTest, GradeAddsUpAcrossTitlesAndTheVerdictStaysAboveFour) {

@@ -3,11 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/curve.h"
 #include "engine/layout.h"
+#include "engine/platform.h"
+#include "engine/preferences.h"
 #include "engine/registry.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/settings.h"
 #include "engine/time.h"
 #include "engine/utf8.h"
 #include "engine/widgets.h"
@@ -58,11 +63,13 @@ struct Waiter : Script<Waiter> {
 TEST_F(EngineTest, ScaledRoutinesFollowTheTimeScale) {
     struct Case {
         float scale;
+        bool paused;  // the player's pause holds scaled time whatever the scale
         bool unscaled;
         int expected;
     };
     // A little over 2 seconds of frames with a 1-second wait.
-    const Case cases[] = {{1, false, 2}, {0, false, 0}, {0, true, 2}, {0.5f, false, 1}};
+    const Case cases[] = {{1, false, false, 2},    {0, false, false, 0}, {0, false, true, 2},
+                          {0.5f, false, false, 1}, {1, true, false, 0},  {1, true, true, 2}};
     for (const auto& c : cases) {
         Waiter* w = nullptr;
         Load([&](Scene& s) {
@@ -70,8 +77,50 @@ TEST_F(EngineTest, ScaledRoutinesFollowTheTimeScale) {
             w->unscaled = c.unscaled;
         });
         Time::timeScale = c.scale;
+        Time::paused = c.paused;
         Frames(130);
-        EXPECT_EQ(w->resumed, c.expected) << "scale " << c.scale << " unscaled " << c.unscaled;
+        EXPECT_EQ(w->resumed, c.expected)
+            << "scale " << c.scale << " paused " << c.paused << " unscaled " << c.unscaled;
+    }
+}
+
+// Waits of a whole number of frames take exactly that many, however the float frame durations round: the
+// game's speeds (0.1 s at x3, 0.5, 1.2, 2 s) and the auto-save's 300 s.
+TEST_F(EngineTest, WaitsOfWholeFramesTakeExactlyThatManyFrames) {
+    struct Pacer : Script<Pacer> {
+        float seconds = 0;
+        std::vector<long long> resumedAt, calledAt;
+        Routine Run() {
+            while (true) {
+                co_await WaitForSeconds{seconds};
+                resumedAt.push_back(Time::frameCount);
+            }
+        }
+        void Call() {
+            calledAt.push_back(Time::frameCount);
+            Invoke([this] { Call(); }, seconds);
+        }
+        void Start() override {
+            StartCoroutine(Run());
+            Invoke([this] { Call(); }, seconds);
+        }
+    };
+    const struct {
+        float seconds;
+        int frames;
+    } cases[] = {{1.0f / 60, 1}, {0.1f, 6}, {0.5f, 30}, {1.2f, 72}, {2.0f, 120}, {300.0f, 18000}};
+    for (const auto& c : cases) {
+        Pacer* p = nullptr;
+        Load([&](Scene& s) {
+            p = s.root()->CreateChild("P")->AddComponent<Pacer>();
+            p->seconds = c.seconds;
+        });
+        Frames(c.frames * 3);
+        for (const auto* times : {&p->resumedAt, &p->calledAt}) {
+            ASSERT_EQ(times->size(), 3u) << c.seconds << " s " << ::testing::PrintToString(*times);
+            EXPECT_EQ((*times)[1] - (*times)[0], c.frames) << c.seconds << " s";
+            EXPECT_EQ((*times)[2] - (*times)[1], c.frames) << c.seconds << " s";
+        }
     }
 }
 
@@ -165,6 +214,23 @@ TEST_F(EngineTest, InstantiateCopiesTheTreeWithBindingsPointingAtTheCopy) {
     EXPECT_EQ(Root()->Find("Cell/Btn"), copy->Find("Btn"));
 }
 
+TEST_F(EngineTest, AToggleShowsItsCheckmarkExactlyWhileOn) {
+    Toggle* toggle = nullptr;
+    GameObject* check = nullptr;
+    Load([&](Scene& s) {
+        GameObject* o = s.root()->CreateChild("T");
+        toggle = o->AddComponent<Toggle>();
+        check = o->CreateChild("Checkmark");
+        toggle->checkmark = check;  // left shown by whoever built it
+    });
+    Frames(1);
+    EXPECT_FALSE(check->activeSelf());
+    toggle->SetIsOn(true);
+    check->SetActive(false);  // something else hid it
+    Frames(1);
+    EXPECT_TRUE(check->activeSelf());
+}
+
 TEST_F(EngineTest, ToggleGroupKeepsOneOnAndFiresChanges) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> events;
@@ -254,5 +320,119 @@ TEST(Utf8, LimitsAndRepairsTypedText) {
     EXPECT_EQ(utf8::Length("a独b"), 3u);
     EXPECT_EQ(utf8::Sanitize("ok\xFF"), "ok\xEF\xBF\xBD");
     EXPECT_EQ(utf8::Sanitize("\xE4\xBD"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // cut sequence
+    std::string out;
+    for (uint32_t cp : utf8::Decode("a×独\xF0\x9F\x98\x80")) utf8::Append(out, cp);
+    EXPECT_EQ(out, "a×独\xF0\x9F\x98\x80");
+    const struct {
+        const char* in;
+        const char* out;
+    } trims[] = {{"  剑之旅 ", "剑之旅"}, {"\u3000\u3000", ""}, {" \t\n", ""}, {"a b", "a b"}, {"\u00A0x\u3000", "x"}};
+    for (const auto& t : trims) EXPECT_EQ(utf8::Trim(t.in), t.out) << t.in;
+}
+
+TEST(InputFieldEntry, KeepsWhatTheFontDrawsWithinTheLimitAndSaysWhatItRefused) {
+    InputField field;
+    field.characterLimit = 4;
+    const struct {
+        const char* typed;
+        const char* kept;
+        InputRefusal why;
+    } cases[] = {
+        {"游戏", "游戏", InputRefusal::None},
+        {"独立游戏工作室", "独立游戏", InputRefusal::TooLong},
+        {"游\xF0\x9F\x98\x80戏", "游戏", InputRefusal::Unsupported},  // an emoji
+        {"a\x01"
+         "b\xFF",
+         "ab", InputRefusal::Unsupported},  // a control character, a broken byte
+    };
+    for (const auto& c : cases) {
+        field.NoteRefusal(InputRefusal::None);
+        field.SetText(c.typed);
+        EXPECT_EQ(field.text(), c.kept) << c.typed;
+        EXPECT_EQ(field.refusal(), c.why) << c.typed;
+    }
+    // The window's font decides: without a glyph for 戏 it is refused too.
+    Font::SetCoverage([](uint32_t cp) { return cp != U'戏'; });
+    field.SetText("游戏");
+    EXPECT_EQ(field.text(), "游");
+    Font::SetCoverage({});
+}
+
+TEST(ScrollViewArea, ScrollsWithinItsContentAndFollowsTheEndUntilScrolledAway) {
+    GameObject view("View", {0, 0, 100, 100});
+    auto* scroll = view.AddComponent<ScrollView>();
+    GameObject* content = view.CreateChild("Content", {0, 0, 90, 100});
+    scroll->content = content;
+    scroll->followEnd = true;
+    EXPECT_EQ(scroll->MaxScroll(), 0);
+    GameObject* cell = content->CreateChild("Cell", {0, 0, 90, 250});  // the lowest child sets the height
+    scroll->Apply();
+    EXPECT_EQ(scroll->ContentHeight(), 250);
+    EXPECT_EQ(scroll->scrollY(), 150);  // following: at the end
+    EXPECT_EQ(content->rect.y, -150);
+    scroll->ScrollBy(-60);
+    EXPECT_FALSE(scroll->atEnd());
+    cell->rect.h = 400;  // more content while the player reads above: the view stays
+    scroll->Apply();
+    EXPECT_EQ(scroll->scrollY(), 90);
+    scroll->ScrollTo(1e6f);  // clamped; at the end it follows again
+    EXPECT_EQ(scroll->scrollY(), 300);
+    cell->rect.h = 500;
+    scroll->Apply();
+    EXPECT_EQ(scroll->scrollY(), 400);
+    scroll->ScrollTo(-5);
+    EXPECT_EQ(scroll->scrollY(), 0);
+}
+TEST(Keys, EveryKeyTheGameReadsHasAName) {
+    const struct {
+        const char* name;
+        KeyCode key;
+    } keys[] = {{"q", KeyCode::Q},           {"S", KeyCode::S},          {"esc", KeyCode::Escape},
+                {"Escape", KeyCode::Escape}, {"enter", KeyCode::Return}, {"return", KeyCode::Return},
+                {"space", KeyCode::Space},   {"F11", KeyCode::F11},      {"f12", KeyCode::None}};
+    for (const auto& k : keys) EXPECT_EQ(Input::FromName(k.name), k.key) << k.name;
+}
+
+TEST(PlayerPreferences, AreKeptInTheirFileAndABrokenFileFallsBackToDefaults) {
+    const auto dir = std::filesystem::temp_directory_path() / ("solodev_prefs_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "preferences.json";
+    std::filesystem::remove(file);
+    Preferences::Load(file);
+    EXPECT_EQ(Preferences::GetInt("window.width", 1280), 1280);  // first start
+    Preferences::SetInt("window.width", 1600);
+    Preferences::SetBool("window.fullScreen", true);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Load(file);
+    EXPECT_EQ(Preferences::GetInt("window.width", 1280), 1600);
+    EXPECT_TRUE(Preferences::GetBool("window.fullScreen", false));
+    EXPECT_EQ(Preferences::GetInt("window.fullScreen", 7), 7);  // a value of another kind counts as missing
+    std::ofstream(file) << "{ not json";
+    Preferences::Load(file);
+    EXPECT_EQ(Preferences::GetInt("window.width", 1280), 1280);
+    EXPECT_TRUE(Preferences::Save());  // the broken file is replaced
+    Preferences::Load(file);
+    EXPECT_EQ(Preferences::GetInt("window.width", 1280), 1280);
+    std::filesystem::remove_all(dir);
+}
+}  // namespace
+
+namespace {
+TEST(SettingsTest, NumbersOutOfRangeGiveTheFallback) {
+    const struct {
+        nlohmann::json value;
+        int asInt;
+        float asFloat;
+    } cases[] = {
+        {5, 5, 5.0f},        {2.5, -1, 2.5f},      {1e300, -1, -1.0f},
+        {-1e300, -1, -1.0f}, {3e9, -1, 3e9f},      {-2147483648.0, std::numeric_limits<int>::min(), -2147483648.0f},
+        {"7", -1, -1.0f},    {nullptr, -1, -1.0f},
+    };
+    for (const auto& c : cases) {
+        Settings::Set("test.number", c.value);
+        EXPECT_EQ(Settings::GetInt("test.number", -1), c.asInt) << c.value.dump();
+        EXPECT_EQ(Settings::GetFloat("test.number", -1), c.asFloat) << c.value.dump();
+    }
+    Settings::Set("test", nullptr);
 }
 }  // namespace

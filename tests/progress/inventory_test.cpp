@@ -2,9 +2,9 @@
 // item catalogue.
 #include <gtest/gtest.h>
 
+#include "engine/layout.h"
 #include "engine/resources.h"
 #include "engine/time.h"
-#include "game/progress/list_pages.h"
 #include "progress_fixture.h"
 
 namespace {
@@ -74,22 +74,21 @@ TEST_F(InventoryTest, TheListKeepsTheOrderItemsWereFirstAdded) {
     EXPECT_GT(Find("ItemSlot_Item_Index_ColdMedicine")->rect.y, Find("ItemSlot_Item_Index_Fan")->rect.y);
 }
 
-TEST_F(InventoryTest, MoreItemsThanAPageHoldsArePaged) {
+TEST_F(InventoryTest, MoreItemsThanTheWindowHoldsScroll) {
     for (int i = 0; i < 7; ++i) Data().AdditemToInventory("Foreign_" + std::to_string(i), 1);
     Click("InventoryButton");
     EXPECT_EQ(Time::timeScale, 0);
-    auto* pages = Find("SlotTransform")->GetComponent<ListPages>();
-    ASSERT_EQ(pages->PageCount(), 2);
-    EXPECT_TRUE(IsActive("InventoryPanel/Panel/PageControls"));
-    EXPECT_EQ(TextOf("InventoryPanel/Panel/PageControls/PageText"), "1 / 2");
-    EXPECT_TRUE(IsActive("ItemSlot_Foreign_5"));
-    EXPECT_FALSE(IsActive("ItemSlot_Foreign_6"));
-    Click("InventoryPanel/Panel/PageControls/NextPage");
-    EXPECT_FALSE(IsActive("ItemSlot_Foreign_0"));
-    EXPECT_TRUE(IsActive("ItemSlot_Foreign_6"));
-    EXPECT_EQ(Find("ItemSlot_Foreign_6")->rect.y, 0);
-    EXPECT_FALSE(Find("InventoryPanel/Panel/PageControls/NextPage")->GetComponent<Button>()->interactable);
-    EXPECT_EQ(TextOf("InventoryPanel/Panel/PageControls/PageText"), "2 / 2");
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(IsActive("ItemSlot_Foreign_" + std::to_string(i))) << i;
+    // Two columns: the seventh item starts the fourth row, below what the window shows at first.
+    const Rect seventh = Find("ItemSlot_Foreign_6")->rect;
+    EXPECT_EQ(seventh.x, 0);
+    EXPECT_GT(seventh.y, Find("ItemList")->rect.h - seventh.h);
+    auto* scroll = Find("ItemList")->GetComponent<ScrollView>();
+    Frames(1);
+    ASSERT_GT(scroll->MaxScroll(), 0);
+    scroll->ScrollTo(scroll->MaxScroll());
+    EXPECT_EQ(WorldRect(Find("ItemSlot_Foreign_6")).y + seventh.h,
+              WorldRect(Find("ItemList")).y + Find("ItemList")->rect.h);  // the last row at the bottom edge
     Press("InventoryOpenClose.CloseInventoryPanel");
     EXPECT_FALSE(IsActive("InventoryPanel"));
     EXPECT_EQ(Time::timeScale, 1);

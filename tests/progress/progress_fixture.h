@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/global_controller.h"
+#include "game/core/message_log.h"
 #include "game/core/player_data.h"
 #include "game/progress/achievement_list.h"
 #include "game/progress/items.h"
@@ -26,8 +27,8 @@ public:  // the helpers are used inside case tables too
     ItemController& Items() const { return *ItemController::Instance(); }
     AchievementSync& List() const { return *Stats().Sync; }
 
-    std::string Log() const { return TextOf("MsgText"); }
-    // How often the log holds `part`.
+    std::string Log() const { return MSGcontroller::Instance()->LogText(); }
+    // How often the log holds `part` (every entry, also those the panel shows as one run).
     int InLog(const std::string& part) const {
         const std::string text = Log();
         int n = 0;

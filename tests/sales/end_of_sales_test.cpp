@@ -1,6 +1,8 @@
 // The end of a sale: the view, the archive entry, the reset for the next title, and the works panel.
 #include <gtest/gtest.h>
 
+#include "engine/layout.h"
+
 #include "engine/resources.h"
 #include "game/core/game_options.h"
 #include "game/development/type_matching.h"
@@ -132,11 +134,12 @@ TEST_F(EndOfSalesTest, ArchiveEntriesAreNumberedInOrder) {
     EXPECT_EQ(Data().GamesaveNum, 2);
 }
 
-TEST_F(EndOfSalesTest, TheWorksPanelListsEachTitleOnceAPageAtATime) {
+TEST_F(EndOfSalesTest, TheWorksPanelListsEachTitleOnceInAListThatScrolls) {
     Press("WorksOpenClose.OpenWorksPanelShow");
     Frames(1);
     EXPECT_TRUE(IsActive("NoWorks"));
-    EXPECT_FALSE(IsActive("WorksPanel/PageControls"));
+    auto* scroll = Find("WorksList")->GetComponent<ScrollView>();
+    EXPECT_EQ(scroll->MaxScroll(), 0);
     Press("WorksOpenClose.CloseWorksPanelShow");
     for (int i = 1; i <= 7; ++i)
         Data().StoreInformation("作品" + std::to_string(i), "竞速", "滑雪", 8, 1000.0 * i, 10 * i, "银牌",
@@ -157,15 +160,12 @@ TEST_F(EndOfSalesTest, TheWorksPanelListsEachTitleOnceAPageAtATime) {
     EXPECT_EQ(first->Find("FansBackground/Fans")->GetComponent<Text>()->text, "10");
     EXPECT_EQ(first->FindChild("jiangxiang")->GetComponent<Text>()->text, "银牌");
     EXPECT_EQ(first->FindChild("icon")->GetComponent<Image>()->sprite, Resources::LoadSprite("SuCai3/竞速"));
-    // Five rows a page.
-    EXPECT_TRUE(IsActive("WorksPanel/PageControls"));
-    EXPECT_EQ(TextOf("WorksPanel/PageControls/PageText"), "1 / 2");
-    EXPECT_TRUE(first->activeSelf());
-    Click("WorksPanel/PageControls/NextPage");
-    Frames(1);
-    EXPECT_EQ(TextOf("WorksPanel/PageControls/PageText"), "2 / 2");
-    EXPECT_FALSE(first->activeSelf());
-    EXPECT_TRUE(Find("ButtonN")->children().back()->activeSelf());
+    // One below the other; seven rows are more than the panel shows at once, so the list scrolls to the last.
+    GameObject* last = Find("ButtonN")->children().back().get();
+    EXPECT_EQ(last->rect.y, 6 * (first->rect.h + 12));
+    ASSERT_GT(scroll->MaxScroll(), 0);
+    scroll->ScrollTo(scroll->MaxScroll());
+    EXPECT_EQ(WorldRect(last).y + last->rect.h, WorldRect(Find("WorksList")).y + Find("WorksList")->rect.h);
 }
 
 TEST_F(EndOfSalesTest, TheSummaryNamesThePlayersLevel) {
@@ -198,7 +198,7 @@ TEST_F(EndOfSalesTest, ThePlainNameListAddsAFullSetOnEveryCall) {
     Press("WorksOpenClose.OpenWorksPanelShow");
     Press("WorksInformation.abc");
     Press("WorksInformation.abc");
-    GameObject* root = Find("WorksNames/Root");
+    GameObject* root = Find("WorksNames/NameList/Root");
     ASSERT_EQ(root->children().size(), 4u);
     EXPECT_EQ(root->children()[2]->Find("WorksNameBackground/WorksName")->GetComponent<Text>()->text, "甲");
 }

@@ -76,6 +76,31 @@ TEST_F(AccountLoginTest, AnInteractiveSignInIsKeptAndOpensTheMenu) {
     EXPECT_FALSE(IsActive("Denglujiemian"));
 }
 
+// The stored token is a credential: the file is the player's alone, even where an older file was readable by
+// everyone, and a link at its name is replaced rather than written through.
+TEST_F(AccountLoginTest, TheStoredSignInIsReadableOnlyByThePlayer) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = dataDir / "elsewhere.txt";
+    std::ofstream(elsewhere) << "untouched";
+    for (const bool link : {false, true}) {
+        fs::remove(AccountFile());
+        if (link) {
+            fs::create_symlink(elsewhere, AccountFile());
+        } else {
+            std::ofstream(AccountFile()) << "{}";
+            fs::permissions(AccountFile(), fs::perms(0644));
+        }
+        SignInAs("小明");
+        EXPECT_EQ(fs::status(AccountFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(AccountFile())));
+        EXPECT_NE(ReadAccountFile().find("小明"), std::string::npos);
+        Press("ZhanghaoDenglu.tuichu");
+        Frames(2);
+    }
+    std::ifstream in(elsewhere);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
+}
+
 TEST_F(AccountLoginTest, CancellingLogsTheCodeAndKeepsTheLoginScreen) {
     Press("ZhanghaoDenglu.denlgu");
     Frames(2);

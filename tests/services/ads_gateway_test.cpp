@@ -49,7 +49,7 @@ protected:
         Time::Reset();
         Ads::callbacks().clear();
         Ads::canReward = false;
-        Debug::SetEcho(false);
+        Debug::SetEcho(LogEcho::None);
         Debug::SetObserver([this](LogLevel level, std::string_view line) {
             log.emplace_back(line);
             if (level == LogLevel::Error) errors.emplace_back(line);

@@ -174,6 +174,16 @@ TEST_F(ConsentTest, OnlyAUserInTheEuWithoutADecisionIsAsked) {
     EXPECT_EQ(Service().consentLevel(), LocalAdService::kConsentGiven);
 }
 
+TEST_F(ConsentTest, ALocationCodeThatIsNoIntegerCountsAsOutsideTheEu) {
+    for (const double code : {1e300, -1e300, 2.5}) {
+        Settings::Set("ads.locationCode", code);
+        LoadScene();
+        Frames(1);
+        EXPECT_EQ(Service().locationCode, LocalAdService::kLocationOutsideEu) << code;
+        EXPECT_FALSE(IsActive("AdConsent")) << code;
+    }
+}
+
 TEST_F(ConsentTest, AnUnreadableAnswerAsksAgain) {
     std::ofstream(ConsentFile()) << "{ not json";
     Settings::Set("ads.locationCode", LocalAdService::kLocationEu);

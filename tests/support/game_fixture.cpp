@@ -24,7 +24,7 @@ void GameFixture::SetUp() {
     BootOptions options;
     options.dataDir = dataDir;
     options.seed = 12345;
-    options.echoLog = false;
+    options.echoLog = LogEcho::None;
     BootGame(options);
     LocalClock::SetSource([] { return LocalTime{14, 3, 27}; });
     Debug::SetObserver([this](LogLevel, std::string_view line) { log_.emplace_back(line); });

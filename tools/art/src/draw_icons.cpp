@@ -142,6 +142,11 @@ void drawIconPermit(Canvas& c) {
     c.fill(star({56, 62}, 6, 2.6f, 5), coral);
 }
 
+void drawIconMenu(Canvas& c) {
+    disc(c, navy);
+    for (float y : {32.0f, 48.0f, 64.0f}) c.fill(line({30, y}, {66, y}, 7), kGlyph);
+}
+
 void drawIconClose(Canvas& c) {
     disc(c, coral);
     c.fill(line({32, 32}, {64, 64}, 10), kGlyph);

@@ -64,6 +64,7 @@ constexpr Picture kPictures[] = {
     {"Icons/video", 96, 96, art::drawIconVideo},
     {"Icons/permit", 96, 96, art::drawIconPermit},
     {"Icons/close", 96, 96, art::drawIconClose},
+    {"Icons/menu", 96, 96, art::drawIconMenu},
     {"Icons/advertising", 96, 96, art::drawIconAdvertising},
     {"Icons/streamer", 96, 96, art::drawIconStreamer},
     {"Icons/worldwide", 96, 96, art::drawIconWorldwide},

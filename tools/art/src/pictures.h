@@ -57,6 +57,7 @@ void drawIconLock(Canvas& c);
 void drawIconVideo(Canvas& c);
 void drawIconPermit(Canvas& c);
 void drawIconClose(Canvas& c);
+void drawIconMenu(Canvas& c);
 void drawIconAdvertising(Canvas& c);
 void drawIconStreamer(Canvas& c);
 void drawIconWorldwide(Canvas& c);

@@ -1,0 +1,82 @@
+#include "app/text_layout.h"
+
+#include <string_view>
+
+#include "engine/utf8.h"
+
+namespace text_layout {
+namespace {
+bool Closing(uint32_t cp) {
+    return std::u32string_view(U"。，、！？；：）」』》”’.,!?;:)").find(static_cast<char32_t>(cp)) !=
+           std::u32string_view::npos;
+}
+
+void BreakParagraph(const std::vector<uint32_t>& para, float width, const Advance& advance,
+                    std::vector<std::string>& out) {
+    std::vector<uint32_t> line;
+    float lineW = 0;
+    size_t lastSpace = std::string::npos;  // index in `line`
+    auto flush = [&](size_t count) {
+        std::string s;
+        for (size_t i = 0; i < count; ++i) utf8::Append(s, line[i]);
+        out.push_back(std::move(s));
+    };
+    for (uint32_t cp : para) {
+        const float adv = advance(cp);
+        if (width > 0 && lineW + adv > width && !line.empty() && !Closing(cp)) {
+            if (lastSpace != std::string::npos && cp < 0x80 && cp != ' ') {
+                // Move the last Latin word to the next line.
+                flush(lastSpace);
+                line.erase(line.begin(), line.begin() + static_cast<long>(lastSpace) + 1);
+            } else {
+                flush(line.size());
+                line.clear();
+            }
+            lastSpace = std::string::npos;
+            lineW = 0;
+            for (uint32_t c : line) lineW += advance(c);
+            if (cp == ' ' && line.empty()) continue;  // no line starts with the space that broke it
+        }
+        if (cp == ' ') lastSpace = line.size();
+        line.push_back(cp);
+        lineW += adv;
+    }
+    flush(line.size());
+}
+}  // namespace
+
+std::vector<std::string> BreakLines(const std::string& text, float width, const Advance& advance) {
+    std::vector<std::string> out;
+    std::vector<uint32_t> para;
+    for (uint32_t cp : utf8::Decode(text)) {
+        if (cp == '\n') {
+            BreakParagraph(para, width, advance, out);
+            para.clear();
+        } else {
+            para.push_back(cp);
+        }
+    }
+    BreakParagraph(para, width, advance, out);
+    return out;
+}
+
+float Width(const std::string& line, const Advance& advance) {
+    float w = 0;
+    for (uint32_t cp : utf8::Decode(line)) w += advance(cp);
+    return w;
+}
+
+std::string Ellipsize(const std::string& line, float width, const Advance& advance) {
+    if (Width(line, advance) <= width) return line;
+    const float budget = width - advance(0x2026);
+    std::string out;
+    float w = 0;
+    for (uint32_t cp : utf8::Decode(line)) {
+        const float adv = advance(cp);
+        if (w + adv > budget) break;
+        utf8::Append(out, cp);
+        w += adv;
+    }
+    return out + "…";
+}
+}  // namespace text_layout

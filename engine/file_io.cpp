@@ -1,0 +1,42 @@
+#include "engine/file_io.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace file_io {
+
+bool RemoveIfPresent(const std::filesystem::path& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+int CreateExclusive(const std::filesystem::path& path, mode_t mode) {
+    if (!RemoveIfPresent(path)) return -1;
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool WriteNewFile(const std::filesystem::path& path, const std::string& text, mode_t mode) {
+    const int fd = CreateExclusive(path, mode);
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, text);
+    const int writeErrno = errno;
+    if (::close(fd) != 0 && written) return false;
+    errno = writeErrno;
+    return written;
+}
+
+}  // namespace file_io

@@ -1,0 +1,52 @@
+#include "game/core/game_menu.h"
+
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "game/core/global_controller.h"
+#include "game/core/pause.h"
+#include "game/core/widget_helpers.h"
+
+namespace {
+void Hold(bool held) {
+    if (auto* pause = GamePause::Instance()) pause->SetMenuHold(held);
+}
+bool SaveNow() {
+    auto* g = GlobalController::Instance();
+    return !g || g->SaveOnQuit();
+}
+}  // namespace
+
+void GameMenu::Open() {
+    if (isOpen()) return;
+    quitUnsaved_ = false;
+    SetText(status, "");
+    SetActive(panel, true);
+    Hold(true);
+}
+
+void GameMenu::Continue() {
+    SetActive(panel, false);
+    Hold(false);
+}
+
+void GameMenu::SaveGame() {
+    // A failed save also shows the save notice with its reason.
+    SetText(status, SaveNow() ? "游戏已保存。" : "保存失败，原存档保持不变。");
+}
+
+void GameMenu::BackToMenu() {
+    if (!SaveNow()) {
+        SetText(status, "保存失败，没有离开游戏。可以再试一次，或直接退出。");
+        return;
+    }
+    SceneManager::LoadScene("CaiDan");
+}
+
+void GameMenu::QuitGame() {
+    if (!SaveNow() && !quitUnsaved_) {
+        quitUnsaved_ = true;
+        SetText(status, "保存失败，原存档保持不变。再按一次退出游戏将不保存直接退出。");
+        return;
+    }
+    Application::Quit();
+}

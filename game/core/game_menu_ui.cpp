@@ -1,0 +1,76 @@
+#include "game/core/game_menu_ui.h"
+
+#include "game/core/game_menu.h"
+#include "game/core/keyboard.h"
+#include "game/core/pause.h"
+#include "game/core/ui_kit.h"
+
+namespace {
+using namespace ui;
+
+// A small plate under the top bar: two bars, "已暂停" and how to go on. A click on it resumes too.
+GameObject* BuildPauseMark(GameSceneLayers& layers, GamePause& pause) {
+    constexpr float w = 236, h = 44;
+    GameObject* mark = Panel(layers.notices, "PauseMark", {(1280 - w) / 2, 68, w, h}, palette::TopBar, h / 2);
+    mark->GetComponent<Image>()->outlineColor = palette::TopBarText.WithAlpha(0.6f);
+    mark->GetComponent<Image>()->outlineWidth = 2;
+    mark->AddComponent<Button>()->onClick.Add(&pause, "GamePause.Resume", &GamePause::Resume);
+    SetTooltip(mark, "游戏已暂停：点这里或按空格键继续");
+    for (float x : {22.0f, 34.0f})
+        Panel(mark, "Bar", {x, 12, 7, 20}, palette::TopBarText, 2)->GetComponent<Image>()->raycastTarget = false;
+    Label(mark, "Text", {52, 0, 80, h}, "已暂停", type::Body, palette::TopBarText);
+    Label(mark, "Hint", {130, 0, 94, h}, "空格键继续", type::Small, palette::TopBarText.WithAlpha(0.7f));
+    mark->SetActive(false);
+    return mark;
+}
+
+void BuildMenuDialog(GameSceneLayers& layers, GameMenu& menu) {
+    constexpr float w = 420, h = 440, bw = 300, x = (w - bw) / 2;
+    Modal m = MakeModal(layers.panels, "GameMenuWindow", w, h, "游戏菜单");
+    struct Row {
+        const char* name;
+        const char* label;
+        ButtonStyle style;
+        void (GameMenu::*handler)();
+        const char* handlerName;
+    };
+    const Row rows[] = {
+        {"Continue", "继续", ButtonStyle::Primary, &GameMenu::Continue, "GameMenu.Continue"},
+        {"SaveGame", "保存", ButtonStyle::Secondary, &GameMenu::SaveGame, "GameMenu.SaveGame"},
+        {"BackToMenu", "返回主菜单", ButtonStyle::Neutral, &GameMenu::BackToMenu, "GameMenu.BackToMenu"},
+        {"QuitGame", "退出游戏", ButtonStyle::Neutral, &GameMenu::QuitGame, "GameMenu.QuitGame"},
+    };
+    float y = 76;
+    for (const Row& row : rows) {
+        Button* b = MakeButton(m.panel, row.name, {x, y, bw, ButtonH}, row.label, row.style);
+        b->onClick.Add(&menu, row.handlerName, row.handler);
+        if (row.handler == &GameMenu::Continue) SetWayOut(m.panel, b);
+        y += ButtonH + 16;
+    }
+    SetTooltip(m.panel->FindChild("BackToMenu"), "先保存，再回到标题菜单");
+    SetTooltip(m.panel->FindChild("QuitGame"), "先保存，再关闭游戏");
+    menu.status =
+        Label(m.panel, "Status", {Pad, y, w - 2 * Pad, 44}, "", type::Small, palette::Secondary, TextAlign::Center);
+    menu.status->wrap = true;
+    Label(m.panel, "Keys", {Pad, h - 42, w - 2 * Pad, 28}, "Esc 继续 · 空格 暂停 · F11 全屏", type::Small,
+          palette::SoftInk, TextAlign::Center);
+    m.Show(false);
+    menu.panel = m.root;
+}
+}  // namespace
+
+void BuildGameMenuUi(GameSceneLayers& layers) {
+    GameObject* c = layers.controllers;
+    auto* pause = c->CreateChild("GamePause")->AddComponent<GamePause>();
+    pause->mark = BuildPauseMark(layers, *pause);
+    auto* menu = c->CreateChild("GameMenu")->AddComponent<GameMenu>();
+    BuildMenuDialog(layers, *menu);
+
+    Button* open = IconButton(layers.BottomBarCorner(), "GameMenuButton", {172, 8, 100, 94}, "Icons/menu", "菜单");
+    open->onClick.Add(menu, "GameMenu.Open", &GameMenu::Open);
+    SetTooltip(open->gameObject(), "游戏菜单（Esc）：保存、返回主菜单、退出游戏");
+
+    auto* keys = c->CreateChild("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
+    keys->onEscape = [menu] { menu->Open(); };
+    keys->onSpace = [pause] { pause->Toggle(); };
+}
