@@ -133,11 +133,14 @@ ChartLayout LayoutChart(const Chart& chart, Rect rect) {
         const float labelW = widest + kLabelGap;
         const size_t every = std::max<size_t>(1, static_cast<size_t>(std::ceil(labelW / slot)));
         const size_t count = std::min(n, chart.labels.size());
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = count; i-- > 0;) {
             if ((n - 1 - i) % every != 0 || chart.labels[i].empty()) continue;
-            const Rect r{layout.marks[i].point.x - labelW / 2, plot.y + plot.h + 2, labelW, lineH};
-            layout.labels.push_back({Clamped(r, rect), chart.labels[i]});
+            const Rect r = Clamped({layout.marks[i].point.x - labelW / 2, plot.y + plot.h + 2, labelW, lineH}, rect);
+            // One held in from the edge may reach its neighbour: the neighbour gives way.
+            if (!layout.labels.empty() && r.x + r.w > layout.labels.back().rect.x) continue;
+            layout.labels.push_back({r, chart.labels[i]});
         }
+        std::reverse(layout.labels.begin(), layout.labels.end());
     }
 
     if (picked >= 0) {

@@ -1,6 +1,7 @@
 #include "game/sales/history_files.h"
 
 #include "engine/log.h"
+#include "engine/platform.h"
 #include "game/core/controller_call.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
@@ -60,7 +61,8 @@ std::optional<TitleSales> SalesHistory::Read(int saveNum) {
 }
 
 void SalesHistory::Write(const TitleSales& sales) {
-    if (folder_.empty()) return;
+    // A game that did not start properly leaves the files on disk as they are, as it leaves the save.
+    if (folder_.empty() || !Application::fatalError().empty()) return;
     const SaveWriteResult result = WriteSaveFileAtomic(FileOf(sales.saveNum), TitleSalesToText(sales));
     if (result.ok) return;
     // The history stays in memory; the next step writes it whole again.
