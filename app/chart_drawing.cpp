@@ -43,8 +43,12 @@ void DrawChart(ImDrawList* dl, const Chart& chart, const Rect& rect, const Chart
         for (const auto& mark : layout.marks) points.push_back(pen.ToScreen(mark.point.x, mark.point.y));
         const ImU32 fill = Im(chart.barColor.WithAlpha(0.18f));
         const float zero = pen.ToScreen(0, layout.zeroY).y;
+        // The strips share their edges: smoothed edges would show as seams between them.
+        const ImDrawListFlags flags = dl->Flags;
+        dl->Flags &= ~ImDrawListFlags_AntiAliasedFill;
         for (size_t i = 1; i < points.size(); ++i)
             dl->AddQuadFilled(points[i - 1], points[i], ImVec2(points[i].x, zero), ImVec2(points[i - 1].x, zero), fill);
+        dl->Flags = flags;
         dl->AddPolyline(points.data(), static_cast<int>(points.size()), Im(chart.barColor), 0, 2 * pen.scale);
         if (points.size() == 1) dl->AddCircleFilled(points[0], 3 * pen.scale, Im(chart.barColor));
         for (size_t i = 0; i < points.size(); ++i)
@@ -53,6 +57,11 @@ void DrawChart(ImDrawList* dl, const Chart& chart, const Rect& rect, const Chart
 
     if (!pen.text) return;
     for (const auto& label : layout.labels) pen.text(label.text, label.rect, size, chart.labelColor, TextAlign::Center);
-    if (!layout.highlight.text.empty())
-        pen.text(layout.highlight.text, layout.highlight.rect, size, chart.highlightColor, TextAlign::Center);
+    if (!layout.highlight.text.empty()) {
+        const Rect& r = layout.highlight.rect;
+        if (chart.plateColor.a > 0)
+            dl->AddRectFilled(pen.ToScreen(r.x, r.y), pen.ToScreen(r.x + r.w, r.y + r.h), Im(chart.plateColor),
+                              4 * pen.scale);
+        pen.text(layout.highlight.text, r, size, chart.highlightColor, TextAlign::Center);
+    }
 }

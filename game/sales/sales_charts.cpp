@@ -12,7 +12,8 @@ void ShowDailySales(Chart& chart, const TitleSales* sales, DailyMeasure measure)
     chart.labels.clear();
     chart.format = CountText;
     chart.highlight = Chart::kLatest;
-    chart.emptyText = sales ? "还没有销售" : "没有这款游戏的销售记录";
+    // A history without steps is one whose file was lost during the sale: it fills again from the next step.
+    chart.emptyText = sales ? "等待下一次销售" : "没有这款游戏的销售记录";
     if (!sales) return;
     for (const SalesDay& day : DailyTotals(*sales)) {
         chart.values.push_back(measure == DailyMeasure::Copies ? day.copies : day.paid);

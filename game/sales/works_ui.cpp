@@ -48,6 +48,7 @@ GameObject* RowTemplate(Scene& scene) {
     ui::Label(row, "jiangxiang", {688, 6, 46, 48}, "", ui::type::Small, ui::palette::SoftInk);
     auto* pick = row->AddComponent<WorksRowPick>();
     row->AddComponent<Button>()->onClick.Add(pick, "WorksRowPick.Pick", &WorksRowPick::Pick);
+    ui::SetTooltip(row, "点击在右边查看这款作品每天的销量和收入");
     return row;
 }
 
