@@ -5,8 +5,10 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/sound.h"
 #include "engine/time.h"
 #include "game/core/controller_call.h"
+#include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
@@ -101,6 +103,7 @@ void GlobalController::ShowSeason() {
 void GlobalController::ChargeMonth() {
     PlayerData& d = *Data;
     SetActive(meiyuefeiyong, true);
+    Sound::PlayEffect(sounds::MonthlyCharge);
     if (d.Qinglv) {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent - d.Meiyuebaoyangfei;
         SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
@@ -220,6 +223,7 @@ void GlobalController::CheckWhetherTheGameIsBeingDeveloped() {
 void GlobalController::pochanchuli() {
     PlayerData& d = *Data;
     SetActive(pochanjiemian, true);
+    Sound::PlayEffect(sounds::BankruptcyWarning);
     SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
     d.pochanshengyutianshu -= 1;
     if (d.pochanshengyutianshu <= 0) {

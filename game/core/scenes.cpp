@@ -1,9 +1,11 @@
 #include "game/core/scenes.h"
 
 #include "engine/resources.h"
+#include "engine/sound.h"
 #include "game/company/company_ui.h"
 #include "game/core/core_tools_ui.h"
 #include "game/core/game_menu_ui.h"
+#include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/keyboard.h"
 #include "game/core/language.h"
@@ -12,6 +14,8 @@
 #include "game/core/save_controller.h"
 #include "game/core/save_notice_ui.h"
 #include "game/core/save_reset_ui.h"
+#include "game/core/sound_panel.h"
+#include "game/core/sound_panel_ui.h"
 #include "game/core/ui_kit.h"
 #include "game/development/development_ui.h"
 #include "game/growth/study_window_ui.h"
@@ -94,6 +98,7 @@ void BuildGameScene(Scene& scene) {
     BuildGameMenuUi(layers);
 
     root->CreateChild("GlobalController")->Attach(std::move(global));
+    Sound::PlayMusic(sounds::Music);
 }
 
 void BuildMenuScene(Scene& scene) {
@@ -103,7 +108,7 @@ void BuildMenuScene(Scene& scene) {
     ui::Panel(root, "Shade", {0, 0, 1280, 720}, ui::palette::TopBar.WithAlpha(0.35f), 0)
         ->GetComponent<Image>()
         ->raycastTarget = false;
-    GameObject* menu = ui::Panel(root, "Menu", {440, 150, 400, 420});
+    GameObject* menu = ui::Panel(root, "Menu", {440, 116, 400, 488});
     menu->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     menu->GetComponent<Image>()->outlineWidth = 2;
     ui::Label(menu, "Title", {0, 24, 400, 44}, "独立游戏工作室", 38, ui::palette::Ink, TextAlign::Center);
@@ -120,12 +125,16 @@ void BuildMenuScene(Scene& scene) {
         ->onClick.Add(menuController, "Fangchenmi.qiehuanchangjing", &Fangchenmi::qiehuanchangjing);
     BuildSaveResetUi(layers);
     BuildServicesMenuUi(layers);
+    SoundPanel* sound = BuildSoundPanelUi(dialogs, controllers);
+    layers.AddMenuButton("Sound", "声音")->onClick.Add(sound, "SoundPanel.Open", &SoundPanel::Open);
     layers.AddMenuButton("ExitGame", "退出游戏")
         ->onClick.Add(menuController, "Fangchenmi.OnExitGame", &Fangchenmi::OnExitGame);
+    Sound::PlayMusic(sounds::Music);
 }
 }  // namespace
 
 void RegisterScenes() {
+    Sound::SetClickEffect(sounds::Click);
     SceneManager::Register("SampleScene", BuildGameScene);
     SceneManager::Register("CaiDan", BuildMenuScene);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/resources.h"
 #include "engine/settings.h"
+#include "engine/sound.h"
+#include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/save_controller.h"
 #include "game/core/ui_kit.h"
@@ -132,6 +134,7 @@ void ShiWuTili::RedrawStamina() {
 
 void ShiWuTili::ApplyEffect(int number) {
     PlayerData& d = *data;
+    Sound::PlayEffect(sounds::Purchase);
     switch (number) {
         case 1:
         case 2:

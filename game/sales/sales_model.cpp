@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/resources.h"
+#include "engine/sound.h"
 #include "game/company/company.h"
 #include "game/core/controller_call.h"
+#include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
@@ -82,8 +84,10 @@ void MoneyJiSuan::MoneySuanFa() {
     d.MaiChuNum = (d.Jiqiao_shoumai_num * r * d.AjiageDengji * d.APlayerNum * d.GameZengjiaXiaoLiang * company +
                    static_cast<double>(d.Fans_Num)) /
                   FirstDayDivisor(r);
-    d.Money += static_cast<float>(R(d.MaiChuNum)) * static_cast<float>(d.LinShiShouJia);
+    const double revenue = static_cast<float>(R(d.MaiChuNum)) * static_cast<float>(d.LinShiShouJia);
+    d.Money += revenue;
     d.Money_Num = d.Money;
+    if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
     SetText(Fenshu_Show, CountText(d.MaiChuNum));
 }
 
@@ -103,8 +107,10 @@ void MoneyJiSuan::ShengYuFenShu() {
     d.HouXuZongMaiChujiaNum = R32Sum(d.HouXuZongMaiChuNum, d.MaiChuNum);
     d.MaiChuNum_FenShu = R32Product(d.MaiChuNum, d.LinShiShouJia);
     d.HuoDeMoney = d.MaiChuNum_FenShu + R32Product(d.HouXuZongMaiChuNum, d.LinShiShouJia);
-    d.Money += R32Product(d.HouXuMaiChuNum, d.LinShiShouJia);
+    const double revenue = R32Product(d.HouXuMaiChuNum, d.LinShiShouJia);
+    d.Money += revenue;
     d.Money_Num = d.Money;
+    if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
     SetText(Fenshu_Show, CountText(d.HouXuZongMaiChujiaNum));
     SetText(MoneyShow, GlobalController::MoneyDisplay(d.Money));
     RedrawTopBar();
