@@ -22,10 +22,6 @@ protected:
         GameFixture::SetUp();
         LoadScene();
     }
-    void Key(KeyCode key) {
-        Input::PressKey(key);
-        Frames(1);
-    }
     void Slide(const std::string& path, float value) {
         Find(path)->GetComponent<Slider>()->SetValue(value);
         Frames(1);

@@ -64,6 +64,11 @@ void GameFixture::Frames(int n) {
     for (int i = 0; i < n; ++i) SceneManager::Frame(1.0f / 60);
 }
 
+void GameFixture::Key(KeyCode key) {
+    Input::PressKey(key);
+    Frames(1);
+}
+
 void GameFixture::Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
 
 void GameFixture::Ticks(int hours) {

@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/platform.h"
 #include "engine/widgets.h"
 
 class GlobalController;
@@ -35,6 +36,7 @@ protected:
     GameObject* Find(const std::string& path) const;  // `/` path from the scene root, or a unique name
     void Click(const std::string& path);              // clicks a button or a toggle as the player would
     void Press(const std::string& handler);           // clicks the one active button bound to the handler
+    void Key(KeyCode key);                            // presses a key for one frame, as the runner's `key` does
     std::string TextOf(const std::string& path) const;
     bool IsActive(const std::string& path) const;
 

@@ -17,9 +17,10 @@ Buffer note(double pitch, double seconds, const Envelope& e, const std::vector<P
     return tone(R, midiHz(pitch), seconds, e, partials);
 }
 
-// Finishes a sound: its start and the end of its echo faded, its level set so that every effect sits where it
-// belongs next to the music.
-Buffer finish(Buffer b, float level) {
+// Finishes a sound: the room's echo added (`wet` 0: none), its start and the end of its echo faded, its level set
+// so that every effect sits where it belongs next to the music.
+Buffer finish(Buffer b, float level, double wet = 0, double room = 0) {
+    if (wet > 0) reverb(b, wet, room);
     b.fade(0.002, 0.08);
     b.normalize(level);
     return b;
@@ -46,8 +47,7 @@ Buffer purchase() {
     b.mix(fmTone(R, midiHz(96), 0.7, ring, 1.41, 2.2, 0.05), 0.105, 0.6f);   // C7
     for (int i = 0; i < 5; ++i)                                              // coins settling
         b.mix(note(100 + (i % 3) * 2, 0.08, {0.001, 0.02, 0.01}, kGlockenspiel), 0.16 + 0.045 * i, 0.12f);
-    reverb(b, 0.18, 0.4);
-    return finish(b, 0.55f);
+    return finish(b, 0.55f, 0.18, 0.4);
 }
 
 Buffer studySuccess() {
@@ -56,8 +56,7 @@ Buffer studySuccess() {
     b.mix(note(76, 0.45, e, kMarimba), 0);         // E5
     b.mix(note(81, 0.5, e, kMarimba), 0.1);        // A5
     b.mix(note(88, 0.4, e, kMarimba), 0.1, 0.2f);  // a soft octave over it
-    reverb(b, 0.2, 0.5);
-    return finish(b, 0.5f);
+    return finish(b, 0.5f, 0.2, 0.5);
 }
 
 Buffer levelUp() {
@@ -69,8 +68,7 @@ Buffer levelUp() {
               0.075 * i, last ? 0.8f : 0.6f);
     }
     b.mix(note(96, 0.6, {0.002, 0.2, 0.1}, kGlockenspiel), 0.225, 0.25f);  // the sparkle on top
-    reverb(b, 0.25, 0.6);
-    return finish(b, 0.58f);
+    return finish(b, 0.58f, 0.25, 0.6);
 }
 
 Buffer developmentDone() {
@@ -81,8 +79,7 @@ Buffer developmentDone() {
     for (double p : {60.0, 64.0, 67.0, 72.0}) b.mix(note(p, 1.6, held, kHorn), 0.22, 0.28f);  // C major
     b.mix(fmTone(R, midiHz(84), 1.2, {0.003, 0.4, 0.3}, 1, 1.2, 0.2), 0.22, 0.35f);
     lowpass(b, 5000);
-    reverb(b, 0.3, 0.7);
-    return finish(b, 0.6f);
+    return finish(b, 0.6f, 0.3, 0.7);
 }
 
 Buffer revenue() {
@@ -91,8 +88,7 @@ Buffer revenue() {
     b.mix(fmTone(R, midiHz(95), 0.25, e, 1.41, 1.5, 0.03), 0);           // B6
     b.mix(fmTone(R, midiHz(100), 0.3, e, 1.41, 1.5, 0.03), 0.07, 0.7f);  // E7
     lowpass(b, 7000);
-    reverb(b, 0.2, 0.4);
-    return finish(b, 0.26f);  // soft: it comes with every few sales steps
+    return finish(b, 0.26f, 0.2, 0.4);  // soft: it comes with every few sales steps
 }
 
 Buffer achievement() {
@@ -102,8 +98,7 @@ Buffer achievement() {
     const Envelope shine{0.01, 0.7, 0.4};
     for (double p : {72.0, 76.0, 79.0, 84.0})
         b.mix(fmTone(R, midiHz(p), 1.5, shine, 1, 0.9, 0.4), 0.24, 0.3f);  // the chord that stays
-    reverb(b, 0.3, 0.75);
-    return finish(b, 0.6f);
+    return finish(b, 0.6f, 0.3, 0.75);
 }
 
 Buffer monthlyCharge() {
@@ -115,8 +110,7 @@ Buffer monthlyCharge() {
     lowpass(swish, 1800);
     b.mix(swish, 0.05, 0.15f);
     lowpass(b, 2500);
-    reverb(b, 0.15, 0.4);
-    return finish(b, 0.45f);
+    return finish(b, 0.45f, 0.15, 0.4);
 }
 
 Buffer bankruptcyWarning() {
@@ -125,16 +119,14 @@ Buffer bankruptcyWarning() {
     for (int i = 0; i < 3; ++i) b.mix(note(i % 2 ? 65 : 69, 0.17, pulse, kSoftSquare), 0.25 * i, 0.5f);  // A4 F4
     b.mix(note(57, 0.5, {0.01, 0.25, 0.15}, kSoftSquare), 0.75, 0.55f);                                  // down to A3
     lowpass(b, 2200);
-    reverb(b, 0.15, 0.4);
-    return finish(b, 0.55f);
+    return finish(b, 0.55f, 0.15, 0.4);
 }
 
 Buffer videoEnd() {
     Buffer b(R, 1.2);
     b.mix(fmTone(R, midiHz(84), 1.1, {0.002, 0.38, 0.2}, 3.5, 1.4, 0.15), 0);         // C6 bell
     b.mix(fmTone(R, midiHz(91), 0.9, {0.002, 0.3, 0.2}, 3.5, 1.0, 0.15), 0.0, 0.3f);  // its fifth
-    reverb(b, 0.25, 0.6);
-    return finish(b, 0.5f);
+    return finish(b, 0.5f, 0.25, 0.6);
 }
 
 }  // namespace snd

@@ -56,7 +56,7 @@ Buffer calmMusic() {
                     true);
         // Bass on beats one and three.
         for (double beat : {0.0, 2.0})
-            mix.mix(tone(R, midiHz(chord.root), At(2.2), {0.02, 1.2, 0.3}, kBassTimbre), At(start + beat), 0.3f, true);
+            mix.mix(tone(R, midiHz(chord.root), At(2.2), {0.02, 1.2, 0.3}, kBassTimbre), At(start + beat), 0.22f, true);
         // Electric piano, softer off the beat.
         for (int i = 0; i < 8; ++i) {
             const double pitch = chord.tones[kArpeggio[i]] + 12;
