@@ -91,6 +91,7 @@ TEST_F(SaveSlotsTest, ThreeSlotsAreSavedAndLoadedIndependently) {
         SaveSlots::Choose(slot);
         LoadScene();
         EXPECT_EQ(SavaController::Instance()->VisitSlot(), slot);
+        EXPECT_EQ(TextOf("GameMenuWindow/Panel/Title"), "游戏菜单 · 存档 " + std::to_string(slot + 1));
         Data().Name = names[slot];
         Data().Money = 1000.0 * (slot + 1);
         ASSERT_TRUE(Global().SaveOnQuit());
