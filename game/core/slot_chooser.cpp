@@ -68,7 +68,7 @@ void SlotChooser::ShowCard(int slot) {
         SetText(c.fans, GlobalController::FansDisplay(s.fans));
         SetText(c.released, "已发售作品 " + std::to_string(s.released) + " 部");
     }
-    SetText(c.about, broken ? "这个存档和它的备份都无法读取，游戏进度没法继续。损坏的文件保存在：\n" + s.damagedFile +
+    SetText(c.about, broken ? "这个存档和它的备份都无法读取，这局游戏无法继续。损坏的文件保存在：\n" + s.damagedFile +
                                   "\n开始新游戏时它会被改名保留，不会被删除。"
                      : played ? ""
                               : "这里还没有游戏。开始一段新的独立游戏人生吧！");
@@ -120,8 +120,10 @@ void SlotChooser::ConfirmNewGame() {
 void SlotChooser::AskDelete(int slot) {
     if (!SaveSlots::IsSlot(slot)) return;
     pending = slot;
-    SetText(deleteMessage, "确定删除" + SlotLabel(slot) + "吗？" + WhoseGame(summaries[slot]) +
-                               "全部进度都会被删除，这个存档位会变成空的。此操作无法撤销。");
+    const bool broken = summaries[slot].state == State::Broken;
+    SetText(deleteMessage, "确定删除" + SlotLabel(slot) + " 吗？" +
+                               (broken ? "损坏的存档文件会被删除" : WhoseGame(summaries[slot]) + "全部进度都会被删除") +
+                               "，这个存档位会变成空的。此操作无法撤销。");
     ShowDeleteDialog(true);
 }
 

@@ -228,6 +228,9 @@ TEST_F(SaveSlotsTest, ABrokenSlotShowsAsBrokenAndLeavesTheOtherTwoIntact) {
     EXPECT_TRUE(CardShows(2, "Delete"));
     EXPECT_EQ(Card(0, "Title"), "甲");
     EXPECT_EQ(Card(1, "Title"), "乙");
+    Click("SlotCard2/Delete");
+    EXPECT_NE(TextOf("DeleteSlot/Panel/Message").find("损坏的存档文件会被删除"), std::string::npos);
+    Click("DeleteSlot/Panel/Cancel");
     EXPECT_EQ(SaveFiles(), before);
 
     // A new game in the broken slot keeps the damaged file aside; the other slots stay as they were.
