@@ -8,6 +8,7 @@
 #include "engine/resources.h"
 #include "engine/settings.h"
 #include "game/core/game_options.h"
+#include "game/core/save_slots.h"
 #include "game/core/scenes.h"
 #include "game/core/sound_settings.h"
 
@@ -40,5 +41,6 @@ void BootGame(const BootOptions& options) {
     Settings::Load(assets / "settings.json");
     if (options.seed) Random::Seed(*options.seed);
     GameOptions::Current().debugTools = options.debugTools;
+    SaveSlots::Choose(0);  // until the menu (or a script) chooses another
     RegisterScenes();
 }

@@ -1,8 +1,11 @@
 #include "game/core/game_menu_ui.h"
 
+#include <string>
+
 #include "game/core/game_menu.h"
 #include "game/core/keyboard.h"
 #include "game/core/pause.h"
+#include "game/core/save_slots.h"
 #include "game/core/sound_panel_ui.h"
 #include "game/core/ui_kit.h"
 
@@ -27,7 +30,9 @@ GameObject* BuildPauseMark(GameSceneLayers& layers, GamePause& pause) {
 
 void BuildMenuDialog(GameSceneLayers& layers, GameMenu& menu) {
     constexpr float w = 420, h = 508, bw = 300, x = (w - bw) / 2;
-    Modal m = MakeModal(layers.panels, "GameMenuWindow", w, h, "游戏菜单");
+    // The slot of this visit, so that a player with several games knows which one is saved.
+    const std::string title = "游戏菜单 · 存档 " + std::to_string(SaveSlots::Current() + 1);
+    Modal m = MakeModal(layers.panels, "GameMenuWindow", w, h, title);
     struct Row {
         const char* name;
         const char* label;

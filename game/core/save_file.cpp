@@ -32,12 +32,22 @@ std::string Quoted(const fs::path& path) {
     return text;
 }
 
+// The whole file as text; false (errno telling why) when it cannot be read. The stream reports a failed read
+// (EIO, a folder in the file's place) by throwing.
+bool ReadWhole(const fs::path& path, std::string& text) {
+    try {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        return in.is_open() && !in.bad();
+    } catch (const std::ios_base::failure&) {
+        return false;
+    }
+}
+
 // Copies `from` to a new file `to`: the backup where the folder refuses hard links.
 bool CopyFile(const fs::path& from, const fs::path& to) {
-    std::ifstream in(from, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) return false;
-    return file_io::WriteNewFile(to, text, kSaveMode);
+    std::string text;
+    return ReadWhole(from, text) && file_io::WriteNewFile(to, text, kSaveMode);
 }
 
 bool SyncFolder(const fs::path& folder) {
@@ -73,9 +83,8 @@ Attempt TryLoad(const fs::path& path) {
         attempt.error = "it is " + std::to_string(size >> 20) + " MiB, far larger than any save";
         return attempt;
     }
-    std::ifstream in(path, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) {
+    std::string text;
+    if (!ReadWhole(path, text)) {
         attempt.error = std::string("could not be read: ") + std::strerror(errno);
         return attempt;
     }
@@ -239,6 +248,26 @@ SaveLoadResult ReadSaveFile(const fs::path& file) {
     result.status = LoadStatus::BrokenStartedNew;
     result.message = story + SetAside(backup, previous.error, backupMovedTo) + "A new game starts.";
     return result;
+}
+
+SavePeek PeekSaveFile(const fs::path& file) {
+    SavePeek peek;
+    for (const fs::path& path : {file, WithSuffix(file, ".bak")}) {
+        if (!Present(path)) continue;
+        Attempt attempt = TryLoad(path);
+        if (attempt.ok) {
+            peek.status = path == file ? LoadStatus::Loaded : LoadStatus::LoadedFromBackup;
+            peek.data = std::move(attempt.data);
+            peek.readFrom = path;
+            return peek;
+        }
+        if (peek.damaged.empty()) {
+            peek.damaged = path;
+            peek.error = std::move(attempt.error);
+        }
+    }
+    if (!peek.damaged.empty()) peek.status = LoadStatus::BrokenStartedNew;
+    return peek;
 }
 
 bool RemoveSaveAndBackup(const fs::path& file) {

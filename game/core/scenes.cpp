@@ -13,7 +13,7 @@
 #include "game/core/menu.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_notice_ui.h"
-#include "game/core/save_reset_ui.h"
+#include "game/core/slot_chooser_ui.h"
 #include "game/core/sound_panel.h"
 #include "game/core/sound_panel_ui.h"
 #include "game/core/ui_kit.h"
@@ -108,7 +108,7 @@ void BuildMenuScene(Scene& scene) {
     ui::Panel(root, "Shade", {0, 0, 1280, 720}, ui::palette::TopBar.WithAlpha(0.35f), 0)
         ->GetComponent<Image>()
         ->raycastTarget = false;
-    GameObject* menu = ui::Panel(root, "Menu", {440, 116, 400, 488});
+    GameObject* menu = ui::Panel(root, "Menu", {440, 150, 400, 420});
     menu->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     menu->GetComponent<Image>()->outlineWidth = 2;
     ui::Label(menu, "Title", {0, 24, 400, 44}, "独立游戏工作室", 38, ui::palette::Ink, TextAlign::Center);
@@ -121,9 +121,7 @@ void BuildMenuScene(Scene& scene) {
 
     controllers->CreateChild("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
     auto* menuController = controllers->CreateChild("Fangchenmi")->AddComponent<Fangchenmi>();
-    layers.AddMenuButton("EnterGame", "进入游戏", true)
-        ->onClick.Add(menuController, "Fangchenmi.qiehuanchangjing", &Fangchenmi::qiehuanchangjing);
-    BuildSaveResetUi(layers);
+    BuildSlotChooserUi(layers);
     BuildServicesMenuUi(layers);
     SoundPanel* sound = BuildSoundPanelUi(dialogs, controllers);
     layers.AddMenuButton("Sound", "声音")->onClick.Add(sound, "SoundPanel.Open", &SoundPanel::Open);

@@ -126,7 +126,7 @@ void YanFaButton::CloseGameStartPanel() {
     if (!TypedName(bar->GameName, bar->TishiGameName)) return;  // a name of spaces is no name
     if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disanbu_yanfa_close();
     if (!d.DevelopingGames)
-        if (auto* save = SavaController::Instance()) save->Save(0);
+        if (auto* save = SavaController::Instance()) save->Save();
     if (d.PlayerTiLi_Current < kStaminaCost) {
         if (auto* prompt = MoneyIsNot::Instance()) prompt->TiliYesNo();
         return;

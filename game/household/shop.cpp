@@ -18,7 +18,7 @@ std::string PathSetting(const char* field, const char* fallback) {
 }
 void SaveUnlessDeveloping(const PlayerData& d) {
     if (d.DevelopingGames) return;
-    if (auto* s = SavaController::Instance()) s->Save(0);
+    if (auto* s = SavaController::Instance()) s->Save();
 }
 void RedrawTopBar() {
     if (auto* g = GlobalController::Instance()) g->UpdateUI();

@@ -23,10 +23,10 @@ protected:
 
     // Loads a scene by name (the game scene unless told otherwise) and runs one frame.
     void LoadScene(const std::string& name = "SampleScene");
-    // Writes a save file into the data folder before the game scene loads (the file text as given).
-    void WriteSave(const std::string& text);
-    std::string ReadSave() const;
-    std::filesystem::path SavePath() const;
+    // Writes a save file of a slot into the data folder before the game scene loads (the file text as given).
+    void WriteSave(const std::string& text, int slot = 0);
+    std::string ReadSave(int slot = 0) const;
+    std::filesystem::path SavePath(int slot = 0) const;
 
     void Frames(int n);           // frames of 1/60 s
     void Seconds(float seconds);  // unscaled seconds of frames
