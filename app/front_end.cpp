@@ -62,6 +62,7 @@ KeyCode KeyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_q: return KeyCode::Q;
         case SDLK_s: return KeyCode::S;
+        case SDLK_m: return KeyCode::M;
         case SDLK_ESCAPE: return KeyCode::Escape;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return KeyCode::Return;

@@ -10,20 +10,16 @@
 
 struct PlayerData;
 
-// The folder beside the save that holds the sales history of each title; it goes with the save when the save
-// is given up or reset.
-inline constexpr const char* kSalesHistoryFolder = "SalesHistory";
-// Removes the sales history folder of a slot folder; false (and the reason in `error`) if it could not.
-bool RemoveSalesHistory(const std::string& slotFolder, std::string* error);
-
 class SavaController : public Singleton<SavaController> {
 public:
     SOLODEV_CLASS_NAME(SavaController)
 
     static constexpr float kAutoSaveSeconds = 300;
 
-    // Sets the save folder and starts the auto-save.
+    // Takes the slot this visit plays (the one chosen in the menu) and starts the auto-save.
     void Init();
+    // The slot of this visit: every save, load, auto-save and give-up uses it.
+    int VisitSlot() const { return slot; }
     // Reads slot `Order` into GlobalController's record, or saves the current record when the slot is empty.
     void Load(int Order);
     // Writes GlobalController's record to slot `Order`. A failed write leaves the old file as it was and tells
@@ -31,21 +27,19 @@ public:
     // after a fatal start-up error: a half-started game never saves over the player's file. True when the file
     // was written.
     bool Save(int Order);
+    // Saves this visit's slot.
+    bool Save() { return Save(slot); }
     // One save after 300 s of scaled time, skipped while a development run is in progress.
     Routine AutoSave();
-    // The player gave up this game: its save (and the backup) and its sales history are removed.
+    // The player gave up this game: its save (and the backup) are removed.
     void DeleteSlot(int Order);
-    // The folder of slot `Order`: "<data folder>/Saves/<Order>".
-    std::string SlotFolder(int Order) const { return Path + std::to_string(Order); }
     // Tells the player about a save problem: a line in the message log and the notice on screen.
     void ShowNotice(const std::string& text);
     // The errors of saves that failed since the last call (the headless runner reports them and fails).
     static std::vector<std::string> TakeFailures();
 
 private:
-    std::string Path;            // the save folder, "<data folder>/Saves/"
+    int slot = 0;                // the slot of this visit
     PlayerData* data = nullptr;  // the record last loaded or saved
     bool loaded = false;         // Load has settled the record of this visit
-
-    std::string SlotFile(int Order) const;
 };

@@ -32,12 +32,22 @@ std::string Quoted(const fs::path& path) {
     return text;
 }
 
+// The whole file as text; false (errno telling why) when it cannot be read. The stream reports a failed read
+// (EIO, a folder in the file's place) by throwing.
+bool ReadWhole(const fs::path& path, std::string& text) {
+    try {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        return in.is_open() && !in.bad();
+    } catch (const std::ios_base::failure&) {
+        return false;
+    }
+}
+
 // Copies `from` to a new file `to`: the backup where the folder refuses hard links.
 bool CopyFile(const fs::path& from, const fs::path& to) {
-    std::ifstream in(from, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) return false;
-    return file_io::WriteNewFile(to, text, kSaveMode);
+    std::string text;
+    return ReadWhole(from, text) && file_io::WriteNewFile(to, text, kSaveMode);
 }
 
 bool SyncFolder(const fs::path& folder) {
@@ -71,9 +81,8 @@ Attempt TryRead(const fs::path& path, const TextReader& read) {
         attempt.error = "it is " + std::to_string(size >> 20) + " MiB, far larger than any file the game writes";
         return attempt;
     }
-    std::ifstream in(path, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) {
+    std::string text;
+    if (!ReadWhole(path, text)) {
         attempt.error = std::string("could not be read: ") + std::strerror(errno);
         return attempt;
     }
@@ -238,15 +247,22 @@ GuardedRead ReadGuardedFile(const fs::path& file, const TextReader& read, const 
     return result;
 }
 
+namespace {
+// A record from save text, empty-constructed first; why the text is no save, "" when it is one.
+std::string ReadRecord(const std::string& text, PlayerData& out, std::vector<std::string>* warnings) {
+    out = PlayerData();
+    ReadReport report = ReadSaveText(text, out);
+    if (warnings) *warnings = std::move(report.warnings);
+    if (report.ok) return "";
+    return report.error.empty() ? "not a save" : report.error;
+}
+}  // namespace
+
 SaveLoadResult ReadSaveFile(const fs::path& file) {
     SaveLoadResult result{LoadStatus::NoFile, PlayerData(), "", {}, ""};
     // Each attempt (the file, then its backup) starts from an empty-constructed record.
     const TextReader read = [&result](const std::string& text) {
-        result.data = PlayerData();
-        ReadReport report = ReadSaveText(text, result.data);
-        result.warnings = std::move(report.warnings);
-        if (report.ok) return std::string();
-        return report.error.empty() ? std::string("not a save") : report.error;
+        return ReadRecord(text, result.data, &result.warnings);
     };
     const GuardedRead outcome = ReadGuardedFile(file, read, {"save", "a new game starts"});
     result.status = outcome.status;
@@ -259,6 +275,27 @@ SaveLoadResult ReadSaveFile(const fs::path& file) {
         result.warnings.clear();
     }
     return result;
+}
+
+SavePeek PeekSaveFile(const fs::path& file) {
+    SavePeek peek;
+    for (const fs::path& path : {file, WithSuffix(file, ".bak")}) {
+        if (!Present(path)) continue;
+        PlayerData data;
+        Attempt attempt = TryRead(path, [&data](const std::string& text) { return ReadRecord(text, data, nullptr); });
+        if (attempt.ok) {
+            peek.status = path == file ? LoadStatus::Loaded : LoadStatus::LoadedFromBackup;
+            peek.data = std::move(data);
+            peek.readFrom = path;
+            return peek;
+        }
+        if (peek.damaged.empty()) {
+            peek.damaged = path;
+            peek.error = std::move(attempt.error);
+        }
+    }
+    if (!peek.damaged.empty()) peek.status = LoadStatus::BrokenStartedNew;
+    return peek;
 }
 
 bool RemoveSaveAndBackup(const fs::path& file) {

@@ -77,6 +77,18 @@ GuardedRead ReadGuardedFile(const std::filesystem::path& file, const TextReader&
 // loads the backup. A leftover `.tmp` is ignored. Nothing is deleted.
 SaveLoadResult ReadSaveFile(const std::filesystem::path& file);
 
+// What ReadSaveFile would find, with nothing moved or changed: the menu's view of a slot. `status` is NoFile,
+// Loaded, LoadedFromBackup (the file is missing or unreadable and the backup is good), or BrokenStartedNew when
+// a file stands there but neither it nor its backup can be read.
+struct SavePeek {
+    LoadStatus status = LoadStatus::NoFile;
+    PlayerData data;                 // the record read, empty-constructed when none could be
+    std::filesystem::path readFrom;  // the file it came from
+    std::filesystem::path damaged;   // the first file that could not be read, if any
+    std::string error;               // why it could not
+};
+SavePeek PeekSaveFile(const std::filesystem::path& file);
+
 // The player gave up this game: removes `file`, its backup and any leftover temporary file.
 // Broken files moved aside are kept. Returns false if one could not be removed.
 bool RemoveSaveAndBackup(const std::filesystem::path& file);

@@ -69,7 +69,7 @@ void JinDuTiaoPanel::jiageshezhiWancheng() {
     if (bar) bar->UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
     if (model) model->ShengYuFenShu();
     if (bar) bar->EveryDayBaoCun();
-    if (!d.DevelopingGames) With<SavaController>([](auto& c) { c.Save(0); });
+    if (!d.DevelopingGames) With<SavaController>([](auto& c) { c.Save(); });
 }
 
 void MoneyJinDuTiao::Start() { HuaDongTiao(); }

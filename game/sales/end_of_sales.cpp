@@ -115,6 +115,6 @@ void PlayerData::StoreInformation(const NullableString& amount, const NullableSt
     info.GetJiangXiang = Jiangxianga;
     info.Icon = icon;
     mInfoList.push_back(std::move(info));
-    if (!DevelopingGames) With<SavaController>([](auto& c) { c.Save(0); });
+    if (!DevelopingGames) With<SavaController>([](auto& c) { c.Save(); });
     With<MSGcontroller>([](auto& c) { c.AddMsg("游戏已上架，存储完毕"); });
 }

@@ -8,6 +8,7 @@
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_file.h"
+#include "game/core/save_slots.h"
 #include "game/core/text_format.h"
 #include "game/development/current_record.h"
 
@@ -20,8 +21,7 @@ void Tell(const std::string& key, const std::vector<std::string>& args) {
 std::filesystem::path SalesHistory::FileOf(int saveNum) const { return folder_ / (std::to_string(saveNum) + ".json"); }
 
 void SalesHistory::Start() {
-    if (auto* save = SavaController::Instance())
-        folder_ = std::filesystem::path(save->SlotFolder(0)) / kSalesHistoryFolder;
+    if (auto* save = SavaController::Instance()) folder_ = SaveSlots::SalesHistoryFolder(save->VisitSlot());
     const PlayerData* d = CurrentRecord();
     if (!d || !d->ShiFouZhengZaiFaShou || folder_.empty()) return;
     const int onSale = d->GamesaveNum + 1;

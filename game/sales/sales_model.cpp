@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/resources.h"
+#include "engine/sound.h"
 #include "game/company/company.h"
 #include "game/core/controller_call.h"
+#include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
@@ -103,9 +105,10 @@ void MoneyJiSuan::MoneySuanFa() {
     d.MaiChuNum = (d.Jiqiao_shoumai_num * r * d.AjiageDengji * d.APlayerNum * d.GameZengjiaXiaoLiang * company +
                    static_cast<double>(d.Fans_Num)) /
                   FirstDayDivisor(r);
-    const float paid = static_cast<float>(R(d.MaiChuNum)) * static_cast<float>(d.LinShiShouJia);
-    d.Money += paid;
+    const double revenue = static_cast<float>(R(d.MaiChuNum)) * static_cast<float>(d.LinShiShouJia);
+    d.Money += revenue;
     d.Money_Num = d.Money;
+    if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
     SetText(Fenshu_Show, CountText(d.MaiChuNum));
 
     LaunchFacts& f = launch_;
@@ -129,12 +132,12 @@ void MoneyJiSuan::MoneySuanFa() {
     f.fansBefore = d.Fans_Num;
     f.firstDayDivisor = FirstDayDivisor(r);
     f.copies = d.MaiChuNum;
-    f.paid = paid;
+    f.paid = revenue;
     SalesStepRecord firstDay;
     firstDay.hour = f.hour;
     firstDay.launch = true;
     firstDay.copies = d.MaiChuNum;
-    firstDay.paid = paid;
+    firstDay.paid = revenue;
     firstDay.heat = d.GameReDu;
     firstDay.promotion = d.GameZengjiaXiaoLiang;
     firstDay.daysLeft = d.GameShouMaiChiXuTianShu;
@@ -162,9 +165,10 @@ void MoneyJiSuan::ShengYuFenShu() {
     d.HouXuZongMaiChujiaNum = R32Sum(d.HouXuZongMaiChuNum, d.MaiChuNum);
     d.MaiChuNum_FenShu = R32Product(d.MaiChuNum, d.LinShiShouJia);
     d.HuoDeMoney = d.MaiChuNum_FenShu + R32Product(d.HouXuZongMaiChuNum, d.LinShiShouJia);
-    const double paid = R32Product(d.HouXuMaiChuNum, d.LinShiShouJia);
-    d.Money += paid;
+    const double revenue = R32Product(d.HouXuMaiChuNum, d.LinShiShouJia);
+    d.Money += revenue;
     d.Money_Num = d.Money;
+    if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
     SetText(Fenshu_Show, CountText(d.HouXuZongMaiChujiaNum));
     SetText(MoneyShow, GlobalController::MoneyDisplay(d.Money));
     RedrawTopBar();
@@ -176,7 +180,7 @@ void MoneyJiSuan::ShengYuFenShu() {
     }
     if (d.DateTime_Ri == 24) d.GameShouMaiChiXuTianShu -= 1;
     step.copies = d.HouXuMaiChuNum;
-    step.paid = paid;
+    step.paid = revenue;
     step.fans = d.b;
     step.daysLeft = d.GameShouMaiChiXuTianShu;
     With<SalesHistory>([&step](auto& h) { h.RecordStep(step); });

@@ -11,6 +11,7 @@
 #include "game/core/menu.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_format.h"
+#include "game/core/save_slots.h"
 #include "game/sales/history_files.h"
 #include "game/sales/sales_tables.h"
 #include "sales_fixture.h"
@@ -38,7 +39,7 @@ Seen FromHistory(const SalesStepRecord& s) {
 
 class HistoryTest : public SalesTest {
 protected:
-    fs::path Folder() const { return dataDir / "Saves" / "0" / kSalesHistoryFolder; }
+    fs::path Folder() const { return dataDir / "Saves" / "0" / SaveSlots::kSalesHistoryFolder; }
     fs::path FileOf(int saveNum) const { return Folder() / (std::to_string(saveNum) + ".json"); }
     SalesHistory& History() { return *SalesHistory::Instance(); }
     std::vector<Seen> Recorded(int saveNum) {
@@ -134,7 +135,7 @@ TEST_F(HistoryTest, ARestartMidSaleLeavesNoGapAndNoRepeatedStep) {
         const std::string saved = ReadSave();
         HoursNoting(15);  // past the next midday step, which only the history file holds
         ASSERT_EQ(Data().DateTime_Ri, 15);
-        if (c.saveBeforeClosing) SavaController::Instance()->Save(0);
+        if (c.saveBeforeClosing) SavaController::Instance()->Save();
         SceneManager::Unload();
         if (!c.saveBeforeClosing) {
             WriteSave(saved);
@@ -172,7 +173,7 @@ TEST_F(HistoryTest, ADamagedOrMissingHistoryCostsOnlyTheCharts) {
         NewGame();
         Launch();
         HoursNoting(30);
-        SavaController::Instance()->Save(0);
+        SavaController::Instance()->Save();
         const std::string save = ReadSave();
         SceneManager::Unload();
         if (!c.keepBackup) fs::remove(fs::path(FileOf(1)) += ".bak");
@@ -217,21 +218,35 @@ TEST_F(HistoryTest, ADamagedOrMissingHistoryCostsOnlyTheCharts) {
 }
 
 TEST_F(HistoryTest, TheHistoryGoesWithTheSave) {
-    for (const bool bankrupt : {true, false}) {
-        SCOPED_TRACE(bankrupt ? "bankruptcy give-up" : "the menu's save reset");
+    enum class Way { GiveUp, NewGameOverIt, Delete };
+    const struct {
+        const char* what;
+        Way way;
+    } cases[] = {{"bankruptcy give-up", Way::GiveUp},
+                 {"a new game over it in the menu", Way::NewGameOverIt},
+                 {"deleting the slot in the menu", Way::Delete}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         NewGame();
         Launch();
         HoursNoting(30);
         ASSERT_TRUE(fs::exists(FileOf(1)));
-        if (bankrupt) {
+        if (c.way == Way::GiveUp) {
             Global().quxiao();
         } else {
             SceneManager::Unload();
             LoadScene("CaiDan");
-            Click("ResetSave");
-            Press("Fangchenmi.shanchucundang");
+            Click("EnterGame");
+            if (c.way == Way::NewGameOverIt) {
+                Click("SlotCard0/NewGame");
+                Press("SlotChooser.ConfirmNewGame");
+            } else {
+                Click("SlotCard0/Delete");
+                Click("DeleteSlot/Panel/Confirm");
+            }
         }
-        Frames(2);
+        SceneManager::ApplyPendingLoad();
+        Frames(1);
         EXPECT_FALSE(fs::exists(Folder()));
         // The next game's first title starts a history of its own.
         SceneManager::Unload();
@@ -241,6 +256,28 @@ TEST_F(HistoryTest, TheHistoryGoesWithTheSave) {
         Launch();
         EXPECT_EQ(Recorded(1), seen);
     }
+}
+
+TEST_F(HistoryTest, EachSlotKeepsTheHistoryOfItsOwnGame) {
+    NewGame();
+    Launch();
+    HoursNoting(30);
+    const std::vector<Seen> firstGame = Recorded(1);
+    SavaController::Instance()->Save();
+    const std::string first = ReadFile(FileOf(1));
+    SceneManager::Unload();
+    SaveSlots::Choose(1);
+    LoadScene();
+    EXPECT_FALSE(OnSale());
+    Launch();
+    const fs::path other = SaveSlots::SalesHistoryFolder(1) / "1.json";
+    ASSERT_TRUE(fs::exists(other));
+    EXPECT_EQ(ReadFile(FileOf(1)), first);
+    SceneManager::Unload();
+    SaveSlots::Choose(0);
+    LoadScene();
+    EXPECT_TRUE(OnSale());
+    EXPECT_EQ(Recorded(1), firstGame);
 }
 
 TEST(HistoryDays, StepsAreSummedByCalendarDayFromTheLaunchDay) {

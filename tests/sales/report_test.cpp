@@ -9,6 +9,7 @@
 
 #include "engine/chart.h"
 #include "game/core/save_controller.h"
+#include "game/core/save_slots.h"
 #include "game/development/type_matching.h"
 #include "game/sales/history_files.h"
 #include "game/sales/sales_numbers.h"
@@ -47,7 +48,7 @@ TEST_F(ReportTest, TheSalesBlockChartsTheCopiesOfEachDayOfTheTitleOnSale) {
     // The card grew to hold the chart while the title sells.
     EXPECT_GT(Find("DangQianXiangMu")->rect.h, 238);
 
-    SavaController::Instance()->Save(0);
+    SavaController::Instance()->Save();
     SceneManager::Unload();
     LoadScene();
     Frames(1);
@@ -146,7 +147,7 @@ TEST_F(ReportTest, WithoutTheLaunchsRecordTheReportSaysSoAndTheGameGoesOn) {
     Release(30);
     ToDayEnd();
     SceneManager::Unload();
-    const auto folder = dataDir / "Saves" / "0" / kSalesHistoryFolder;
+    const auto folder = dataDir / "Saves" / "0" / SaveSlots::kSalesHistoryFolder;
     std::filesystem::remove_all(folder);
     LoadScene();
     SellToTheEnd();
