@@ -59,7 +59,7 @@ void DrawChart(ImDrawList* dl, const Chart& chart, const Rect& rect, const Chart
     for (const auto& label : layout.labels) pen.text(label.text, label.rect, size, chart.labelColor, TextAlign::Center);
     if (!layout.highlight.text.empty()) {
         const Rect& r = layout.highlight.rect;
-        if (chart.plateColor.a > 0)
+        if (chart.plateColor.a > 0 && layout.style == ChartStyle::Line)
             dl->AddRectFilled(pen.ToScreen(r.x, r.y), pen.ToScreen(r.x + r.w, r.y + r.h), Im(chart.plateColor),
                               4 * pen.scale);
         pen.text(layout.highlight.text, r, size, chart.highlightColor, TextAlign::Center);

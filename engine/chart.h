@@ -30,7 +30,7 @@ public:
     Color highlightColor = Color::Hex(0xE8735A);
     Color gridColor = Color::Hex(0xD9C7AE);
     Color labelColor = Color::Hex(0x7A6A5C);
-    Color plateColor = Color{1, 1, 1, 0.8f};  // behind the highlighted value's text, over a crowded line
+    Color plateColor = Color{1, 1, 1, 0.8f};  // behind the highlighted value's text on a line, which may cross it
     float labelSize = 14;                     // reference pixels
     int maxSteps = 4;                         // the value axis has at most this many steps
 
