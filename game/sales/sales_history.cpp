@@ -8,13 +8,12 @@
 using nlohmann::json;
 
 // Members missing from a file keep their defaults; a member of the wrong type makes the file unusable.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LaunchFacts, hour, title, mainType, secondType, platform, genre,
-                                                mastery, scores, matched, grade, verdict, ratingSum, laptop, desktop,
-                                                computerBonus, rating, companyXp, price, priceBand, priceFactor,
-                                                heatBefore, heatFromPrice, heatFromArt, heat, salesDays, techniqueLevel,
-                                                techniqueMultiplier, company, companySalesBonus, companyFanBonus,
-                                                platformBase, platformShare, promotion, channel, fansBefore,
-                                                firstDayDivisor, copies, paid)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LaunchFacts, hour, title, mainType, platform, mastery, scores, matched,
+                                                grade, verdict, ratingSum, laptop, desktop, computerBonus, rating,
+                                                companyXp, price, priceBand, priceFactor, heatBefore, heatFromPrice,
+                                                heatFromArt, heat, techniqueLevel, techniqueMultiplier, company,
+                                                companySalesBonus, companyFanBonus, platformBase, platformShare,
+                                                promotion, channel, fansBefore, copies, paid)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SalesStepRecord, hour, launch, copies, paid, fans, heat, promotion,
                                                 television, daysLeft)
 
@@ -58,10 +57,9 @@ std::vector<SalesDay> DailyTotals(const TitleSales& sales) {
     const int64_t first = DayOf(sales.launch ? sales.launch->hour : sales.steps.front().hour);
     for (const SalesStepRecord& step : sales.steps) {
         const int day = static_cast<int>(DayOf(step.hour) - first) + 1;
-        if (days.empty() || days.back().day != day) days.push_back({day, 0, 0, 0});
+        if (days.empty() || days.back().day != day) days.push_back({day, 0, 0});
         days.back().copies += step.copies;
         days.back().paid += step.paid;
-        days.back().fans += step.fans;
     }
     return days;
 }

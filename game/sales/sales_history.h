@@ -18,8 +18,7 @@ int64_t HourStamp(const PlayerData& d);
 // What the launch sequence computed, in the terms the player reads.
 struct LaunchFacts {
     int64_t hour = 0;
-    std::string title, mainType, secondType, platform;
-    int genre = 0;  // the genre index
+    std::string title, mainType, platform;
 
     // The rating: S = mastery + the four scores; S × 0.5 plus the computer's bonus.
     double mastery = 0;              // the genre-mastery part
@@ -41,7 +40,6 @@ struct LaunchFacts {
     double heatFromPrice = 0;
     double heatFromArt = 0;
     double heat = 0;  // the heat the first step sold with
-    int salesDays = 0;
 
     // The first-day sales.
     int techniqueLevel = 0;
@@ -54,9 +52,8 @@ struct LaunchFacts {
     double promotion = 1;       // the promotion multiplier
     int channel = 0;            // the promotion channel chosen last (1..4), 0 for none
     int64_t fansBefore = 0;     // the player's fans, who add to the first-day copies
-    double firstDayDivisor = 0;
-    double copies = 0;  // first-day copies, not rounded
-    double paid = 0;    // yuan paid for them
+    double copies = 0;          // first-day copies, not rounded
+    double paid = 0;            // yuan paid for them
 
     bool operator==(const LaunchFacts&) const = default;
 };
@@ -85,8 +82,6 @@ struct TitleSales {
     double totalCopies = 0, totalRevenue = 0, totalFans = 0;  // the record's totals at the end
 
     bool operator==(const TitleSales&) const = default;
-    // Whether the history holds the sale from its launch on (a lost file leaves only later steps).
-    bool complete() const { return launch.has_value() && !steps.empty() && steps.front().launch; }
     // Keeps the steps up to `hour`: those later were lost with the game that ran them. True if any went.
     bool KeepUpTo(int64_t hour);
 };
@@ -94,7 +89,7 @@ struct TitleSales {
 // Copies and yuan of each calendar day of the sale, the launch day first.
 struct SalesDay {
     int day = 0;  // 1 for the launch day
-    double copies = 0, paid = 0, fans = 0;
+    double copies = 0, paid = 0;
 };
 std::vector<SalesDay> DailyTotals(const TitleSales& sales);
 

@@ -45,7 +45,6 @@ void MoneyJiSuan::AGamePingFen() {
     launch_ = LaunchFacts{};
     launch_.mastery = d.MainTypeLevelNow;
     launch_.scores = {d.MeishuPingfen, d.JuqingPingfen, d.JiqiaoPingfen, d.YinyuePingfen};
-    launch_.genre = d.Dangqianxuanzhongdezhuyaoleixing;
     launch_.matched = AllocationMatches(d, d.Dangqianxuanzhongdezhuyaoleixing);
     launch_.grade = d.Dapei_Num;
     launch_.verdict = d.Dapei_Text.value_or("");
@@ -115,11 +114,9 @@ void MoneyJiSuan::MoneySuanFa() {
     f.hour = HourStamp(d);
     f.title = d.LINSHI_GameName.value_or("");
     f.mainType = d.LINSHI_MainType.value_or("");
-    f.secondType = d.LINSHI_SecondType.value_or("");
     f.platform = d.LINSHI_PingTai.value_or("");
     f.priceFactor = d.AjiageDengji;
     f.heat = d.GameReDu;
-    f.salesDays = d.Gameshouwmaichuxutianshu_Max;
     f.techniqueLevel = d.PlayerJiQiao;
     f.techniqueMultiplier = d.Jiqiao_shoumai_num;
     f.company = d.GongSi;
@@ -130,7 +127,6 @@ void MoneyJiSuan::MoneySuanFa() {
     f.promotion = d.GameZengjiaXiaoLiang;
     f.channel = d.numnum;
     f.fansBefore = d.Fans_Num;
-    f.firstDayDivisor = FirstDayDivisor(r);
     f.copies = d.MaiChuNum;
     f.paid = revenue;
     SalesStepRecord firstDay;
