@@ -14,7 +14,7 @@ test:
 	@scripts/install-deps.sh
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
-	cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
 # Checked builds with clang 14 in folders of their own. `make test-sanitize` runs the whole suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer (only leaks inside the system's graphics drivers are
@@ -37,7 +37,7 @@ test-sanitize:
 	@cmake -S . -B $(SANITIZE_DIR) $(CHECKED_CMAKE) -DSOLODEV_SANITIZE=ON >/dev/null
 	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) LD_PRELOAD=$(CURDIR)/$(SANITIZE_DIR)/libkeep_libraries_loaded.so \
-		SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+		SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 fuzz:
 	@scripts/install-deps.sh $(CHECKED_DEPS)

@@ -21,6 +21,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.debug = true;
         else if (a == "--verbose")
             cl.verbose = true;
+        else if (a == "--realtime")
+            cl.realTime = true;
         else if (a == "--help" || a == "-h")
             cl.help = true;
         else if (a == "--data-dir")
@@ -46,6 +48,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (cl.error.empty() && cl.headless && cl.script.empty()) cl.error = "--headless needs --script FILE";
+    if (cl.error.empty() && cl.realTime && (cl.headless || cl.script.empty()))
+        cl.error = "--realtime needs --script FILE in a window (drop --headless)";
     if (cl.error.empty() && cl.headless && !cl.screenshot.empty())
         cl.error = "--screenshot needs a window (drop --headless)";
     return cl;
@@ -61,5 +65,6 @@ std::string UsageText() {
            "  --verbose           the debug log on stderr (it always goes to solodev.log in the data folder)\n"
            "  --script FILE       run the commands of FILE (- for standard input), then quit\n"
            "  --headless          no window (needs --script)\n"
+           "  --realtime          run the script in the window at the pace of the clock (to record its sound)\n"
            "  --screenshot FILE   save the first scene as PNG, then quit\n";
 }

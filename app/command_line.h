@@ -11,6 +11,7 @@ struct CommandLine {
     bool debug = false;
     bool verbose = false;  // the debug log on stderr too
     bool help = false;
+    bool realTime = false;  // a script in the window runs its frames at the pace of the clock
     std::string dataDir;
     std::string assetsDir;
     std::optional<uint64_t> seed;

@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "app/appearance_guard.h"
+#include "app/chart_drawing.h"
 #include "app/redraw_policy.h"
 #include "app/text_layout.h"
 #include "app/window_state.h"
+#include "engine/chart.h"
 #include "engine/layout.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -61,6 +63,7 @@ KeyCode KeyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_q: return KeyCode::Q;
         case SDLK_s: return KeyCode::S;
+        case SDLK_m: return KeyCode::M;
         case SDLK_ESCAPE: return KeyCode::Escape;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return KeyCode::Return;
@@ -425,6 +428,18 @@ struct FrontEnd::Impl {
         }
     }
 
+    // A chart: its one-line labels drawn as every other text.
+    void DrawChartWidget(ImDrawList* dl, const Chart* chart, const Rect& r, float textScale) {
+        const ChartPen pen{scale, offX, offY,
+                           [&](const std::string& text, const Rect& box, float size, Color color, TextAlign align) {
+                               if (text.empty()) return;
+                               NoteGlyphs(text);
+                               text_layout::Cache::Lines line{{text}, {}, -1};
+                               DrawLines(dl, line, box, size * textScale, color, align);
+                           }};
+        DrawChart(dl, *chart, r, pen);
+    }
+
     // A text that sizes itself (the content of a scroll view) takes the height of its lines.
     void FitHeight(GameObject* o, Text& t) {
         const float size = t.size;
@@ -469,6 +484,8 @@ struct FrontEnd::Impl {
                 DrawSlider(dl, s, r);
             else if (auto* f = dynamic_cast<InputField*>(c.get()))
                 DrawInput(dl, f, r);
+            else if (auto* chart = dynamic_cast<Chart*>(c.get()))
+                DrawChartWidget(dl, chart, r, t.sx);
         }
         ScrollView* sv = o->GetComponent<ScrollView>();
         if (sv && sv->content) {

@@ -8,7 +8,9 @@
 #include "engine/resources.h"
 #include "engine/settings.h"
 #include "game/core/game_options.h"
+#include "game/core/save_slots.h"
 #include "game/core/scenes.h"
+#include "game/core/sound_settings.h"
 
 std::filesystem::path DefaultAssetsDir() {
     std::error_code ec;
@@ -29,6 +31,7 @@ void BootGame(const BootOptions& options) {
     Debug::SetLogFile(ec ? "" : (data / "solodev.log").string());
     if (ec) Debug::LogWarning("cannot create the data folder " + data.string() + ": " + ec.message());
     Preferences::Load(data / "preferences.json");
+    SoundSettings::Load();
 
     const auto assets = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
     if (!std::filesystem::is_directory(assets / "Resources", ec))
@@ -38,5 +41,6 @@ void BootGame(const BootOptions& options) {
     Settings::Load(assets / "settings.json");
     if (options.seed) Random::Seed(*options.seed);
     GameOptions::Current().debugTools = options.debugTools;
+    SaveSlots::Choose(0);  // until the menu (or a script) chooses another
     RegisterScenes();
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/audio.h"
 #include "app/command_line.h"
 #include "app/front_end.h"
 #include "app/game_boot.h"
@@ -12,13 +13,15 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
+#include "engine/sound.h"
 #include "game/core/global_controller.h"
 
 namespace {
 class WindowDriver : public FrameDriver {
 public:
-    explicit WindowDriver(FrontEnd& fe) : fe_(fe) {}
+    WindowDriver(FrontEnd& fe, bool realTime) : fe_(fe), realTime_(realTime) {}
     void Frame(float seconds) override {
+        if (realTime_) WaitForClock(seconds);
         if (!fe_.RunFrame(seconds)) CloseWindow();
     }
     bool Screenshot(const std::string& file, std::string* error) override { return fe_.SaveScreenshot(file, error); }
@@ -33,7 +36,18 @@ public:
     }
 
 private:
+    // Holds the frame until the clock has caught up with the script's time.
+    void WaitForClock(float seconds) {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+        if (due_ == 0) due_ = now;
+        due_ += seconds;
+        if (due_ > now) SDL_Delay(static_cast<Uint32>((due_ - now) * 1000));
+    }
+
     FrontEnd& fe_;
+    bool realTime_;
+    double due_ = 0;
 };
 
 // A fatal error ends the game with its message on stderr (and in a message box when there is a window).
@@ -96,6 +110,7 @@ int main(int argc, char** argv) {
     }
 
     if (cl.headless) {
+        Sound::ReportSilent("a headless run has no audio");
         SceneManager::LoadScene(firstScene);
         if (int code = ReportFatal(false); code >= 0) return code;
         const bool startSaveFailed = ReportFailedSaves(std::cerr, "solodev: ");
@@ -111,9 +126,10 @@ int main(int argc, char** argv) {
         std::cerr << "solodev: " << error << '\n';
         return 1;
     }
+    AudioOutput audio;
     SceneManager::LoadScene(firstScene);
     if (int code = ReportFatal(true); code >= 0) return code;
-    WindowDriver driver(frontEnd);
+    WindowDriver driver(frontEnd, cl.realTime);
     int code = 0;
     if (!cl.script.empty()) {
         code = RunScriptFile(cl, driver);

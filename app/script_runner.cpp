@@ -13,6 +13,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_format.h"
+#include "game/core/save_slots.h"
 #include "game/services/ad_script_mode.h"
 
 namespace {
@@ -104,6 +105,10 @@ void Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
         if (!SceneManager::Has(name)) throw Failure{"no scene named " + name};
         SceneManager::LoadScene(name);
         SceneManager::ApplyPendingLoad();
+    } else if (cmd == "slot") {
+        // The save slot of the next `scene SampleScene`, as the menu's chooser sets it (Saves/<N>).
+        const std::string text = Rest(in);
+        SaveSlots::Choose(static_cast<int>(Count(text, "slot", SaveSlots::kCount - 1)));
     } else if (cmd == "click") {
         std::string error;
         if (!ClickControl(Object(Rest(in)), &error)) throw Failure{error};

@@ -89,6 +89,7 @@ KeyCode Input::FromName(const std::string& name) {
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
     if (n == "q") return KeyCode::Q;
     if (n == "s") return KeyCode::S;
+    if (n == "m") return KeyCode::M;
     if (n == "escape" || n == "esc") return KeyCode::Escape;
     if (n == "return" || n == "enter") return KeyCode::Return;
     if (n == "space") return KeyCode::Space;

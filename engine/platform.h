@@ -39,14 +39,14 @@ public:
     static void SetSource(std::function<LocalTime()> source);
 };
 
-enum class KeyCode { None, Q, S, Escape, Return, Space, F11 };
+enum class KeyCode { None, Q, S, M, Escape, Return, Space, F11 };
 
 class Input {
 public:
     static bool GetKeyDown(KeyCode key);  // pressed in this frame
     static void PressKey(KeyCode key);    // the front end or runner reports a press for the coming frame
     static void BeginFrame();             // presses reported since the last frame become this frame's
-    // "q", "s", "escape" (or "esc"), "return" (or "enter"), "space", "f11"; any case. None for another name.
+    // "q", "s", "m", "escape" (or "esc"), "return" (or "enter"), "space", "f11"; any case. None for another name.
     static KeyCode FromName(const std::string& name);
 };
 

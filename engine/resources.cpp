@@ -32,6 +32,8 @@ void Resources::SetRoot(const std::filesystem::path& assetsRoot) {
 
 const std::filesystem::path& Resources::Root() { return State().root; }
 
+std::filesystem::path Resources::FilePath(std::string_view path) { return State().root / "Resources" / FromUtf8(path); }
+
 std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
     std::vector<TextAsset> out;
     const auto dir = State().root / "Resources" / FromUtf8(folder);
@@ -72,7 +74,7 @@ std::vector<unsigned char> Sprite::DecodePixels() {
 Sprite* Resources::LoadSprite(std::string_view path) {
     auto& s = State();
     if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second.get();
-    const auto file = s.root / "Resources" / FromUtf8(std::string(path) + ".png");
+    const auto file = FilePath(std::string(path) + ".png");
     std::unique_ptr<Sprite> sprite;
     std::ifstream in(file, std::ios::binary);
     if (in) {

@@ -27,6 +27,8 @@ class Resources {
 public:
     static void SetRoot(const std::filesystem::path& assetsRoot);
     static const std::filesystem::path& Root();
+    // The file of a resource: Resources/<path> under the root (the path names its extension).
+    static std::filesystem::path FilePath(std::string_view path);
     // Every .json and .txt file of Resources/<folder>, sorted by file name (byte order), so the order is the same
     // on every machine. A missing folder gives an empty list.
     static std::vector<TextAsset> LoadAllText(std::string_view folder);

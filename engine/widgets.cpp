@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "engine/scene.h"
+#include "engine/sound.h"
 #include "engine/time.h"
 #include "engine/utf8.h"
 
 void Button::Click() {
-    if (interactable && gameObject()->activeInHierarchy()) onClick.Invoke();
+    if (!interactable || !gameObject()->activeInHierarchy()) return;
+    Sound::PlayClick();
+    onClick.Invoke();
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
@@ -30,6 +33,7 @@ void Toggle::SetIsOn(bool on) {
 
 void Toggle::Click() {
     if (!interactable || !gameObject()->activeInHierarchy()) return;
+    Sound::PlayClick();
     if (isOn_ && group && !group->allowSwitchOff) return;
     SetIsOn(!isOn_);
 }

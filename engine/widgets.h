@@ -83,7 +83,7 @@ public:
     bool looksUnavailable = false;  // drawn as unavailable while it still takes clicks (its handler refuses and
                                     // may say why)
     Event<> onClick;
-    // A click as the player makes it: nothing happens while not interactable.
+    // A click as the player makes it (with the click sound): nothing happens while not interactable.
     void Click();
     void RemapReferences(const CloneMap& map) override { onClick.Remap(map); }
 };
@@ -107,7 +107,8 @@ public:
     // Changes the state and fires the change event; turning one on turns the others of its group off.
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
-    // A click as the player makes it: a toggle that is on in a group without switch-off stays on.
+    // A click as the player makes it (with the click sound): a toggle that is on in a group without switch-off
+    // stays on.
     void Click();
     // The checkmark shows exactly while the toggle is on, whatever else switched it.
     void Update() override;

@@ -67,7 +67,7 @@ void GongsiJiaoben::Gongsiname() {
     ApplyCompanyLevel(*d);  // the fee and bonuses of its level from the first month on
     if (gongsiOpenClose) gongsiOpenClose->ShowCompanyFigures();
     LogMessage("MSG_CompanyFounded", {name, std::to_string(d->GongSi_Guanlifei)});
-    With<SavaController>([](auto& s) { s.Save(0); });
+    With<SavaController>([](auto& s) { s.Save(); });
 }
 
 void GongsiJiaoben::Gongsi_jingyan() {

@@ -28,5 +28,5 @@ void Daobi::queren() {
     ResetCompany(*data);
     LogMessage("MSG_CompanyClosed", {name});
     // Written at once, so a restart does not bring the company back.
-    if (!data->DevelopingGames) With<SavaController>([](auto& s) { s.Save(0); });
+    if (!data->DevelopingGames) With<SavaController>([](auto& s) { s.Save(); });
 }

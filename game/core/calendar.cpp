@@ -5,11 +5,14 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/sound.h"
 #include "engine/time.h"
 #include "game/core/controller_call.h"
+#include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
+#include "game/core/save_slots.h"
 #include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/development_run.h"
@@ -27,8 +30,8 @@ constexpr int kBankruptcyDays = 60;
 constexpr double kRescueMoney = 100000;
 constexpr float kNightAlpha = 0.45f;  // where the evening fade comes to rest
 
-void SaveSlot0() {
-    With<SavaController>([](auto& c) { c.Save(0); });
+void SaveVisitSlot() {
+    With<SavaController>([](auto& c) { c.Save(); });
 }
 }  // namespace
 
@@ -101,6 +104,7 @@ void GlobalController::ShowSeason() {
 void GlobalController::ChargeMonth() {
     PlayerData& d = *Data;
     SetActive(meiyuefeiyong, true);
+    Sound::PlayEffect(sounds::MonthlyCharge);
     if (d.Qinglv) {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent - d.Meiyuebaoyangfei;
         SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
@@ -131,7 +135,7 @@ void GlobalController::DayEnd() {
         });
         With<MoneyJiSuan>([](auto& c) { c.ShengYuFenShu(); });
         With<UIProgressBar>([](auto& c) { c.EveryDayBaoCun(); });
-        if (!d.DevelopingGames) SaveSlot0();
+        if (!d.DevelopingGames) SaveVisitSlot();
     }
     if (d.penzai_YesNo) {
         d.PlayerTiLi_Current += 10;
@@ -166,7 +170,7 @@ void GlobalController::DayEnd() {
             }
         }
     }
-    if (!d.GameOver) SaveSlot0();
+    if (!d.GameOver) SaveVisitSlot();
 }
 
 void GlobalController::ShowDateTexts() {
@@ -220,6 +224,7 @@ void GlobalController::CheckWhetherTheGameIsBeingDeveloped() {
 void GlobalController::pochanchuli() {
     PlayerData& d = *Data;
     SetActive(pochanjiemian, true);
+    Sound::PlayEffect(sounds::BankruptcyWarning);
     SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
     d.pochanshengyutianshu -= 1;
     if (d.pochanshengyutianshu <= 0) {
@@ -250,13 +255,15 @@ void GlobalController::pochanqueren() {
     d.pochanshengyutianshu = kBankruptcyDays;
     SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
     SetText(Money, ShortestNumber(d.Money));
-    if (!d.DevelopingGames) SaveSlot0();
+    if (!d.DevelopingGames) SaveVisitSlot();
 }
 
 void GlobalController::quxiao() {
     SetActive(pochanquerenjiemian, false);
     SceneManager::LoadScene("CaiDan");
-    const std::string file = Path + "/Saves/0/PlayerData.save";
-    With<SavaController>([&file](auto& c) { c.DeleteSlot(0); });
-    Debug::Log("删除存档路径" + file);
+    // Only the slot that was played: the other games stay.
+    With<SavaController>([](auto& c) {
+        c.DeleteSlot(c.VisitSlot());
+        Debug::Log("删除存档路径" + SaveSlots::File(c.VisitSlot()).string());
+    });
 }

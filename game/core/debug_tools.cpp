@@ -18,7 +18,7 @@ void Tester::Update() {
         data.AdditemToInventory("Item_Index_Coffee", 1);
     }
     if (Input::GetKeyDown(KeyCode::S) && !data.DevelopingGames) {
-        if (auto* s = SavaController::Instance()) s->Save(0);
+        if (auto* s = SavaController::Instance()) s->Save();
     }
 }
 

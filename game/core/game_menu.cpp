@@ -2,8 +2,10 @@
 
 #include "engine/platform.h"
 #include "engine/scene.h"
+#include "game/core/controller_call.h"
 #include "game/core/global_controller.h"
 #include "game/core/pause.h"
+#include "game/core/sound_panel.h"
 #include "game/core/widget_helpers.h"
 
 namespace {
@@ -32,6 +34,10 @@ void GameMenu::Continue() {
 void GameMenu::SaveGame() {
     // A failed save also shows the save notice with its reason.
     SetText(status, SaveNow() ? "游戏已保存。" : "保存失败，原存档保持不变。");
+}
+
+void GameMenu::OpenSound() {
+    With<SoundPanel>([](auto& panel) { panel.Open(); });
 }
 
 void GameMenu::BackToMenu() {

@@ -1,5 +1,6 @@
-// The in-game menu (Esc with no dialog open, or the menu button): go on, save, back to the title menu, quit the
-// game. Leaving saves first, so nothing played is lost. The game stands still while the menu is open.
+// The in-game menu (Esc with no dialog open, or the menu button): go on, save, the sound settings, back to the
+// title menu, quit the game. Leaving saves first, so nothing played is lost. The game stands still while the menu is
+// open.
 #pragma once
 
 #include "engine/registry.h"
@@ -16,6 +17,7 @@ public:
     void Open();
     void Continue();
     void SaveGame();
+    void OpenSound();
     void BackToMenu();
     // When the save cannot be written, the first press says so; a second press quits all the same.
     void QuitGame();

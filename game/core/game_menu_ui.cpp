@@ -1,8 +1,12 @@
 #include "game/core/game_menu_ui.h"
 
+#include <string>
+
 #include "game/core/game_menu.h"
 #include "game/core/keyboard.h"
 #include "game/core/pause.h"
+#include "game/core/save_slots.h"
+#include "game/core/sound_panel_ui.h"
 #include "game/core/ui_kit.h"
 
 namespace {
@@ -25,8 +29,10 @@ GameObject* BuildPauseMark(GameSceneLayers& layers, GamePause& pause) {
 }
 
 void BuildMenuDialog(GameSceneLayers& layers, GameMenu& menu) {
-    constexpr float w = 420, h = 440, bw = 300, x = (w - bw) / 2;
-    Modal m = MakeModal(layers.panels, "GameMenuWindow", w, h, "游戏菜单");
+    constexpr float w = 420, h = 508, bw = 300, x = (w - bw) / 2;
+    // The slot of this visit, so that a player with several games knows which one is saved.
+    const std::string title = "游戏菜单 · 存档 " + std::to_string(SaveSlots::Current() + 1);
+    Modal m = MakeModal(layers.panels, "GameMenuWindow", w, h, title);
     struct Row {
         const char* name;
         const char* label;
@@ -37,6 +43,7 @@ void BuildMenuDialog(GameSceneLayers& layers, GameMenu& menu) {
     const Row rows[] = {
         {"Continue", "继续", ButtonStyle::Primary, &GameMenu::Continue, "GameMenu.Continue"},
         {"SaveGame", "保存", ButtonStyle::Secondary, &GameMenu::SaveGame, "GameMenu.SaveGame"},
+        {"Sound", "声音", ButtonStyle::Neutral, &GameMenu::OpenSound, "GameMenu.OpenSound"},
         {"BackToMenu", "返回主菜单", ButtonStyle::Neutral, &GameMenu::BackToMenu, "GameMenu.BackToMenu"},
         {"QuitGame", "退出游戏", ButtonStyle::Neutral, &GameMenu::QuitGame, "GameMenu.QuitGame"},
     };
@@ -47,12 +54,13 @@ void BuildMenuDialog(GameSceneLayers& layers, GameMenu& menu) {
         if (row.handler == &GameMenu::Continue) SetWayOut(m.panel, b);
         y += ButtonH + 16;
     }
+    SetTooltip(m.panel->FindChild("Sound"), "音乐和音效的音量、静音（M）");
     SetTooltip(m.panel->FindChild("BackToMenu"), "先保存，再回到标题菜单");
     SetTooltip(m.panel->FindChild("QuitGame"), "先保存，再关闭游戏");
     menu.status =
         Label(m.panel, "Status", {Pad, y, w - 2 * Pad, 44}, "", type::Small, palette::Secondary, TextAlign::Center);
     menu.status->wrap = true;
-    Label(m.panel, "Keys", {Pad, h - 42, w - 2 * Pad, 28}, "Esc 继续 · 空格 暂停 · F11 全屏", type::Small,
+    Label(m.panel, "Keys", {Pad, h - 42, w - 2 * Pad, 28}, "Esc 继续 · 空格 暂停 · M 静音 · F11 全屏", type::Small,
           palette::SoftInk, TextAlign::Center);
     m.Show(false);
     menu.panel = m.root;
@@ -65,6 +73,7 @@ void BuildGameMenuUi(GameSceneLayers& layers) {
     pause->mark = BuildPauseMark(layers, *pause);
     auto* menu = c->CreateChild("GameMenu")->AddComponent<GameMenu>();
     BuildMenuDialog(layers, *menu);
+    BuildSoundPanelUi(layers.panels, c);  // over the menu that opens it
 
     Button* open = IconButton(layers.BottomBarCorner(), "GameMenuButton", {172, 8, 100, 94}, "Icons/menu", "菜单");
     open->onClick.Add(menu, "GameMenu.Open", &GameMenu::Open);

@@ -45,7 +45,7 @@ bool TimeSudu::TakeData() {
 
 void TimeSudu::SaveUnlessDeveloping() const {
     if (data->DevelopingGames) return;
-    if (auto* s = SavaController::Instance()) s->Save(0);
+    if (auto* s = SavaController::Instance()) s->Save();
 }
 
 void TimeSudu::sudu() {

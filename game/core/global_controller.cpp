@@ -49,7 +49,7 @@ void GlobalController::RunStartUp() {
     With<ItemController>([](auto& c) { c.Init(); });
     With<StudyMainTypeController>([](auto& c) { c.Init(); });
     With<SavaController>([](auto& c) { c.Init(); });
-    With<SavaController>([](auto& c) { c.Load(0); });  // may replace Data
+    With<SavaController>([](auto& c) { c.Load(c.VisitSlot()); });  // may replace Data
     if (Data->diyibu) With<XinShouYinDao>([](auto& c) { c.diyibu_diyibu_open(); });
     With<NengLiColor>([](auto& c) { c.PanduanYanse(); });
     With<StatisticController>([](auto& c) { c.Init(); });
@@ -119,7 +119,7 @@ void GlobalController::Start() {
     ShowNightOfLoadedHour();
     StartCoroutine(Timer());
     StartCoroutine(KaiFa_Timer());
-    With<SavaController>([](auto& c) { c.Save(0); });
+    With<SavaController>([](auto& c) { c.Save(); });
 }
 
 std::string GlobalController::MoneyDisplay(double m) {
@@ -151,5 +151,5 @@ void GlobalController::xiufuBug() {
 bool GlobalController::SaveOnQuit() {
     if (!Data || Data->GameOver) return true;
     auto* save = SavaController::Instance();
-    return save && save->Save(0);
+    return save && save->Save();
 }

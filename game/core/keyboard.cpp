@@ -2,6 +2,7 @@
 
 #include "engine/platform.h"
 #include "engine/scene.h"
+#include "game/core/sound_settings.h"
 
 namespace {
 bool HoldsActiveInput(const GameObject* o) {
@@ -45,4 +46,5 @@ void KeyboardShortcuts::Update() {
     }
     if (Input::GetKeyDown(KeyCode::Space) && onSpace) onSpace();
     if (Input::GetKeyDown(KeyCode::F11)) Screen::SetFullScreen(!Screen::fullScreen());
+    if (Input::GetKeyDown(KeyCode::M)) SoundSettings::ToggleMute();
 }

@@ -1,7 +1,7 @@
 // The keyboard of both scenes. Esc presses the way out of the topmost dialog on screen; with no dialog, or when
 // the topmost one has no way out, it does what the scene says (the game scene opens its menu). Enter presses
 // the main action of the topmost dialog when that dialog holds a text field. Space does what the scene says
-// (the game scene pauses and resumes). F11 switches full screen.
+// (the game scene pauses and resumes). F11 switches full screen, M mutes and unmutes.
 #pragma once
 
 #include <functional>

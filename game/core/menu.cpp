@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 #include "game/core/save_file.h"
 #include "game/core/save_format.h"
+#include "game/core/save_slots.h"
 #include "game/core/widget_helpers.h"
 
 void Fangchenmi::dakaicundangjiemian() {
@@ -12,18 +13,19 @@ void Fangchenmi::dakaicundangjiemian() {
     SetActive(cundang, true);
 }
 
-void Fangchenmi::shanchucundang(int Order) {
-    Path = Application::persistentDataPath() + "/Saves/";
+bool Fangchenmi::shanchucundang(int Order) {
     if (!data) data.emplace("Dovatin");
-    const std::string file = Path + std::to_string(Order) + "/PlayerData.save";
-    const SaveWriteResult result = WriteSaveFileAtomic(file, WriteSaveText(*data));
+    const SaveWriteResult result = WriteSaveFileAtomic(SaveSlots::File(Order), WriteSaveText(*data));
     if (!result.ok) {
         // The old save is untouched; the panel stays open and says so.
         Debug::LogError("Save reset failed: " + result.error);
         SetText(cundangTishi, "重置失败，原存档保持不变：" + result.error);
-        return;
+        return false;
     }
+    // The new player has sold nothing yet: the old titles' sales history goes with the old save.
+    SaveSlots::RemoveSalesHistory(Order);
     SetActive(cundang, false);
+    return true;
 }
 
 void Fangchenmi::quxiaoshanchucundang() { SetActive(cundang, false); }

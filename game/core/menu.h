@@ -1,8 +1,7 @@
-// The menu scene's controller: entering the game, resetting the save, quitting.
+// The menu scene's controller: entering the game, resetting a slot's save, quitting.
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "engine/registry.h"
 #include "engine/widgets.h"
@@ -16,14 +15,15 @@ public:
 
     // Shows the save-reset panel.
     void dakaicundangjiemian();
-    // Overwrites slot `Order` with a new player's record, then hides the panel.
-    void shanchucundang(int Order);
+    // Overwrites slot `Order` with a new player's record, then hides the panel. A record that cannot be written
+    // leaves the old save as it was and the panel open with the reason; false then.
+    bool shanchucundang(int Order);
     // Hides the panel.
     void quxiaoshanchucundang();
+    // Loads the game scene; it plays the slot chosen with SaveSlots::Choose.
     void qiehuanchangjing();
     void OnExitGame();
 
 private:
     std::optional<PlayerData> data;  // the new player's record, made on the first reset
-    std::string Path;                // the save folder, "<data folder>/Saves/"
 };

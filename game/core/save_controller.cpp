@@ -11,6 +11,7 @@
 #include "game/core/save_file.h"
 #include "game/core/save_format.h"
 #include "game/core/save_notice_ui.h"
+#include "game/core/save_slots.h"
 #include "game/core/text_format.h"
 
 namespace {
@@ -23,11 +24,9 @@ std::vector<std::string>& Failures() {
 std::vector<std::string> SavaController::TakeFailures() { return std::exchange(Failures(), {}); }
 
 void SavaController::Init() {
-    if (auto* g = GlobalController::Instance()) Path = g->Path + "/Saves/";
+    slot = SaveSlots::Current();
     StartCoroutine(AutoSave());
 }
-
-std::string SavaController::SlotFile(int Order) const { return Path + std::to_string(Order) + "/PlayerData.save"; }
 
 namespace {
 // A brand-new record (a first start, or a save reset in the menu) is welcomed; a record that has been played is
@@ -48,7 +47,7 @@ void SavaController::Load(int Order) {
     GlobalController* g = GlobalController::Instance();
     if (!g) return;
     data = g->Data.get();
-    const std::string file = SlotFile(Order);
+    const std::string file = SaveSlots::File(Order).string();
     SaveLoadResult result = ReadSaveFile(file);
     for (const std::string& warning : result.warnings) Debug::LogWarning(file + ": " + warning);
     loaded = true;
@@ -62,9 +61,9 @@ void SavaController::Load(int Order) {
         case LoadStatus::BrokenStartedNew:
             // Nothing readable: the new-player record made by the start-up becomes the save.
             Debug::LogError(result.message);
-            ShowNotice(
-                FormatMessage(LanguageController::GetLocalT("MSG_SaveBrokenStartedNew"),
-                              {result.brokenMovedTo.empty() ? Path + std::to_string(Order) : result.brokenMovedTo}));
+            ShowNotice(FormatMessage(
+                LanguageController::GetLocalT("MSG_SaveBrokenStartedNew"),
+                {result.brokenMovedTo.empty() ? SaveSlots::Folder(Order).string() : result.brokenMovedTo}));
             Save(Order);
             return;
         case LoadStatus::LoadedFromBackup:
@@ -89,7 +88,7 @@ bool SavaController::Save(int Order) {
         return false;
     }
     data = g->Data.get();
-    const SaveWriteResult result = WriteSaveFileAtomic(SlotFile(Order), WriteSaveText(*data, &textCache));
+    const SaveWriteResult result = WriteSaveFileAtomic(SaveSlots::File(Order), WriteSaveText(*data, &textCache));
     if (!result.ok) {
         Debug::LogError("Save failed: " + result.error);
         if (Failures().size() < 100) Failures().push_back(result.error);  // a game nobody asks stays small
@@ -103,10 +102,7 @@ bool SavaController::Save(int Order) {
 Routine SavaController::AutoSave() {
     co_await WaitForSeconds{kAutoSaveSeconds};
     GlobalController* g = GlobalController::Instance();
-    if (g && g->Data && !g->Data->DevelopingGames) Save(0);
+    if (g && g->Data && !g->Data->DevelopingGames) Save();
 }
 
-void SavaController::DeleteSlot(int Order) {
-    const std::string file = SlotFile(Order);
-    if (!RemoveSaveAndBackup(file)) Debug::LogError("Could not remove every file of the save " + file);
-}
+void SavaController::DeleteSlot(int Order) { SaveSlots::Remove(Order); }

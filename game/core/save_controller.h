@@ -15,8 +15,10 @@ public:
 
     static constexpr float kAutoSaveSeconds = 300;
 
-    // Sets the save folder and starts the auto-save.
+    // Takes the slot this visit plays (the one chosen in the menu) and starts the auto-save.
     void Init();
+    // The slot of this visit: every save, load, auto-save and give-up uses it.
+    int VisitSlot() const { return slot; }
     // Reads slot `Order` into GlobalController's record, or saves the current record when the slot is empty.
     void Load(int Order);
     // Writes GlobalController's record to slot `Order`. A failed write leaves the old file as it was and tells
@@ -24,6 +26,8 @@ public:
     // after a fatal start-up error: a half-started game never saves over the player's file. True when the file
     // was written.
     bool Save(int Order);
+    // Saves this visit's slot.
+    bool Save() { return Save(slot); }
     // One save after 300 s of scaled time, skipped while a development run is in progress.
     Routine AutoSave();
     // The player gave up this game: its save (and the backup) are removed.
@@ -34,10 +38,8 @@ public:
     static std::vector<std::string> TakeFailures();
 
 private:
-    std::string Path;            // the save folder, "<data folder>/Saves/"
+    int slot = 0;                // the slot of this visit
     PlayerData* data = nullptr;  // the record last loaded or saved
     bool loaded = false;         // Load has settled the record of this visit
     SaveTextCache textCache;     // what the archive was last written as
-
-    std::string SlotFile(int Order) const;
 };

@@ -32,12 +32,22 @@ std::string Quoted(const fs::path& path) {
     return text;
 }
 
+// The whole file as text; false (errno telling why) when it cannot be read. The stream reports a failed read
+// (EIO, a folder in the file's place) by throwing.
+bool ReadWhole(const fs::path& path, std::string& text) {
+    try {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        return in.is_open() && !in.bad();
+    } catch (const std::ios_base::failure&) {
+        return false;
+    }
+}
+
 // Copies `from` to a new file `to`: the backup where the folder refuses hard links.
 bool CopyFile(const fs::path& from, const fs::path& to) {
-    std::ifstream in(from, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) return false;
-    return file_io::WriteNewFile(to, text, kSaveMode);
+    std::string text;
+    return ReadWhole(from, text) && file_io::WriteNewFile(to, text, kSaveMode);
 }
 
 bool SyncFolder(const fs::path& folder) {
@@ -54,8 +64,6 @@ bool SyncFolder(const fs::path& folder) {
 
 struct Attempt {
     bool ok = false;
-    PlayerData data;
-    std::vector<std::string> warnings;
     std::string error;
 };
 
@@ -66,23 +74,20 @@ bool Present(const fs::path& path) {
     return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
-Attempt TryLoad(const fs::path& path) {
+Attempt TryRead(const fs::path& path, const TextReader& read) {
     Attempt attempt;
     std::error_code ec;
     if (const std::uintmax_t size = fs::file_size(path, ec); !ec && size > kMaxSaveBytes) {
-        attempt.error = "it is " + std::to_string(size >> 20) + " MiB, far larger than any save";
+        attempt.error = "it is " + std::to_string(size >> 20) + " MiB, far larger than any file the game writes";
         return attempt;
     }
-    std::ifstream in(path, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) {
+    std::string text;
+    if (!ReadWhole(path, text)) {
         attempt.error = std::string("could not be read: ") + std::strerror(errno);
         return attempt;
     }
-    ReadReport report = ReadSaveText(text, attempt.data);
-    attempt.ok = report.ok;
-    attempt.error = std::move(report.error);
-    attempt.warnings = std::move(report.warnings);
+    attempt.error = read(text);
+    attempt.ok = attempt.error.empty();
     return attempt;
 }
 
@@ -114,12 +119,17 @@ fs::path MoveAside(const fs::path& path, std::string& error) {
 }
 
 // Moves a broken file aside and tells where it went, for the message.
-std::string SetAside(const fs::path& path, const std::string& why, fs::path& movedTo) {
+std::string SetAside(const fs::path& path, const std::string& why, const FileRole& role, fs::path& movedTo) {
     std::string error;
     movedTo = MoveAside(path, error);
-    std::string text = "The save " + Quoted(path) + " is damaged (" + why + "). ";
+    std::string text = "The " + role.what + " " + Quoted(path) + " is damaged (" + why + "). ";
     if (movedTo.empty()) return text + "It could not be moved aside (" + error + ") and was left in place. ";
     return text + "It was moved to " + Quoted(movedTo) + ". ";
+}
+
+std::string Capitalized(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
 std::string WarningsNote(const std::vector<std::string>& warnings) {
@@ -197,48 +207,95 @@ SaveWriteResult WriteSaveFileAtomic(const fs::path& file, const std::string& tex
     return {false, error};
 }
 
-SaveLoadResult ReadSaveFile(const fs::path& file) {
+GuardedRead ReadGuardedFile(const fs::path& file, const TextReader& read, const FileRole& role) {
     const fs::path backup = WithSuffix(file, ".bak");
-    SaveLoadResult result{LoadStatus::NoFile, PlayerData(), "", {}, ""};
+    GuardedRead result{LoadStatus::NoFile, "", ""};
     std::string story;
 
     if (Present(file)) {
-        Attempt main = TryLoad(file);
+        const Attempt main = TryRead(file, read);
         if (main.ok) {
             result.status = LoadStatus::Loaded;
-            result.data = std::move(main.data);
-            result.warnings = std::move(main.warnings);
-            result.message = "Loaded the save " + Quoted(file) + "." + WarningsNote(result.warnings);
+            result.message = "Loaded the " + role.what + " " + Quoted(file) + ".";
             return result;
         }
         fs::path movedTo;
-        story = SetAside(file, main.error, movedTo);
+        story = SetAside(file, main.error, role, movedTo);
         result.brokenMovedTo = movedTo.string();
     } else if (!Present(backup)) {
-        result.message = "No save " + Quoted(file) + " yet; a new game starts.";
+        result.message = "No " + role.what + " " + Quoted(file) + " yet; " + role.lost + ".";
         return result;
     } else {
-        story = "The save " + Quoted(file) + " is missing (a save was interrupted). ";
+        story = "The " + role.what + " " + Quoted(file) + " is missing (a save was interrupted). ";
     }
 
     if (!Present(backup)) {
         result.status = LoadStatus::BrokenStartedNew;
-        result.message = story + "There is no backup; a new game starts.";
+        result.message = story + "There is no backup; " + role.lost + ".";
         return result;
     }
-    Attempt previous = TryLoad(backup);
+    const Attempt previous = TryRead(backup, read);
     if (previous.ok) {
         result.status = LoadStatus::LoadedFromBackup;
-        result.data = std::move(previous.data);
-        result.warnings = std::move(previous.warnings);
-        result.message = story + "The backup " + Quoted(backup) + " of the save before was loaded instead." +
-                         WarningsNote(result.warnings);
+        result.message =
+            story + "The backup " + Quoted(backup) + " of the " + role.what + " before was loaded instead.";
         return result;
     }
     fs::path backupMovedTo;
     result.status = LoadStatus::BrokenStartedNew;
-    result.message = story + SetAside(backup, previous.error, backupMovedTo) + "A new game starts.";
+    result.message = story + SetAside(backup, previous.error, role, backupMovedTo) + Capitalized(role.lost) + ".";
     return result;
+}
+
+namespace {
+// A record from save text, empty-constructed first; why the text is no save, "" when it is one.
+std::string ReadRecord(const std::string& text, PlayerData& out, std::vector<std::string>* warnings) {
+    out = PlayerData();
+    ReadReport report = ReadSaveText(text, out);
+    if (warnings) *warnings = std::move(report.warnings);
+    if (report.ok) return "";
+    return report.error.empty() ? "not a save" : report.error;
+}
+}  // namespace
+
+SaveLoadResult ReadSaveFile(const fs::path& file) {
+    SaveLoadResult result{LoadStatus::NoFile, PlayerData(), "", {}, ""};
+    // Each attempt (the file, then its backup) starts from an empty-constructed record.
+    const TextReader read = [&result](const std::string& text) {
+        return ReadRecord(text, result.data, &result.warnings);
+    };
+    const GuardedRead outcome = ReadGuardedFile(file, read, {"save", "a new game starts"});
+    result.status = outcome.status;
+    result.brokenMovedTo = outcome.brokenMovedTo;
+    result.message = outcome.message;
+    if (outcome.status == LoadStatus::Loaded || outcome.status == LoadStatus::LoadedFromBackup) {
+        result.message += WarningsNote(result.warnings);
+    } else {
+        result.data = PlayerData();
+        result.warnings.clear();
+    }
+    return result;
+}
+
+SavePeek PeekSaveFile(const fs::path& file) {
+    SavePeek peek;
+    for (const fs::path& path : {file, WithSuffix(file, ".bak")}) {
+        if (!Present(path)) continue;
+        PlayerData data;
+        Attempt attempt = TryRead(path, [&data](const std::string& text) { return ReadRecord(text, data, nullptr); });
+        if (attempt.ok) {
+            peek.status = path == file ? LoadStatus::Loaded : LoadStatus::LoadedFromBackup;
+            peek.data = std::move(data);
+            peek.readFrom = path;
+            return peek;
+        }
+        if (peek.damaged.empty()) {
+            peek.damaged = path;
+            peek.error = std::move(attempt.error);
+        }
+    }
+    if (!peek.damaged.empty()) peek.status = LoadStatus::BrokenStartedNew;
+    return peek;
 }
 
 bool RemoveSaveAndBackup(const fs::path& file) {

@@ -53,11 +53,41 @@ struct SaveLoadResult {
     std::string message;                // what happened, for the player
 };
 
+// What a file read by ReadGuardedFile is, for its messages: "save", and what follows when it is lost
+// ("a new game starts").
+struct FileRole {
+    std::string what;
+    std::string lost;
+};
+// Reads the text of a file and keeps what it holds; returns why the text cannot be used, "" when it can.
+using TextReader = std::function<std::string(const std::string& text)>;
+struct GuardedRead {
+    LoadStatus status;
+    std::string brokenMovedTo;  // where a broken `file` was moved, "" if none
+    std::string message;        // what happened, for the log
+};
+// Reads a file written by WriteSaveFileAtomic with the rules of the save below: `read` is given the file's
+// text, then, if it refuses it or the file is missing, the backup's. A refused file (or one larger than
+// kMaxSaveBytes) is moved aside.
+GuardedRead ReadGuardedFile(const std::filesystem::path& file, const TextReader& read, const FileRole& role);
+
 // Reads `file`. A file that is not a JSON object (or larger than kMaxSaveBytes) is moved aside as
 // <file>.broken-<UTC yyyymmdd-hhmmss> and <file>.bak is tried instead; a broken backup is moved aside
 // the same way. A missing `file` with a `.bak` present (a save interrupted between its renames)
 // loads the backup. A leftover `.tmp` is ignored. Nothing is deleted.
 SaveLoadResult ReadSaveFile(const std::filesystem::path& file);
+
+// What ReadSaveFile would find, with nothing moved or changed: the menu's view of a slot. `status` is NoFile,
+// Loaded, LoadedFromBackup (the file is missing or unreadable and the backup is good), or BrokenStartedNew when
+// a file stands there but neither it nor its backup can be read.
+struct SavePeek {
+    LoadStatus status = LoadStatus::NoFile;
+    PlayerData data;                 // the record read, empty-constructed when none could be
+    std::filesystem::path readFrom;  // the file it came from
+    std::filesystem::path damaged;   // the first file that could not be read, if any
+    std::string error;               // why it could not
+};
+SavePeek PeekSaveFile(const std::filesystem::path& file);
 
 // The player gave up this game: removes `file`, its backup and any leftover temporary file.
 // Broken files moved aside are kept. Returns false if one could not be removed.

@@ -1,9 +1,11 @@
 #include "game/core/scenes.h"
 
 #include "engine/resources.h"
+#include "engine/sound.h"
 #include "game/company/company_ui.h"
 #include "game/core/core_tools_ui.h"
 #include "game/core/game_menu_ui.h"
+#include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/keyboard.h"
 #include "game/core/language.h"
@@ -11,7 +13,9 @@
 #include "game/core/menu.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_notice_ui.h"
-#include "game/core/save_reset_ui.h"
+#include "game/core/slot_chooser_ui.h"
+#include "game/core/sound_panel.h"
+#include "game/core/sound_panel_ui.h"
 #include "game/core/ui_kit.h"
 #include "game/development/development_ui.h"
 #include "game/growth/study_window_ui.h"
@@ -94,6 +98,7 @@ void BuildGameScene(Scene& scene) {
     BuildGameMenuUi(layers);
 
     root->CreateChild("GlobalController")->Attach(std::move(global));
+    Sound::PlayMusic(sounds::Music);
 }
 
 void BuildMenuScene(Scene& scene) {
@@ -116,16 +121,18 @@ void BuildMenuScene(Scene& scene) {
 
     controllers->CreateChild("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
     auto* menuController = controllers->CreateChild("Fangchenmi")->AddComponent<Fangchenmi>();
-    layers.AddMenuButton("EnterGame", "进入游戏", true)
-        ->onClick.Add(menuController, "Fangchenmi.qiehuanchangjing", &Fangchenmi::qiehuanchangjing);
-    BuildSaveResetUi(layers);
+    BuildSlotChooserUi(layers);
     BuildServicesMenuUi(layers);
+    SoundPanel* sound = BuildSoundPanelUi(dialogs, controllers);
+    layers.AddMenuButton("Sound", "声音")->onClick.Add(sound, "SoundPanel.Open", &SoundPanel::Open);
     layers.AddMenuButton("ExitGame", "退出游戏")
         ->onClick.Add(menuController, "Fangchenmi.OnExitGame", &Fangchenmi::OnExitGame);
+    Sound::PlayMusic(sounds::Music);
 }
 }  // namespace
 
 void RegisterScenes() {
+    Sound::SetClickEffect(sounds::Click);
     SceneManager::Register("SampleScene", BuildGameScene);
     SceneManager::Register("CaiDan", BuildMenuScene);
 }

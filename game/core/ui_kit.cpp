@@ -287,4 +287,14 @@ Text* LabelOf(Toggle* toggle) {
     return t ? t->GetComponent<Text>() : nullptr;
 }
 
+Chart* MakeChart(GameObject* parent, const std::string& name, Rect rect, float labelSize) {
+    auto* chart = parent->CreateChild(name, rect)->AddComponent<Chart>();
+    chart->barColor = palette::Secondary;
+    chart->highlightColor = palette::Accent;
+    chart->gridColor = palette::PanelEdge;
+    chart->labelColor = palette::SoftInk;
+    chart->labelSize = labelSize;
+    return chart;
+}
+
 }  // namespace ui

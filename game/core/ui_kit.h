@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "engine/chart.h"
 #include "engine/color.h"
 #include "engine/object.h"
 #include "engine/widgets.h"
@@ -170,6 +171,10 @@ struct ConfirmDialog {
 ConfirmDialog MakeConfirmDialog(GameObject* parent, const std::string& name, const std::string& title,
                                 const std::string& message, const std::string& confirmLabel,
                                 const std::string& cancelLabel);
+
+// A chart in the game's look: bars in the secondary colour, the picked-out value in the accent colour, labels
+// in soft ink. The caller gives it its values, labels and number format.
+Chart* MakeChart(GameObject* parent, const std::string& name, Rect rect, float labelSize = 14);
 
 // The label text widget of a button made by MakeButton / IconButton / MakeToggle.
 Text* LabelOf(Button* button);

@@ -4,7 +4,9 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/sound.h"
 #include "engine/time.h"
+#include "game/core/game_sounds.h"
 #include "game/core/game_speed.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
@@ -41,6 +43,7 @@ void UIProgressBar::Chuagnzuo_jindutiao() {
     d.DevelopingGames = false;
     d.Yanfajindutiaoshifouwancheng = true;
     d.GameReDu = 3;
+    Sound::PlayEffect(sounds::DevelopmentDone);
     if (auto* promotion = TuiGuang::Instance()) promotion->TuiGUangPanelShow();
 }
 
@@ -123,7 +126,7 @@ void YanFaButton::CloseGameStartPanel() {
     if (!TypedName(bar->GameName, bar->TishiGameName)) return;  // a name of spaces is no name
     if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disanbu_yanfa_close();
     if (!d.DevelopingGames)
-        if (auto* save = SavaController::Instance()) save->Save(0);
+        if (auto* save = SavaController::Instance()) save->Save();
     if (d.PlayerTiLi_Current < kStaminaCost) {
         if (auto* prompt = MoneyIsNot::Instance()) prompt->TiliYesNo();
         return;

@@ -60,7 +60,7 @@ void PingTai::Xiayibu() {
         if (data->banhaoNum <= 0) data->BanHao = false;
     }
     if (!data->DevelopingGames)
-        if (auto* save = SavaController::Instance()) save->Save(0);
+        if (auto* save = SavaController::Instance()) save->Save();
 }
 
 void PingTaiShow::PingTaiShowpanduan() {

@@ -19,7 +19,6 @@
 
 namespace {
 constexpr int kCountdownAfterRelease = 6;
-constexpr const char* kBandRanges[] = {"0–26 元", "27–69 元", "70–99 元", "100–113 元", "114–133 元"};
 }  // namespace
 
 std::optional<int> SalesDaysFor(double r) {
@@ -70,7 +69,7 @@ void JinDuTiaoPanel::jiageshezhiWancheng() {
     if (bar) bar->UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
     if (model) model->ShengYuFenShu();
     if (bar) bar->EveryDayBaoCun();
-    if (!d.DevelopingGames) With<SavaController>([](auto& c) { c.Save(0); });
+    if (!d.DevelopingGames) With<SavaController>([](auto& c) { c.Save(); });
 }
 
 void MoneyJinDuTiao::Start() { HuaDongTiao(); }
@@ -81,5 +80,5 @@ void MoneyJinDuTiao::HuaDongTiao() {
     SetText(MoneyShow, ShortestNumber(value));
     const auto band = PriceBandOf(static_cast<int>(std::trunc(value)));
     for (int i = 0; i < 5; ++i) SetActive(JiaGeDuan[i], band && *band == i);
-    SetText(JiaGeDuanText, band ? std::string("价位 ") + kBandRanges[*band] : std::string("超出价位"));
+    SetText(JiaGeDuanText, band ? std::string("价位 ") + PriceBandRange(*band) : std::string("超出价位"));
 }

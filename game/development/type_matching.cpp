@@ -15,8 +15,7 @@ constexpr double kNotMatched[] = {0.15, 0.3, 0.45, 0.6, 0.75, 0.9, 1.05, 1.2, 1.
 constexpr const char* kVerdicts[] = {"太烂了", "不行", "不太符合", "差强人意", "完美"};
 
 // One ability: a match counts toward the grade whatever the level; a level outside 1..10 keeps the score.
-void Score(int value, int ideal, int level, double& score, int& grade) {
-    const bool matched = value == ideal;
+void Score(bool matched, int level, double& score, int& grade) {
     if (matched) grade += 1;
     AbilityScore(level, matched, &score);
 }
@@ -38,6 +37,13 @@ bool AbilityScore(int level, bool matched, double* score) {
     return true;
 }
 
+std::array<bool, 4> AllocationMatches(const PlayerData& d, int genre) {
+    const GenreFacts* g = GenreAt(genre);
+    if (!g) return {};
+    return {d.*g->meishu == g->idealMeishu, d.*g->juqing == g->idealJuqing, d.*g->jiqiao == g->idealJiqiao,
+            d.*g->yinyue == g->idealYinyue};
+}
+
 std::string VerdictOf(int grade) { return grade >= 0 && grade <= 4 ? kVerdicts[grade] : ""; }
 
 void NengLiColor::Dapeifenshu() {
@@ -51,10 +57,12 @@ void NengLiColor::Dapeifenshu() {
         d.*g->jiqiao = d.Jiqiao_dapei;
         d.DangqianxuanzhongMainType_Image = g->picture;
         // The grade adds to what it holds: it is cleared when a title's sales end.
-        Score(d.Meishu_dapei, g->idealMeishu, d.PlayerMeiShu, d.MeishuPingfen, d.Dapei_Num);
-        Score(d.Juqing_dapei, g->idealJuqing, d.PlayerJuQing, d.JuqingPingfen, d.Dapei_Num);
-        Score(d.Yinyue_dapei, g->idealYinyue, d.playerYinYue, d.YinyuePingfen, d.Dapei_Num);
-        Score(d.Jiqiao_dapei, g->idealJiqiao, d.PlayerJiQiao, d.JiqiaoPingfen, d.Dapei_Num);
+        // The remembered allocation is the one just copied from the current one.
+        const std::array<bool, 4> matched = AllocationMatches(d, d.Dangqianxuanzhongdezhuyaoleixing);
+        Score(matched[0], d.PlayerMeiShu, d.MeishuPingfen, d.Dapei_Num);
+        Score(matched[1], d.PlayerJuQing, d.JuqingPingfen, d.Dapei_Num);
+        Score(matched[3], d.playerYinYue, d.YinyuePingfen, d.Dapei_Num);
+        Score(matched[2], d.PlayerJiQiao, d.JiqiaoPingfen, d.Dapei_Num);
     }
     if (d.Dapei_Num >= 0 && d.Dapei_Num <= 4) d.Dapei_Text = VerdictOf(d.Dapei_Num);
 }

@@ -2,6 +2,7 @@
 // scores), and the allocation texts of the set-up page.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/registry.h"
@@ -11,6 +12,9 @@ struct PlayerData;
 
 // Score of one ability at level 1..10, matched or not; nothing for another level.
 bool AbilityScore(int level, bool matched, double* score);
+// Whether the allocation remembered for the genre at `genre` (0..4) is the genre's ideal, ability by ability:
+// art, story, technique, music. All false for another index.
+std::array<bool, 4> AllocationMatches(const PlayerData& d, int genre);
 // Verdict of a match grade 0..4; empty for another grade.
 std::string VerdictOf(int grade);
 

@@ -58,7 +58,7 @@ void RepriceAbilities(PlayerData& d) {
 
 void SaveUnlessDeveloping(const PlayerData& d) {
     if (d.DevelopingGames) return;
-    if (auto* s = SavaController::Instance()) s->Save(0);
+    if (auto* s = SavaController::Instance()) s->Save();
 }
 
 PlayerData* StudyRecord() {

@@ -1,6 +1,8 @@
 #include "game/growth/study_detail.h"
 
 #include "engine/resources.h"
+#include "engine/sound.h"
+#include "game/core/game_sounds.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
 #include "game/core/text_format.h"
@@ -52,6 +54,7 @@ void StudyNotice::ReportStudy(const std::string& rowName, int levelBefore, int e
     const int gain = experienceAfter - experienceBefore + (levelAfter - levelBefore) * experiencePerLevel;
     if (gain <= 0 && levelAfter == levelBefore) return;
     auto* notice = Instance();
+    Sound::PlayEffect(levelAfter > levelBefore ? sounds::LevelUp : sounds::StudySuccess);
     if (levelAfter > levelBefore) {
         const std::string text = Said("MSG_StudyLevelUp", {rowName, std::to_string(levelAfter), std::to_string(gain)});
         if (notice) notice->Show(text);
@@ -67,6 +70,7 @@ void StudyNotice::ReportMaxLevel(const std::string& rowName) {
 
 void StudyNotice::ReportVideoLevel(const std::string& rowName, int level) {
     const std::string text = Said("MSG_StudyVideoLevelUp", {rowName, std::to_string(level)});
+    Sound::PlayEffect(sounds::LevelUp);
     if (auto* notice = Instance()) notice->Show(text);
     Log(text);
 }

@@ -25,7 +25,8 @@ GameObject* Furniture(GameObject* room, const char* name, Rect rect, const std::
 
 // The room is 880x520: the desk top at y 300 across x 330..750, the developer at x 490..650, the window at
 // (470, 36), the bed on the left. The development cards take the wall above the bed (y 176..328) and the space
-// right of the desk, so the television hangs on a shelf high above the bed and the plant stands on the sill.
+// right of the desk (growing up to the sill while a title sells), so the television hangs on a shelf high above
+// the bed and the plant stands on the left end of the sill.
 void BuildFurniture(GameSceneLayers& layers, ShiWuTili& shop) {
     GameObject* room = layers.room;
     shop.naozhong_image = Furniture(room, "naozhong_image", {372, 70, 84, 84}, shop.path_shizhong);
@@ -41,7 +42,7 @@ void BuildFurniture(GameSceneLayers& layers, ShiWuTili& shop) {
     tv->SetActive(false);
     shop.dianshiji_image = tv;
 
-    shop.penzai_image = Furniture(room, "penzai_image", {712, 176, 84, 84}, shop.path_zhuangshi);
+    shop.penzai_image = Furniture(room, "penzai_image", {462, 176, 84, 84}, shop.path_zhuangshi);
 }
 }  // namespace
 

@@ -17,7 +17,7 @@
 
 namespace {
 void SaveUnlessDeveloping(const PlayerData& d) {
-    if (!d.DevelopingGames) With<SavaController>([](auto& s) { s.Save(0); });
+    if (!d.DevelopingGames) With<SavaController>([](auto& s) { s.Save(); });
 }
 }  // namespace
 

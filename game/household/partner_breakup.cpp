@@ -27,5 +27,5 @@ void Fenshou::querenfenshou() {
     SetActive(qinglvpanel, false);
     SetActive(qinglvpanel_back, false);
     LogMessage("MSG_PartnerBrokeUp", {name});
-    if (!d->DevelopingGames) With<SavaController>([](auto& s) { s.Save(0); });
+    if (!d->DevelopingGames) With<SavaController>([](auto& s) { s.Save(); });
 }

@@ -2,6 +2,8 @@
 
 #include "engine/resources.h"
 #include "engine/settings.h"
+#include "engine/sound.h"
+#include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/save_controller.h"
 #include "game/core/ui_kit.h"
@@ -16,7 +18,7 @@ std::string PathSetting(const char* field, const char* fallback) {
 }
 void SaveUnlessDeveloping(const PlayerData& d) {
     if (d.DevelopingGames) return;
-    if (auto* s = SavaController::Instance()) s->Save(0);
+    if (auto* s = SavaController::Instance()) s->Save();
 }
 void RedrawTopBar() {
     if (auto* g = GlobalController::Instance()) g->UpdateUI();
@@ -132,6 +134,7 @@ void ShiWuTili::RedrawStamina() {
 
 void ShiWuTili::ApplyEffect(int number) {
     PlayerData& d = *data;
+    Sound::PlayEffect(sounds::Purchase);
     switch (number) {
         case 1:
         case 2:

@@ -10,7 +10,7 @@ void TiliButton::Awake() { LoadSettings("transitions.shop"); }
 void TiliButton::OpenShop() {
     const PlayerData& d = *GlobalController::Instance()->Data;
     if (!d.DevelopingGames)
-        if (auto* s = SavaController::Instance()) s->Save(0);
+        if (auto* s = SavaController::Instance()) s->Save();
     SetActive(shop_backgroud, true);
     SetActive(Shop, true);
     // Covers are only laid on here: what is owned stays covered. A desktop covers the laptop too.

@@ -1,6 +1,8 @@
 #include "game/progress/statistics.h"
 
+#include "engine/sound.h"
 #include "game/core/controller_call.h"
+#include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
@@ -38,6 +40,7 @@ void StatisticController::FinishGoal(Achievement& goal) {
     goal.Finish = true;
     if (!data->Achievement) data->Achievement.emplace();  // a save without the map reads as null
     (*data->Achievement)[goal.index] = true;
+    Sound::PlayEffect(sounds::Achievement);
     With<MSGcontroller>([&](auto& log) {
         log.AddMsg(FormatMessage(LanguageController::GetLocalT("MSG_AchieveComplete"),
                                  {LanguageController::GetLocalT(goal.index)}));

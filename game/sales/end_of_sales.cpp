@@ -9,7 +9,9 @@
 #include "game/development/current_record.h"
 #include "game/development/development_run.h"
 #include "game/development/type_matching.h"
+#include "game/sales/history_files.h"
 #include "game/sales/promotion.h"
+#include "game/sales/sales_charts.h"
 #include "game/sales/sales_model.h"
 #include "game/sales/sales_numbers.h"
 
@@ -33,7 +35,29 @@ void ZuoPinShow::show() {
     SetText(GetFans, CountText(static_cast<double>(d.LINSHI_GetFans)));
     SetText(Game_pingtai, d.LINSHI_PingTai.value_or(""));
     SetText(Game_maichufenshu, CountText(d.HouXuZongMaiChujiaNum));
+    SetText(salesDays, std::to_string(d.Gameshouwmaichuxutianshu_Max));
+    ShowHistory(d.GamesaveNum + 1);  // the number the title is archived with next
     With<GameShowMaiOver>([](auto& c) { c.GameOver(); });
+}
+
+void ZuoPinShow::ShowHistory(int saveNum) {
+    SalesHistory* history = SalesHistory::Instance();
+    const TitleSales* sales = history ? history->Of(saveNum) : nullptr;
+    if (dailyCopies) ShowDailySales(*dailyCopies, sales, DailyMeasure::Copies);
+    if (dailyRevenue) ShowDailySales(*dailyRevenue, sales, DailyMeasure::Revenue);
+    const SalesReport report = ExplainSales(sales);
+    ShowReportLines(ratingRows, report.rating);
+    ShowReportLines(salesRows, report.sales);
+    SetText(advice, report.advice);
+    SetText(reportMissing, report.missing);
+    if (resultsTab) resultsTab->SetIsOn(true);
+    ShowPage();
+}
+
+void ZuoPinShow::ShowPage() {
+    const bool report = reportTab && reportTab->isOn();
+    SetActive(resultsPage, !report);
+    SetActive(reportPage, report);
 }
 
 void ZuoPinShow::QuerenGuanbi() {
@@ -91,6 +115,6 @@ void PlayerData::StoreInformation(const NullableString& amount, const NullableSt
     info.GetJiangXiang = Jiangxianga;
     info.Icon = icon;
     mInfoList.push_back(std::move(info));
-    if (!DevelopingGames) With<SavaController>([](auto& c) { c.Save(0); });
+    if (!DevelopingGames) With<SavaController>([](auto& c) { c.Save(); });
     With<MSGcontroller>([](auto& c) { c.AddMsg("游戏已上架，存储完毕"); });
 }

@@ -2,8 +2,12 @@
 // and the reset of the sale's fields so the next title starts clean.
 #pragma once
 
+#include <vector>
+
+#include "engine/chart.h"
 #include "engine/registry.h"
 #include "engine/widgets.h"
+#include "game/sales/sales_report.h"
 
 struct PlayerData;
 
@@ -26,9 +30,26 @@ public:
     Text* Gongsi_xp = nullptr;
     Image* tupian = nullptr;
 
+    // Beyond those facts: the sales days, the copies and yuan of each day, and the report that explains the
+    // rating and the sales, on a page of its own.
+    Text* salesDays = nullptr;
+    Chart* dailyCopies = nullptr;
+    Chart* dailyRevenue = nullptr;
+    std::vector<ReportRow> ratingRows, salesRows;
+    Text* advice = nullptr;
+    Text* reportMissing = nullptr;
+    GameObject* resultsPage = nullptr;
+    GameObject* reportPage = nullptr;
+    Toggle* resultsTab = nullptr;
+    Toggle* reportTab = nullptr;
+
     // Fills and opens the view, then archives the title. The game goes on while the view is open.
     void show();
     void QuerenGuanbi();  // the view's confirm button; also hides the promotion block
+    void ShowPage();      // the tabs: the results or the report
+
+private:
+    void ShowHistory(int saveNum);
 };
 
 // Reset and archiving.

@@ -194,3 +194,8 @@ void TuiGuangWanChengButton::Wancheng() {
 void ZiMeiTiShow::ZiMeiTiShoww() {
     if (const PlayerData* d = CurrentRecord()) SetText(XiaoLiangSHow, SelfMediaLabelFor(d->Fans_Num));
 }
+
+const char* ChannelName(int numnum) {
+    constexpr const char* kNames[] = {"投放广告", "请主播", "全球推广", "自媒体"};
+    return numnum >= 1 && numnum <= 4 ? kNames[numnum - 1] : "";
+}

@@ -96,5 +96,7 @@ struct SelfMediaEffect {
     const char* text;
 };
 SelfMediaEffect SelfMediaEffectFor(int64_t fans);
+// The name of a channel by its number 1..4 ("投放广告", "请主播", "全球推广", "自媒体"); "" for another number.
+const char* ChannelName(int numnum);
 // The start-up label's own bands and texts ("销量+20%"); it has no effect of its own.
 const char* SelfMediaLabelFor(int64_t fans);

@@ -96,11 +96,12 @@ void BuildPromotionPanel(GameSceneLayers& layers, const SalesControllers& c) {
     auto* group = page->AddComponent<ToggleGroup>();
     group->allowSwitchOff = true;
     const Channel channels[] = {
-        {"投放广告", "Icons/advertising", "销量+20%", "在各大网站投放横幅广告", charge.Guanggao_Money, true, false},
-        {"请主播", "Icons/streamer", "销量+40%", "请人气主播直播试玩", charge.Guanggao_Zhubo, true, false},
-        {"全球推广", "Icons/worldwide", "销量+160%", "看完一段视频才有效果，没看完不退钱", charge.Guanggao_Quanqiu,
+        {ChannelName(1), "Icons/advertising", "销量+20%", "在各大网站投放横幅广告", charge.Guanggao_Money, true, false},
+        {ChannelName(2), "Icons/streamer", "销量+40%", "请人气主播直播试玩", charge.Guanggao_Zhubo, true, false},
+        {ChannelName(3), "Icons/worldwide", "销量+160%", "看完一段视频才有效果，没看完不退钱", charge.Guanggao_Quanqiu,
          true, true},
-        {"自媒体", "Icons/selfmedia", "", "粉丝越多效果越好，资金不足也能选", charge.Guanggao_Zimeiti, false, false},
+        {ChannelName(4), "Icons/selfmedia", "", "粉丝越多效果越好，资金不足也能选", charge.Guanggao_Zimeiti, false,
+         false},
     };
     const char* names[] = {"toggles_guagngao", "toggles_zhubo", "toggles_quanqiu", "toggles_zimeiti"};
     void (GameTuiGuang::*handlers[])() = {&GameTuiGuang::Guanggao_Huafei, &GameTuiGuang::Guanggao_Zhubo_Huafei,

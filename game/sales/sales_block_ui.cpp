@@ -1,24 +1,60 @@
-// The sales block: the lower part of the current-title card while the title sells. Three figures (rating,
-// copies sold, fans won) under the sales-days bar, and the promotion countdown with the promote button.
+// The sales block: the lower part of the current-title card while the title sells. Under the sales-days bar a
+// chart of the copies sold each day, three figures (rating, copies sold, fans won), and the promotion countdown
+// with the promote button. The card grows upwards over the wall to make room while the block shows.
 #include <string>
 
 #include "game/core/ui_kit.h"
 #include "game/development/development_run.h"
 #include "game/sales/promotion.h"
+#include "game/sales/sales_charts.h"
 #include "game/sales/sales_model.h"
 #include "game/sales/sales_ui_parts.h"
 
 namespace {
+constexpr float kChartY = 42, kChartH = 86;
+constexpr float kGrowth = kChartH + 4;  // how much taller the card is while the title sells
+constexpr float kFiguresY = kChartY + kGrowth;
+
 Text* Figure(GameObject* block, const std::string& name, float x, float w, const std::string& caption) {
-    ui::Label(block, name + "Caption", {x, 44, w, 20}, caption, ui::type::Small, ui::palette::SoftInk);
-    return ui::Label(block, name, {x, 62, w, 30}, "0", ui::type::Body, ui::palette::Ink);
+    ui::Label(block, name + "Caption", {x, kFiguresY, w, 20}, caption, ui::type::Small, ui::palette::SoftInk);
+    return ui::Label(block, name, {x, kFiguresY + 18, w, 30}, "0", ui::type::Body, ui::palette::Ink);
 }
+
+// Makes the card taller, upwards, while the sales block shows, and gives it back its height afterwards. The
+// block itself is built for the taller card.
+class SalesCardHeight : public Script<SalesCardHeight> {
+public:
+    SOLODEV_CLASS_NAME(SalesCardHeight)
+    GameObject* block = nullptr;
+    void Start() override { normal_ = gameObject()->rect; }
+    void Update() override {
+        const bool selling = block->activeSelf();
+        if (selling == grown_) return;
+        grown_ = selling;
+        const float extra = selling ? kGrowth : 0;
+        gameObject()->rect = {normal_.x, normal_.y - extra, normal_.w, normal_.h + extra};
+    }
+    void RemapReferences(const CloneMap& map) override { map.Remap(block); }
+
+private:
+    Rect normal_;
+    bool grown_ = false;
+};
 }  // namespace
 
 void BuildSalesBlock(GameSceneLayers& layers, const SalesControllers& c) {
     if (!c.bar || !c.bar->DiBuCaiDanLan) return;
     GameObject* block = c.bar->DiBuCaiDanLan;
     MoneyJiSuan& model = *c.model;
+    block->rect.h += kGrowth;
+    block->parent()->AddComponent<SalesCardHeight>()->block = block;
+
+    // The copies of each day of the sale, today's picked out.
+    ui::Label(block, "DailyCaption", {12, kChartY, 192, 18}, "每日销量", ui::type::Small - 3, ui::palette::SoftInk);
+    Chart* daily = ui::MakeChart(block, "SalesChart", {8, kChartY + 16, 200, kChartH - 16}, 12);
+    daily->maxSteps = 2;
+    auto* feed = block->AddComponent<OnSaleChart>();
+    feed->chart = daily;
 
     // One rating widget: the price step writes the genre part, the launch the rating, a restart the record's.
     Text* rating = Figure(block, "PingFen", 12, 52, "评分");
@@ -39,7 +75,7 @@ void BuildSalesBlock(GameSceneLayers& layers, const SalesControllers& c) {
 
     // The promotion countdown and the promote button, usable when the countdown has run out.
     TuiGuang& promotion = *c.promotion;
-    GameObject* strip = ui::Panel(block, "GameTuiGuang_a", {6, 96, 204, 36}, ui::palette::Card, 10);
+    GameObject* strip = ui::Panel(block, "GameTuiGuang_a", {6, 96 + kGrowth, 204, 36}, ui::palette::Card, 10);
     ui::Label(strip, "Caption", {8, 0, 64, 36}, "推广剩余", ui::type::Small, ui::palette::SoftInk);
     promotion.Tuiguagn_Text =
         ui::Label(strip, "Tuiguagn_Text", {70, 0, 28, 36}, "0", ui::type::Body, ui::palette::Ink, TextAlign::Right);

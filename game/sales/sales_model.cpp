@@ -4,13 +4,17 @@
 #include <string>
 
 #include "engine/resources.h"
+#include "engine/sound.h"
 #include "game/company/company.h"
 #include "game/core/controller_call.h"
+#include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
 #include "game/development/development_run.h"
+#include "game/development/type_matching.h"
 #include "game/sales/end_of_sales.h"
+#include "game/sales/history_files.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_numbers.h"
 #include "game/sales/sales_tables.h"
@@ -32,19 +36,29 @@ void MoneyJiSuan::AGamePingFen() {
     if (!data) return;
     PlayerData& d = *data;
     const double s = d.MainTypeLevelNow + d.MeishuPingfen + d.JuqingPingfen + d.JiqiaoPingfen + d.YinyuePingfen;
-    double rating = s * 0.5;
-    if (d.bijibendiannao_YesNo)
-        rating += 1.5;
-    else if (d.xianshiqidiannao_YesNo)
-        rating += 3;
+    const double computer = ComputerRatingBonus(d.bijibendiannao_YesNo, d.xianshiqidiannao_YesNo);
+    const double rating = s * 0.5 + computer;
     d.AYouXiPingFen = rating;
     SetText(PingFenShow, rating >= 10 ? "10" : DecimalText(rating));
     d.DangQianZuoPinPingFen = rating;
+
+    launch_ = LaunchFacts{};
+    launch_.mastery = d.MainTypeLevelNow;
+    launch_.scores = {d.MeishuPingfen, d.JuqingPingfen, d.JiqiaoPingfen, d.YinyuePingfen};
+    launch_.matched = AllocationMatches(d, d.Dangqianxuanzhongdezhuyaoleixing);
+    launch_.grade = d.Dapei_Num;
+    launch_.verdict = d.Dapei_Text.value_or("");
+    launch_.ratingSum = s;
+    launch_.laptop = d.bijibendiannao_YesNo;
+    launch_.desktop = d.xianshiqidiannao_YesNo;
+    launch_.computerBonus = computer;
+    launch_.rating = rating;
 
     if (const auto xp = CompanyXpFor(rating)) {
         if (d.GongSi) {
             d.Gongsi_dangqian_zengjiaxp = *xp;
             d.GongSi_CurrentXP += *xp;
+            launch_.companyXp = *xp;
             // The only level check: a title raises the company by one level at most.
             if (d.GongSi_CurrentXP >= kCompanyLevelUpXp) {
                 d.GongSi_CurrentXP -= d.GongSi_NeedXP;
@@ -58,6 +72,7 @@ void MoneyJiSuan::AGamePingFen() {
         const int bonus = 5 * (d.playerYinYue + 1);
         d.Gongsi_dangqian_zengjiaxp += bonus;
         d.GongSi_CurrentXP += bonus;
+        launch_.companyXp += bonus;
     }
 }
 
@@ -65,11 +80,18 @@ void MoneyJiSuan::Ajiage() {
     data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
+    launch_.price = d.LinShiShouJia;
+    launch_.priceBand = PriceBandOf(d.LinShiShouJia).value_or(-1);
+    launch_.heatBefore = d.GameReDu;
     const auto cell = PriceCellFor(d.LinShiShouJia, d.DangQianZuoPinPingFen);
     if (!cell) return;  // a price outside 0..133: no factor, no heat, no art bonus
     d.AjiageDengji = cell->factor;
     d.GameReDu += cell->heat;
-    if (IsLevel(d.PlayerMeiShu)) d.GameReDu += 0.5 * (d.PlayerMeiShu + 1);
+    launch_.heatFromPrice = cell->heat;
+    if (IsLevel(d.PlayerMeiShu)) {
+        launch_.heatFromArt = 0.5 * (d.PlayerMeiShu + 1);
+        d.GameReDu += launch_.heatFromArt;
+    }
 }
 
 void MoneyJiSuan::MoneySuanFa() {
@@ -82,9 +104,40 @@ void MoneyJiSuan::MoneySuanFa() {
     d.MaiChuNum = (d.Jiqiao_shoumai_num * r * d.AjiageDengji * d.APlayerNum * d.GameZengjiaXiaoLiang * company +
                    static_cast<double>(d.Fans_Num)) /
                   FirstDayDivisor(r);
-    d.Money += static_cast<float>(R(d.MaiChuNum)) * static_cast<float>(d.LinShiShouJia);
+    const double revenue = static_cast<float>(R(d.MaiChuNum)) * static_cast<float>(d.LinShiShouJia);
+    d.Money += revenue;
     d.Money_Num = d.Money;
+    if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
     SetText(Fenshu_Show, CountText(d.MaiChuNum));
+
+    LaunchFacts& f = launch_;
+    f.hour = HourStamp(d);
+    f.title = d.LINSHI_GameName.value_or("");
+    f.mainType = d.LINSHI_MainType.value_or("");
+    f.platform = d.LINSHI_PingTai.value_or("");
+    f.priceFactor = d.AjiageDengji;
+    f.heat = d.GameReDu;
+    f.techniqueLevel = d.PlayerJiQiao;
+    f.techniqueMultiplier = d.Jiqiao_shoumai_num;
+    f.company = d.GongSi;
+    f.companySalesBonus = d.GongSi ? d.Gongsi_xiaoliang_num : 0;
+    f.companyFanBonus = d.GongSi ? d.Gongsi_fensi_num : 0;
+    f.platformBase = d.APlayerNum;
+    f.platformShare = d.PingTaiFeiYong;
+    f.promotion = d.GameZengjiaXiaoLiang;
+    f.channel = d.numnum;
+    f.fansBefore = d.Fans_Num;
+    f.copies = d.MaiChuNum;
+    f.paid = revenue;
+    SalesStepRecord firstDay;
+    firstDay.hour = f.hour;
+    firstDay.launch = true;
+    firstDay.copies = d.MaiChuNum;
+    firstDay.paid = revenue;
+    firstDay.heat = d.GameReDu;
+    firstDay.promotion = d.GameZengjiaXiaoLiang;
+    firstDay.daysLeft = d.GameShouMaiChiXuTianShu;
+    With<SalesHistory>([&](auto& h) { h.RecordLaunch(f, firstDay); });
 }
 
 void MoneyJiSuan::ShengYuFenShu() {
@@ -96,15 +149,22 @@ void MoneyJiSuan::ShengYuFenShu() {
         d.Redukaiguan = false;
     }
     const double r = d.DangQianZuoPinPingFen;
-    const double television = d.dianshiji_YesNo ? 1.5 : 1;
+    const double television = TelevisionFactor(d.dianshiji_YesNo);
+    SalesStepRecord step;
+    step.hour = HourStamp(d);
+    step.heat = d.GameReDu;
+    step.promotion = d.GameZengjiaXiaoLiang;
+    step.television = d.dianshiji_YesNo;
     d.HouXuMaiChuNum = d.MaiChuNum * d.GameReDu * television * d.JiqiaoPingfen * d.GameZengjiaXiaoLiang *
                        d.Jiqiao_shoumai_num / FollowUpDivisor(r);
     d.HouXuZongMaiChuNum += d.HouXuMaiChuNum;
     d.HouXuZongMaiChujiaNum = R32Sum(d.HouXuZongMaiChuNum, d.MaiChuNum);
     d.MaiChuNum_FenShu = R32Product(d.MaiChuNum, d.LinShiShouJia);
     d.HuoDeMoney = d.MaiChuNum_FenShu + R32Product(d.HouXuZongMaiChuNum, d.LinShiShouJia);
-    d.Money += R32Product(d.HouXuMaiChuNum, d.LinShiShouJia);
+    const double revenue = R32Product(d.HouXuMaiChuNum, d.LinShiShouJia);
+    d.Money += revenue;
     d.Money_Num = d.Money;
+    if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
     SetText(Fenshu_Show, CountText(d.HouXuZongMaiChujiaNum));
     SetText(MoneyShow, GlobalController::MoneyDisplay(d.Money));
     RedrawTopBar();
@@ -115,11 +175,18 @@ void MoneyJiSuan::ShengYuFenShu() {
         if (d.GameReDu < 1) d.GameReDu = 1;
     }
     if (d.DateTime_Ri == 24) d.GameShouMaiChiXuTianShu -= 1;
+    step.copies = d.HouXuMaiChuNum;
+    step.paid = revenue;
+    step.fans = d.b;
+    step.daysLeft = d.GameShouMaiChiXuTianShu;
+    With<SalesHistory>([&step](auto& h) { h.RecordStep(step); });
     if (d.GameShouMaiChiXuTianShu < 0) EndSale(d);
 }
 
 void MoneyJiSuan::EndSale(PlayerData& d) {
+    const double before = d.Money;
     d.Money = R32Diff(d.Money, d.PingTaiFeiYong * d.HuoDeMoney);
+    With<SalesHistory>([&](auto& h) { h.RecordEnd(before - d.Money, d.HouXuZongMaiChujiaNum, d.HuoDeMoney, d.Fans); });
     SetText(MoneyShow, GlobalController::MoneyDisplay(d.Money));
     RedrawTopBar();
     d.ShiFouZhengZaiFaShou = false;

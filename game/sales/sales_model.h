@@ -4,6 +4,7 @@
 
 #include "engine/registry.h"
 #include "engine/widgets.h"
+#include "game/sales/sales_history.h"
 
 struct PlayerData;
 
@@ -36,4 +37,6 @@ public:
 
 private:
     void EndSale(PlayerData& d);
+    // What the launch sequence computed, handed to the sales history with the first-day sales.
+    LaunchFacts launch_;
 };

@@ -40,6 +40,18 @@ constexpr double kStoryBonus[] = {0.02, 0.04, 0.06, 0.08, 0.10, 0.11, 0.12, 0.13
 bool IsLevel(int level) { return level >= 1 && level <= 10; }
 }  // namespace
 
+const char* PriceBandRange(int band) {
+    constexpr const char* kRanges[] = {"0–26 元", "27–69 元", "70–99 元", "100–113 元", "114–133 元"};
+    return band >= 0 && band < 5 ? kRanges[band] : "";
+}
+
+double ComputerRatingBonus(bool laptop, bool desktop) {
+    if (laptop) return 1.5;
+    return desktop ? 3 : 0;
+}
+
+double TelevisionFactor(bool television) { return television ? 1.5 : 1; }
+
 std::optional<int> CompanyXpFor(double rating) {
     if (!(rating > 0)) return std::nullopt;
     return kXp[BandOf(rating, kXpEdges)];

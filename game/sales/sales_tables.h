@@ -3,11 +3,19 @@
 
 #include <optional>
 
+// Added to half the rating sum by the computer the player owns: the laptop 1.5 (whatever else), else the
+// desktop computer 3.
+double ComputerRatingBonus(bool laptop, bool desktop);
+// Follow-up copies are multiplied by 1.5 with the television.
+double TelevisionFactor(bool television);
+
 // Company experience a title earns by its rating; none for a rating of 0 or less.
 std::optional<int> CompanyXpFor(double rating);
 
 // The price bands 0-26, 27-69, 70-99, 100-113 and 114-133 yuan (index 0..4); none outside 0..133.
 std::optional<int> PriceBandOf(int price);
+// The yuan a band spans, as the price panel shows it ("27–69 元"); "" for another index.
+const char* PriceBandRange(int band);
 struct PriceCell {
     double factor;  // price factor of the first-day sales
     double heat;    // added to the title's heat

@@ -2,10 +2,12 @@
 
 #include "game/development/development_run.h"
 #include "game/sales/end_of_sales.h"
+#include "game/sales/history_files.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_model.h"
 #include "game/sales/sales_ui_parts.h"
 #include "game/sales/works.h"
+#include "game/sales/works_charts.h"
 
 void BuildSalesUi(GameSceneLayers& layers) {
     GameObject* controllers = layers.controllers;
@@ -19,9 +21,11 @@ void BuildSalesUi(GameSceneLayers& layers) {
         controllers->CreateChild("GameSalesInformation")->AddComponent<GameSalesInformation>(),
         controllers->CreateChild("WorksOpenClose")->AddComponent<WorksOpenClose>(),
         controllers->CreateChild("WorksInformation")->AddComponent<WorksInformation>(),
+        controllers->CreateChild("WorksCharts")->AddComponent<WorksCharts>(),
         bar ? bar->GetComponent<UIProgressBar>() : nullptr,
     };
     controllers->CreateChild("GameShowMaiOver")->AddComponent<GameShowMaiOver>();
+    controllers->CreateChild("SalesHistory")->AddComponent<SalesHistory>();
     BuildSalesBlock(layers, c);
     BuildPromotionPanel(layers, c);
     BuildEndOfSalesView(layers, c);

@@ -12,6 +12,7 @@ class ZuoPinShow;
 class GameSalesInformation;
 class WorksOpenClose;
 class WorksInformation;
+class WorksCharts;
 class UIProgressBar;
 
 struct SalesControllers {
@@ -23,6 +24,7 @@ struct SalesControllers {
     GameSalesInformation* list;
     WorksOpenClose* works;
     WorksInformation* names;
+    WorksCharts* worksCharts;
     UIProgressBar* bar;  // the current-title card the sales block lives in
 };
 

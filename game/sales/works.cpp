@@ -9,6 +9,7 @@
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
 #include "game/sales/sales_numbers.h"
+#include "game/sales/works_charts.h"
 
 namespace {
 // A text found by a path of child names under a row; rows without it are left as they are.
@@ -41,6 +42,7 @@ void GameSalesInformation::XiaoShouZuoPinMianBan() {
         if (GameObject* icon = row->FindChild("icon"))
             if (auto* image = icon->GetComponent<Image>())
                 image->sprite = Resources::LoadSprite(info.Icon.value_or(""));
+        if (auto* pick = row->GetComponent<WorksRowPick>()) pick->saveNum = info.saveNum;
         SlotList.push_back(row);
     }
     ui::ArrangeCells(ButtonN);

@@ -1,5 +1,6 @@
 // The works panel: the player summary at the top, one row per archived title (picture, name, revenue, fans,
-// award) in a list that scrolls, and the works button of the bottom bar that opens it. With the debug tools the panel
+// award) in a list that scrolls on the left, and on the right the revenue of every title side by side over the
+// days of the title picked in the list; the works button of the bottom bar opens it. With the debug tools the panel
 // also offers the plain name list.
 #include <string>
 
@@ -8,11 +9,13 @@
 #include "game/progress/progress_ui_parts.h"
 #include "game/sales/sales_ui_parts.h"
 #include "game/sales/works.h"
+#include "game/sales/works_charts.h"
 
 namespace {
-constexpr float kW = 980, kH = 620;
-constexpr float kListX = 24, kListY = 200, kRowW = kW - 48, kRowH = 60;
+constexpr float kW = 1220, kH = 660;
+constexpr float kListX = 24, kListY = 200, kRowW = 736, kRowH = 60;
 constexpr float kListH = kH - kListY - 84;  // room below for the debug tools' button
+constexpr float kSideX = kListX + kRowW + 30, kSideW = kW - 24 - kSideX;
 
 class EmptyListHint : public Script<EmptyListHint> {
 public:
@@ -26,23 +29,47 @@ public:
 void Column(GameObject* row, const char* band, const char* value, Rect rect, const std::string& caption, Color color) {
     GameObject* b = ui::Panel(row, band, rect, ui::palette::Panel, 10);
     b->GetComponent<Image>()->raycastTarget = false;
-    ui::Label(b, "Caption", {12, 0, 60, rect.h}, caption, ui::type::Small, ui::palette::SoftInk);
-    ui::Label(b, value, {64, 0, rect.w - 76, rect.h}, "", ui::type::Body, color, TextAlign::Right);
+    ui::Label(b, "Caption", {12, 0, 44, rect.h}, caption, ui::type::Small, ui::palette::SoftInk);
+    ui::Label(b, value, {52, 0, rect.w - 64, rect.h}, "", ui::type::Body, color, TextAlign::Right);
 }
 
+// A row; a click on it picks its title for the charts.
 GameObject* RowTemplate(Scene& scene) {
     GameObject* row = scene.CreateTemplate("ButtonA", {0, 0, kRowW, kRowH});
     ui::Panel(row, "Background", {0, 0, kRowW, kRowH}, ui::palette::Card, 12)->GetComponent<Image>()->raycastTarget =
         false;
     auto* icon = ui::Picture(row, "icon", {8, 6, 48, 48}, "");
     icon->rounding = 8;
-    GameObject* name = row->CreateChild("WorksNameBackground", {68, 6, 380, 48});
-    ui::Label(name, "WorksName", {0, 0, 380, 48}, "", ui::type::Body, ui::palette::Ink);
-    Column(row, "MoenyBackground", "Money", {456, 8, 210, 44}, "收入", ui::palette::Ink);
-    Column(row, "FansBackground", "Fans", {676, 8, 150, 44}, "粉丝", ui::palette::Ink);
-    ui::Picture(row, "Medal", {838, 10, 40, 40}, "Icons/medal");
-    ui::Label(row, "jiangxiang", {882, 6, 50, 48}, "", ui::type::Small, ui::palette::SoftInk);
+    GameObject* name = row->CreateChild("WorksNameBackground", {68, 6, 232, 48});
+    ui::Label(name, "WorksName", {0, 0, 232, 48}, "", ui::type::Body, ui::palette::Ink);
+    Column(row, "MoenyBackground", "Money", {308, 8, 180, 44}, "收入", ui::palette::Ink);
+    Column(row, "FansBackground", "Fans", {496, 8, 144, 44}, "粉丝", ui::palette::Ink);
+    ui::Picture(row, "Medal", {648, 12, 36, 36}, "Icons/medal");
+    ui::Label(row, "jiangxiang", {688, 6, 46, 48}, "", ui::type::Small, ui::palette::SoftInk);
+    auto* pick = row->AddComponent<WorksRowPick>();
+    row->AddComponent<Button>()->onClick.Add(pick, "WorksRowPick.Pick", &WorksRowPick::Pick);
+    ui::SetTooltip(row, "点击在右边查看这款作品每天的销量和收入");
     return row;
+}
+
+// The right side: the revenue of every title, and the days of the picked one with its copies / yuan tabs.
+void BuildCharts(GameObject* panel, WorksCharts& charts) {
+    GameObject* all = ui::Panel(panel, "RevenueByTitle", {kSideX, 164, kSideW, 220}, ui::palette::Card, 12);
+    ui::Label(all, "Caption", {14, 8, kSideW - 28, 24}, "各作品收入（元，按作品编号）", ui::type::Small,
+              ui::palette::SoftInk);
+    charts.comparison = ui::MakeChart(all, "RevenueChart", {10, 36, kSideW - 20, 174});
+
+    GameObject* one = ui::Panel(panel, "TitleSales", {kSideX, 396, kSideW, 240}, ui::palette::Card, 12);
+    charts.titleName = ui::Label(one, "TitleName", {14, 6, kSideW - 190, 36}, "", ui::type::Body, ui::palette::Ink);
+    auto* group = one->AddComponent<ToggleGroup>();
+    Toggle* copies = ui::MakeToggle(one, "CopiesTab", {kSideW - 168, 6, 74, 34}, "销量", group);
+    charts.revenueTab = ui::MakeToggle(one, "RevenueTab", {kSideW - 88, 6, 74, 34}, "收入", group);
+    for (Toggle* tab : {copies, charts.revenueTab}) {
+        ui::LabelOf(tab)->size = ui::type::Small;
+        tab->onValueChanged.Add(&charts, "WorksCharts.ShowMeasure", &WorksCharts::ShowMeasure);
+    }
+    copies->SetIsOnWithoutNotify(true);
+    charts.titleChart = ui::MakeChart(one, "TitleChart", {10, 48, kSideW - 20, 182});
 }
 
 Text* Summary(GameObject* panel, const std::string& name, int slot, const std::string& caption,
@@ -55,15 +82,18 @@ Text* Summary(GameObject* panel, const std::string& name, int slot, const std::s
     return ui::Label(box, name, {70, 34, w - 80, 40}, "", ui::type::Title, ui::palette::Ink);
 }
 
-// The plain name list of the debug tools: every press of its button adds a full set of names.
+// The plain name list of the debug tools, over the picked title's chart: every press of its button adds a full
+// set of names.
 void BuildNameList(GameObject* panel, WorksInformation& names, Scene& scene) {
+    constexpr int kNames = 5;
     GameObject* cell = scene.CreateTemplate("WorksCell", {0, 0, 220, 30});
     GameObject* band = ui::Panel(cell, "WorksNameBackground", {0, 0, 220, 30}, ui::palette::Card, 8);
     ui::Label(band, "WorksName", {10, 0, 200, 30}, "", ui::type::Small, ui::palette::Ink);
-    GameObject* box = ui::Panel(panel, "WorksNames", {kW - 264, kListY, 240, 8 * 42 + 8}, ui::palette::Panel, 10);
+    GameObject* box =
+        ui::Panel(panel, "WorksNames", {kSideX + kSideW - 250, 408, 240, kNames * 42 + 8}, ui::palette::Panel, 10);
     box->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     box->GetComponent<Image>()->outlineWidth = 2;
-    names.Root = ui::MakeScrollArea(box, "NameList", {6, 4, 234, 8 * 42}, "Root").content;
+    names.Root = ui::MakeScrollArea(box, "NameList", {6, 4, 234, kNames * 42}, "Root").content;
     names.WorksCell = cell;
     ui::MakeButton(panel, "abc", {24, kH - 76, 180, 52}, "名单（调试）", ui::ButtonStyle::Neutral)
         ->onClick.Add(&names, "WorksInformation.abc", &WorksInformation::abc);
@@ -91,6 +121,7 @@ void BuildWorksPanel(GameSceneLayers& layers, const SalesControllers& c) {
     // The rows fill the content; the scroll bar lies beside them.
     list.ButtonN = ui::MakeScrollArea(panel, "WorksList", {kListX, kListY, kRowW + 14, kListH}, "ButtonN").content;
     list.ButtonA = RowTemplate(layers.scene);
+    BuildCharts(panel, *c.worksCharts);
     // Until the first title is archived the list says how it fills.
     auto* hint = panel->AddComponent<EmptyListHint>();
     hint->list = &list;
@@ -105,4 +136,5 @@ void BuildWorksPanel(GameSceneLayers& layers, const SalesControllers& c) {
     Button* open = layers.AddBottomButton("WorksButton", "Icons/works", "作品", "作品：已发售的游戏和你的累计成绩");
     open->onClick.Add(&works, "WorksOpenClose.OpenWorksPanelShow", &WorksOpenClose::OpenWorksPanelShow);
     open->onClick.Add(&works, "WorksOpenClose.shuaxinxinxi", &WorksOpenClose::shuaxinxinxi);
+    open->onClick.Add(c.worksCharts, "WorksCharts.Refresh", &WorksCharts::Refresh);
 }

@@ -10,7 +10,9 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/settings.h"
+#include "engine/sound.h"
 #include "engine/time.h"
+#include "game/core/game_sounds.h"
 
 namespace {
 std::filesystem::path ConsentFile() {
@@ -183,6 +185,7 @@ void LocalAdService::AdvanceVideo(float dt) {
 
 void LocalAdService::FinishVideo() {
     watched_ = true;
+    Sound::PlayEffect(sounds::VideoEnd);
     Emit(events_.onAdVideoEndEvent, placement_);
     Emit(events_.onReward, placement_);
 }

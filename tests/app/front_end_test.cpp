@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <imgui.h>
@@ -20,6 +21,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
+#include "game/core/save_controller.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -178,6 +180,27 @@ TEST_F(FrontEndTest, SigningInWithEnterAndADoubleClickOnLoginForAReturningPlayer
     EXPECT_FALSE(IsActive("Denglujiemian"));
     EXPECT_FALSE(Application::quitRequested());
     EXPECT_EQ(SceneManager::Active()->name(), "CaiDan");
+}
+
+TEST_F(FrontEndTest, TheSlotChooserTakesTheMouseAndEscAndPlaysTheSlotClicked) {
+    Open("CaiDan");
+    ClickAt("Login");
+    ClickAt("AccountName");
+    Type("小明");
+    Enter();
+    Run(kSettle);
+    ClickAt("EnterGame");
+    ASSERT_TRUE(IsActive("SlotChooserWindow"));
+    Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    Run(kSettle);
+    EXPECT_FALSE(IsActive("SlotChooserWindow"));
+    ClickAt("EnterGame");
+    ClickAt("SlotCard1/Enter");
+    SceneManager::ApplyPendingLoad();
+    Run(kSettle);
+    ASSERT_EQ(SceneManager::Active()->name(), "SampleScene");
+    EXPECT_EQ(SavaController::Instance()->VisitSlot(), 1);
+    EXPECT_TRUE(std::filesystem::exists(SavePath(1)));
 }
 
 TEST_F(FrontEndTest, TypingStopsAtTheLimitAndRefusesWhatTheFontCannotDraw) {

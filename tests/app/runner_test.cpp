@@ -56,6 +56,8 @@ TEST_F(RunnerTest, StopsWithACodeAndAMessageOnTheFirstBadCommand) {
         {"scene SampleScene\nset Money " + std::string(100000, '[') + std::string(100000, ']') + "\n",
          "Money: expected a number, found array [[[["},
         {"scene SampleScene\nset Money 1e400\n", "is not a valid value"},
+        {"slot 3\nscene SampleScene\nprint Money\n", "slot must be a whole number from 0 to 2, not \"3\""},
+        {"slot one\nscene SampleScene\nprint Money\n", "slot must be a number"},
     };
     for (const auto& c : cases) {
         SceneManager::Unload();
@@ -64,6 +66,17 @@ TEST_F(RunnerTest, StopsWithACodeAndAMessageOnTheFirstBadCommand) {
         EXPECT_EQ(out.str(), "") << c.script;  // nothing after the failing line ran
         EXPECT_LT(err.str().size(), 400u) << err.str().substr(0, 400);
     }
+}
+
+// `slot N` chooses the save slot of the next visit to the game, as the menu's chooser does; without it, the first.
+TEST_F(RunnerTest, SlotChoosesTheSaveOfTheNextVisit) {
+    ASSERT_EQ(Run("scene SampleScene\nset Money 111\nquit\nslot 2\nscene SampleScene\nprint Money\nset Money 222\n"
+                  "quit\nslot 0\nscene SampleScene\nprint Money\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "100000.0\n111.0\n");
+    EXPECT_NE(ReadSave(2).find("\"Money\": 222.0"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(SavePath(1)));
 }
 
 // A save that fails is told on stderr at the line that caused it; the script goes on and exits 1.

@@ -22,10 +22,6 @@ protected:
         GameOptions::Current().debugTools = false;
         GameFixture::TearDown();
     }
-    void Key(KeyCode key) {
-        Input::PressKey(key);
-        Frames(1);
-    }
     int Coffee() const {
         const auto& inv = Data().Inventory;
         const int* n = inv ? inv->find("Item_Index_Coffee") : nullptr;

@@ -22,10 +22,6 @@ protected:
         GameFixture::SetUp();
         LoadScene();
     }
-    void Key(KeyCode key) {
-        Input::PressKey(key);
-        Frames(1);
-    }
     // A save that cannot be written: the temporary file's place is taken by a folder.
     fs::path BlockSaving() {
         const fs::path obstacle = SavePath().string() + ".tmp";

@@ -1,4 +1,5 @@
-// The menu scene's save reset: the panel, its confirm and cancel, and what the next visit to the game loads.
+// The reset of one save slot from the menu's chooser (新游戏 over a game): the panel, its confirm and cancel,
+// a reset that cannot be written, and what the visit to the game then loads.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 class MenuResetTest : public GameFixture {
 protected:
-    // A game in progress: money 5 and three archived titles.
+    // A game in progress in the second slot: money 5 and three archived titles; another game in the first.
     void SetUp() override {
         GameFixture::SetUp();
         PlayerData d("小明");
@@ -26,52 +27,80 @@ protected:
                 {i, "作品" + std::to_string(i), 6.5, "射击", "科幻", std::nullopt, 1000.0 * i, std::nullopt, 10});
         d.GamesaveNum = 3;
         oldSave = WriteSaveText(d);
-        WriteSave(oldSave);
+        WriteSave(oldSave, 1);
+        otherSave = WriteSaveText(PlayerData("小红"));
+        WriteSave(otherSave, 0);
         LoadScene("CaiDan");
+        Click("EnterGame");
     }
-    std::string oldSave;
+    void PlayPendingScene() {
+        SceneManager::ApplyPendingLoad();
+        Frames(1);
+    }
+    std::string oldSave, otherSave;
 };
 
-TEST_F(MenuResetTest, ConfirmReplacesTheSaveByANewPlayer) {
+TEST_F(MenuResetTest, ConfirmReplacesTheSlotsSaveByANewPlayerAndPlaysIt) {
     EXPECT_FALSE(IsActive("cundang"));
-    Click("ResetSave");
+    Click("SlotCard1/NewGame");
     ASSERT_TRUE(IsActive("cundang"));
-    EXPECT_NE(TextOf("cundang/Panel/Warning").find("无法撤销"), std::string::npos);
-    Press("Fangchenmi.shanchucundang");
+    const std::string warning = TextOf("cundang/Panel/Warning");
+    EXPECT_NE(warning.find("无法撤销"), std::string::npos);
+    EXPECT_NE(warning.find("存档 2"), std::string::npos);
+    EXPECT_NE(warning.find("「小明」"), std::string::npos);
+    Press("SlotChooser.ConfirmNewGame");
     EXPECT_FALSE(IsActive("cundang"));
-    EXPECT_EQ(ReadSave(), WriteSaveText(PlayerData("Dovatin")));
+    EXPECT_EQ(ReadSave(1), WriteSaveText(PlayerData("Dovatin")));
+    EXPECT_EQ(ReadSave(0), otherSave);
 
-    LoadScene("SampleScene");
+    PlayPendingScene();
+    ASSERT_EQ(SceneManager::Active()->name(), "SampleScene");
     EXPECT_EQ(Data().Name, "Dovatin");
     EXPECT_EQ(Data().Money, 100000.0);
     EXPECT_TRUE(Data().mInfoList.empty());
+    EXPECT_EQ(ReadSave(0), otherSave);
 }
 
 TEST_F(MenuResetTest, CancelLeavesTheSaveAlone) {
-    Click("ResetSave");
+    Click("SlotCard1/NewGame");
     Press("Fangchenmi.quxiaoshanchucundang");
     EXPECT_FALSE(IsActive("cundang"));
-    EXPECT_EQ(ReadSave(), oldSave);
-    LoadScene("SampleScene");
+    EXPECT_TRUE(IsActive("SlotChooserWindow"));
+    EXPECT_EQ(ReadSave(1), oldSave);
+    Click("SlotCard1/Enter");
+    PlayPendingScene();
     EXPECT_EQ(Data().Money, 5.0);
     EXPECT_EQ(Data().mInfoList.size(), 3u);
 }
 
 TEST_F(MenuResetTest, AResetThatCannotBeWrittenSaysSoAndKeepsTheSave) {
-    const fs::path obstacle = SavePath().string() + ".tmp";
+    const fs::path obstacle = SavePath(1).string() + ".tmp";
     fs::create_directories(obstacle / "blocked");
-    Click("ResetSave");
+    Click("SlotCard1/NewGame");
     Click("cundang/Panel/Confirm");
+    PlayPendingScene();
+    EXPECT_EQ(SceneManager::Active()->name(), "CaiDan");
     EXPECT_TRUE(IsActive("cundang"));
     EXPECT_NE(TextOf("cundangTishi").find("重置失败"), std::string::npos);
-    EXPECT_EQ(ReadSave(), oldSave);
+    EXPECT_EQ(ReadSave(1), oldSave);
     EXPECT_TRUE(LogContains("Save reset failed"));
 
     fs::remove_all(obstacle);
     Click("cundang/Panel/Confirm");
     EXPECT_FALSE(IsActive("cundang"));
-    EXPECT_EQ(ReadSave(), WriteSaveText(PlayerData("Dovatin")));
-    Click("ResetSave");
-    EXPECT_EQ(TextOf("cundangTishi"), "");  // the report of the failure is gone
+    EXPECT_EQ(ReadSave(1), WriteSaveText(PlayerData("Dovatin")));
+    PlayPendingScene();
+    EXPECT_EQ(SceneManager::Active()->name(), "SampleScene");
+    EXPECT_EQ(ReadSave(0), otherSave);
+}
+
+TEST_F(MenuResetTest, TheReportOfAFailedResetIsGoneWhenThePanelOpensAgain) {
+    fs::create_directories(fs::path(SavePath(1).string() + ".tmp") / "blocked");
+    Click("SlotCard1/NewGame");
+    Click("cundang/Panel/Confirm");
+    EXPECT_NE(TextOf("cundangTishi"), "");
+    Click("cundang/Panel/Cancel");
+    Click("SlotCard1/NewGame");
+    EXPECT_EQ(TextOf("cundangTishi"), "");
 }
 }  // namespace

@@ -345,6 +345,30 @@ TEST_F(SaveFileTest, BrokenSaveAndBrokenBackupAreBothKept) {
     EXPECT_FALSE(fs::exists(Backup())) << "a broken backup would be replaced by the next save";
 }
 
+TEST_F(SaveFileTest, AFolderInThePlaceOfTheSaveOrItsBackupIsDamageNotAnError) {
+    Save(RecordWithMoney(1));
+    Save(RecordWithMoney(2));
+    fs::remove(file_);
+    fs::create_directories(file_ / "inside");
+    SavePeek peek = PeekSaveFile(file_);
+    EXPECT_EQ(peek.status, LoadStatus::LoadedFromBackup);
+    EXPECT_EQ(peek.damaged, file_);
+    EXPECT_NE(peek.error.find("could not be read"), std::string::npos) << peek.error;
+    EXPECT_TRUE(fs::is_directory(file_)) << "looking moves nothing";
+
+    const SaveLoadResult load = ReadSaveFile(file_);
+    EXPECT_EQ(load.status, LoadStatus::LoadedFromBackup);
+    EXPECT_EQ(load.data.Money, 1);
+    EXPECT_TRUE(fs::is_directory(load.brokenMovedTo));
+
+    fs::remove(Backup());
+    fs::create_directories(Backup() / "inside");
+    peek = PeekSaveFile(file_);
+    EXPECT_EQ(peek.status, LoadStatus::BrokenStartedNew);
+    EXPECT_EQ(peek.damaged, Backup());
+    EXPECT_EQ(ReadSaveFile(file_).status, LoadStatus::BrokenStartedNew);
+}
+
 TEST_F(SaveFileTest, RepeatedBreakdownsNeverOverwriteAnEarlierBrokenFile) {
     fs::create_directories(file_.parent_path());
     for (const char* text : {"first", "second", "third"}) {

@@ -507,7 +507,8 @@ TEST(Keys, EveryKeyTheGameReadsHasAName) {
         KeyCode key;
     } keys[] = {{"q", KeyCode::Q},           {"S", KeyCode::S},          {"esc", KeyCode::Escape},
                 {"Escape", KeyCode::Escape}, {"enter", KeyCode::Return}, {"return", KeyCode::Return},
-                {"space", KeyCode::Space},   {"F11", KeyCode::F11},      {"f12", KeyCode::None}};
+                {"space", KeyCode::Space},   {"F11", KeyCode::F11},      {"M", KeyCode::M},
+                {"f12", KeyCode::None}};
     for (const auto& k : keys) EXPECT_EQ(Input::FromName(k.name), k.key) << k.name;
 }
 

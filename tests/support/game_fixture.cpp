@@ -51,17 +51,24 @@ void GameFixture::LoadScene(const std::string& name) {
     Frames(1);
 }
 
-std::filesystem::path GameFixture::SavePath() const { return dataDir / "Saves" / "0" / "PlayerData.save"; }
-
-void GameFixture::WriteSave(const std::string& text) {
-    std::filesystem::create_directories(SavePath().parent_path());
-    WriteFile(SavePath(), text);
+std::filesystem::path GameFixture::SavePath(int slot) const {
+    return dataDir / "Saves" / std::to_string(slot) / "PlayerData.save";
 }
 
-std::string GameFixture::ReadSave() const { return ReadFile(SavePath()); }
+void GameFixture::WriteSave(const std::string& text, int slot) {
+    std::filesystem::create_directories(SavePath(slot).parent_path());
+    WriteFile(SavePath(slot), text);
+}
+
+std::string GameFixture::ReadSave(int slot) const { return ReadFile(SavePath(slot)); }
 
 void GameFixture::Frames(int n) {
     for (int i = 0; i < n; ++i) SceneManager::Frame(1.0f / 60);
+}
+
+void GameFixture::Key(KeyCode key) {
+    Input::PressKey(key);
+    Frames(1);
 }
 
 void GameFixture::Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }

@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/platform.h"
 #include "engine/widgets.h"
 
 class GlobalController;
@@ -22,10 +23,10 @@ protected:
 
     // Loads a scene by name (the game scene unless told otherwise) and runs one frame.
     void LoadScene(const std::string& name = "SampleScene");
-    // Writes a save file into the data folder before the game scene loads (the file text as given).
-    void WriteSave(const std::string& text);
-    std::string ReadSave() const;
-    std::filesystem::path SavePath() const;
+    // Writes a save file of a slot into the data folder before the game scene loads (the file text as given).
+    void WriteSave(const std::string& text, int slot = 0);
+    std::string ReadSave(int slot = 0) const;
+    std::filesystem::path SavePath(int slot = 0) const;
 
     void Frames(int n);           // frames of 1/60 s
     void Seconds(float seconds);  // unscaled seconds of frames
@@ -35,6 +36,7 @@ protected:
     GameObject* Find(const std::string& path) const;  // `/` path from the scene root, or a unique name
     void Click(const std::string& path);              // clicks a button or a toggle as the player would
     void Press(const std::string& handler);           // clicks the one active button bound to the handler
+    void Key(KeyCode key);                            // presses a key for one frame, as the runner's `key` does
     std::string TextOf(const std::string& path) const;
     bool IsActive(const std::string& path) const;
 

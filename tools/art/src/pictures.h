@@ -64,6 +64,10 @@ void drawIconWorldwide(Canvas& c);
 void drawIconSelfMedia(Canvas& c);
 void drawIconMedal(Canvas& c);
 
+void drawSlotPlayed(Canvas& c);
+void drawSlotEmpty(Canvas& c);
+void drawSlotBroken(Canvas& c);
+
 void drawPortraitGirlfriend(Canvas& c);
 void drawPortraitBoyfriend(Canvas& c);
 void drawOffice(Canvas& c);

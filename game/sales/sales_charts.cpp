@@ -1,0 +1,44 @@
+#include "game/sales/sales_charts.h"
+
+#include <string>
+
+#include "game/core/player_data.h"
+#include "game/development/current_record.h"
+#include "game/sales/history_files.h"
+#include "game/sales/sales_numbers.h"
+
+void ShowDailySales(Chart& chart, const TitleSales* sales, DailyMeasure measure) {
+    chart.values.clear();
+    chart.labels.clear();
+    chart.format = CountText;
+    chart.highlight = Chart::kLatest;
+    // A history without steps is one whose file was lost during the sale: it fills again from the next step.
+    chart.emptyText = sales ? "等待下一次销售" : "没有这款游戏的销售记录";
+    if (!sales) return;
+    for (const SalesDay& day : DailyTotals(*sales)) {
+        chart.values.push_back(measure == DailyMeasure::Copies ? day.copies : day.paid);
+        chart.labels.push_back(std::to_string(day.day));
+    }
+}
+
+void ShowRevenueByTitle(Chart& chart, const PlayerData& d, int selected) {
+    chart.values.clear();
+    chart.labels.clear();
+    chart.format = CountText;
+    chart.emptyText = "完成第一款游戏的销售后，这里会比较每款作品的收入";
+    chart.highlight = Chart::kLatest;
+    for (const PlayerData::Info& info : d.mInfoList) {
+        if (info.saveNum == selected) chart.highlight = static_cast<int>(chart.values.size());
+        chart.values.push_back(info.GetMoney);
+        chart.labels.push_back(std::to_string(info.saveNum));
+    }
+}
+
+void OnSaleChart::Update() {
+    SalesHistory* history = SalesHistory::Instance();
+    const PlayerData* d = CurrentRecord();
+    if (!chart || !history || !d) return;
+    if (history->revision() == shown_) return;
+    shown_ = history->revision();
+    ShowDailySales(*chart, history->Of(d->GamesaveNum + 1), measure);
+}

@@ -1,0 +1,59 @@
+#include "game/sales/works_charts.h"
+
+#include <algorithm>
+
+#include "game/core/player_data.h"
+#include "game/core/ui_kit.h"
+#include "game/core/widget_helpers.h"
+#include "game/development/current_record.h"
+#include "game/sales/history_files.h"
+#include "game/sales/sales_charts.h"
+#include "game/sales/works.h"
+
+namespace {
+const PlayerData::Info* Archived(const PlayerData& d, int saveNum) {
+    const auto it = std::find_if(d.mInfoList.begin(), d.mInfoList.end(),
+                                 [saveNum](const PlayerData::Info& info) { return info.saveNum == saveNum; });
+    return it == d.mInfoList.end() ? nullptr : &*it;
+}
+}  // namespace
+
+void WorksCharts::Refresh() {
+    const PlayerData* d = CurrentRecord();
+    if (!d) return;
+    if (!Archived(*d, selected)) selected = d->mInfoList.empty() ? 0 : d->mInfoList.back().saveNum;
+    Select(selected);
+}
+
+void WorksCharts::Select(int saveNum) {
+    const PlayerData* d = CurrentRecord();
+    if (!d) return;
+    selected = saveNum;
+    if (comparison) ShowRevenueByTitle(*comparison, *d, selected);
+    const PlayerData::Info* info = Archived(*d, selected);
+    SetText(titleName, info ? info->GameName.value_or("") : "选择一款作品查看它每天的销售");
+    // The picked row stands out in the list.
+    if (auto* list = GameSalesInformation::Instance())
+        for (GameObject* row : list->SlotList) {
+            auto* pick = row->GetComponent<WorksRowPick>();
+            GameObject* back = row->FindChild("Background");
+            if (!pick || !back) continue;
+            const bool picked = pick->saveNum == selected;
+            back->GetComponent<Image>()->outlineColor = picked ? ui::palette::Accent : Colors::Clear;
+            back->GetComponent<Image>()->outlineWidth = picked ? 3 : 0;
+        }
+    ShowMeasure();
+}
+
+void WorksCharts::ShowMeasure() {
+    if (!titleChart) return;
+    SalesHistory* history = SalesHistory::Instance();
+    const TitleSales* sales = history && selected > 0 ? history->Of(selected) : nullptr;
+    const bool revenue = revenueTab && revenueTab->isOn();
+    ShowDailySales(*titleChart, sales, revenue ? DailyMeasure::Revenue : DailyMeasure::Copies);
+    if (selected == 0) titleChart->emptyText = "";
+}
+
+void WorksRowPick::Pick() {
+    if (auto* charts = WorksCharts::Instance()) charts->Select(saveNum);
+}
