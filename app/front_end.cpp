@@ -235,11 +235,11 @@ struct FrontEnd::Impl {
     // Every text of the tree, shown or hidden, so that a scene's first frames build the atlas once.
     void NoteTreeGlyphs(const GameObject* o) {
         for (auto& c : o->components()) {
-            if (auto* t = dynamic_cast<const Text*>(c.get()))
+            if (auto* t = As<Text>(c.get()))
                 NoteGlyphs(t->text);
-            else if (auto* tip = dynamic_cast<const Tooltip*>(c.get()))
+            else if (auto* tip = As<Tooltip>(c.get()))
                 NoteGlyphs(tip->text);
-            else if (auto* f = dynamic_cast<const InputField*>(c.get()))
+            else if (auto* f = As<InputField>(c.get()))
                 NoteGlyphs(f->placeholder + f->text());
         }
         for (auto& child : o->children()) NoteTreeGlyphs(child.get());
@@ -476,15 +476,15 @@ struct FrontEnd::Impl {
         const Rect r = t.RectOf(o);
         for (auto& c : o->components()) {
             if (c->isDestroyed()) continue;
-            if (auto* img = dynamic_cast<Image*>(c.get()))
+            if (auto* img = As<Image>(c.get()))
                 DrawImage(dl, img, r);
-            else if (auto* txt = dynamic_cast<Text*>(c.get()))
+            else if (auto* txt = As<Text>(c.get()))
                 DrawText(dl, txt, *txt, r, txt->size * t.sx);
-            else if (auto* s = dynamic_cast<Slider*>(c.get()))
+            else if (auto* s = As<Slider>(c.get()))
                 DrawSlider(dl, s, r);
-            else if (auto* f = dynamic_cast<InputField*>(c.get()))
+            else if (auto* f = As<InputField>(c.get()))
                 DrawInput(dl, f, r);
-            else if (auto* chart = dynamic_cast<Chart*>(c.get()))
+            else if (auto* chart = As<Chart>(c.get()))
                 DrawChartWidget(dl, chart, r, t.sx);
         }
         ScrollView* sv = o->GetComponent<ScrollView>();

@@ -40,5 +40,12 @@ void BM_AddMsgAfter(benchmark::State& state) {
     state.counters["text_bytes"] = static_cast<double>(shown.text.size());
     LocalClock::SetSource({});
 }
-BENCHMARK(BM_AddMsgAfter)->Arg(10)->Arg(200)->Arg(100000)->UseManualTime()->Unit(benchmark::kNanosecond);
+// A fixed number of batches: each costs far more to set up than to time.
+BENCHMARK(BM_AddMsgAfter)
+    ->Arg(10)
+    ->Arg(200)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(20000)
+    ->Unit(benchmark::kNanosecond);
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -95,6 +96,20 @@ public:
     }
 };
 
+// The component as a T, or nullptr. A class that nothing derives from (`final`, as the widgets are) is told by
+// its exact type, which costs far less than a cast: the front end asks this of every component in every frame.
+template <class T>
+T* As(Behaviour* component) {
+    if constexpr (std::is_final_v<T>)
+        return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
+template <class T>
+const T* As(const Behaviour* component) {
+    return As<T>(const_cast<Behaviour*>(component));
+}
+
 #define SOLODEV_CLASS_NAME(Name) \
     std::string ClassName() const override { return #Name; }
 
@@ -141,7 +156,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+            if (auto* t = As<T>(c.get()); t && !c->isDestroyed()) return t;
         return nullptr;
     }
     // This object first, then its children depth first.
