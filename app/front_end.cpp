@@ -6,18 +6,18 @@
 #include <imgui_impl_sdlrenderer.h>
 #include <imgui_stdlib.h>
 #include <stb/stb_image_write.h>
-#include <stb/stb_truetype.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
+#include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/appearance_guard.h"
 #include "app/chart_drawing.h"
+#include "app/font_atlas.h"
 #include "app/redraw_policy.h"
 #include "app/text_layout.h"
 #include "app/window_state.h"
@@ -34,7 +34,6 @@
 
 namespace {
 constexpr float kRefW = 1280, kRefH = 720;
-constexpr float kFontPixels = 34;  // the atlas size; text of every size is scaled from it
 const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr float kLineFactor = 1.25f;           // line height of a text, in sizes
 constexpr float kWheelStep = 60;               // reference pixels per notch of the mouse wheel
@@ -43,6 +42,15 @@ constexpr double kTooltipDelay = 0.45;         // seconds the pointer rests befo
 constexpr float kTooltipWidth = 320, kTooltipSize = 17;
 
 ImU32 ToImColor(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+// The pictures of the shown objects, each once.
+void ShownSprites(const GameObject* o, std::vector<Sprite*>& out) {
+    if (!o->activeSelf() || o->isDestroyed()) return;
+    if (const Image* img = o->GetComponent<Image>();
+        img && img->sprite && !img->sprite->texture && std::find(out.begin(), out.end(), img->sprite) == out.end())
+        out.push_back(img->sprite);
+    for (auto& child : o->children()) ShownSprites(child.get(), out);
+}
 
 // Every text file of the assets: their characters go into the first font atlas.
 void CollectAssetText(const std::filesystem::path& dir, std::string& out) {
@@ -115,19 +123,10 @@ struct FrontEnd::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool imguiReady = false;
-    ImFont* font = nullptr;
-    std::string fontPath;
-    // The atlas holds Latin-1 and the characters in use: those of the assets and of the scene's texts when it
-    // first draws, then each new one as it is first drawn or typed (the atlas is built again, and so is the frame).
-    std::set<ImWchar> extraGlyphs;    // characters beyond Latin-1, in the atlas
-    std::set<ImWchar> missingGlyphs;  // seen, not in the atlas yet
-    std::set<ImWchar> unavailable;    // the font file has no glyph for these
-    std::vector<ImWchar> ranges;
-    std::vector<unsigned char> fontFile;  // the font, for the atlas and for the coverage test of typed characters
-    stbtt_fontinfo fontInfo{};
-    bool hasCoverage = false;
-    bool fontWarned = false;            // the player was told that the CJK font is missing
-    const Scene* glyphScene = nullptr;  // the scene whose texts were last added to the atlas
+    FontAtlas fonts;
+    std::unique_ptr<ImFontAtlas> atlas;  // ImGui's context draws with it; made before the context
+    ImFont* font = nullptr;              // the font of the atlas
+    const Scene* glyphScene = nullptr;   // the scene whose texts were last added to the atlas
 
     text_layout::Cache layouts;
     RedrawPolicy redraw;
@@ -159,78 +158,23 @@ struct FrontEnd::Impl {
     bool appliedFullScreen = false;
 
     // ---------------------------------------------------------------- fonts
-    bool BuildFont(std::string* warning) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.Fonts->Clear();
-        ImFontGlyphRangesBuilder builder;
-        builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
-        for (ImWchar c : extraGlyphs) builder.AddChar(c);
-        builder.AddChar(0x2026);  // …
-        builder.AddChar(0xFFFD);  // what stands for a character the atlas lacks
-        ImVector<ImWchar> built;
-        builder.BuildRanges(&built);
-        ranges.assign(built.begin(), built.end());
-        font = nullptr;
-        if (hasCoverage) {
-            ImFontConfig cfg;
-            cfg.OversampleH = 2;
-            cfg.OversampleV = 1;
-            cfg.FontDataOwnedByAtlas = false;  // the one copy of the file, kept in fontFile
-            font = io.Fonts->AddFontFromMemoryTTF(fontFile.data(), static_cast<int>(fontFile.size()), kFontPixels, &cfg,
-                                                  ranges.data());
-        }
-        if (!font) {
-            if (warning)
-                *warning = "no CJK font found at \"" + fontPath +
-                           "\": set \"font.path\" in assets/settings.json to a TrueType font with Chinese glyphs "
-                           "(package fonts-wqy-microhei)";
-            ImFontConfig cfg;
-            cfg.SizePixels = kFontPixels;
-            font = io.Fonts->AddFontDefault(&cfg);
-        }
-        io.Fonts->Build();
-        return true;
-    }
-
-    // Which characters the font file holds, so a field refuses what would show as a blank box.
-    void LoadCoverage() {
-        std::ifstream in(fontPath, std::ios::binary);
-        fontFile.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        const int offset = fontFile.empty() ? -1 : stbtt_GetFontOffsetForIndex(fontFile.data(), 0);
-        hasCoverage = offset >= 0 && stbtt_InitFont(&fontInfo, fontFile.data(), offset) != 0;
-        if (hasCoverage)
-            Font::SetCoverage(
-                [this](uint32_t cp) { return stbtt_FindGlyphIndex(&fontInfo, static_cast<int>(cp)) != 0; });
-    }
-
     // Builds the atlas again with the characters seen since; its texture replaces the old one, and ImGui's
     // copies of its pixels are let go once the texture holds them.
     void RebuildFontIfNeeded() {
-        if (font && missingGlyphs.empty()) return;
-        std::string warning;
-        for (ImWchar c : missingGlyphs) extraGlyphs.insert(c);
-        const auto asked = missingGlyphs;
-        missingGlyphs.clear();
+        if (!fonts.wanted()) return;
         ImGui_ImplSDLRenderer_DestroyFontsTexture();
-        BuildFont(&warning);
-        ImGui_ImplSDLRenderer_CreateFontsTexture();
-        ImGui::GetIO().Fonts->ClearTexData();
-        for (ImWchar c : asked)
-            if (!font->FindGlyphNoFallback(c)) unavailable.insert(c);
-        if (!warning.empty() && !fontWarned) Debug::LogError(warning);
-        fontWarned = fontWarned || !warning.empty();
+        font = fonts.Build(*atlas);
+        CreateFontTexture();
         layouts.Clear();  // the advances of characters drawn as the fallback have changed
         tooltipMeasured.clear();
         redraw.Forget();  // the new texture may have the old one's id
     }
-
-    void NoteGlyphs(std::string_view text) {
-        for (uint32_t cp : utf8::Decode(text)) {
-            if (cp < 0x80 || cp > 0xFFFF) continue;
-            const auto c = static_cast<ImWchar>(cp);
-            if ((!font || !font->FindGlyphNoFallback(c)) && !unavailable.count(c)) missingGlyphs.insert(c);
-        }
+    static void CreateFontTexture() {
+        ImGui_ImplSDLRenderer_CreateFontsTexture();
+        ImGui::GetIO().Fonts->ClearTexData();
     }
+
+    void NoteGlyphs(std::string_view text) { fonts.Note(text); }
 
     // Every text of the tree, shown or hidden, so that a scene's first frames build the atlas once.
     void NoteTreeGlyphs(const GameObject* o) {
@@ -274,7 +218,8 @@ struct FrontEnd::Impl {
     // ---------------------------------------------------------------- drawing
     SDL_Texture* TextureOf(Sprite* sprite) {
         if (sprite->texture) return static_cast<SDL_Texture*>(sprite->texture);
-        const std::vector<unsigned char> pixels = sprite->DecodePixels();
+        const std::vector<unsigned char> pixels =
+            sprite->ahead.empty() ? sprite->DecodePixels() : std::exchange(sprite->ahead, {});
         if (pixels.empty()) return nullptr;
         SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                              sprite->width, sprite->height);
@@ -390,7 +335,7 @@ struct FrontEnd::Impl {
             ImGui::Begin("##input", nullptr,
                          ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoSavedSettings);
-            ImGui::SetWindowFontScale(f->size * scale / kFontPixels);
+            ImGui::SetWindowFontScale(f->size * scale / FontAtlas::kPixels);
             const float textH = ImGui::GetTextLineHeight();
             ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0, std::max(0.0f, (p1.y - p0.y - textH) / 2)));
             ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0, 0, 0, 0));
@@ -801,7 +746,7 @@ FrontEnd::~FrontEnd() {
             SDL_DestroyTexture(static_cast<SDL_Texture*>(s->texture));
             s->texture = nullptr;
         }
-    if (m.hasCoverage) Font::SetCoverage({});
+    if (m.fonts.hasFile()) Font::SetCoverage({});
     if (m.window) {
         WindowState state = m.windowed;
         state.fullScreen = Screen::fullScreen();
@@ -819,6 +764,29 @@ FrontEnd::~FrontEnd() {
 
 bool FrontEnd::Init(std::string* error) {
     Impl& m = *impl_;
+    // The font is read and its atlas built on a second thread while the window and its renderer are made, the
+    // slowest steps of a start: with the characters of the assets and, when a scene is loaded already, of its
+    // texts, so that the first frame needs no other atlas.
+    std::string assetsText;
+    CollectAssetText(Resources::Root(), assetsText);
+    m.NoteGlyphs(assetsText);
+    if (Scene* scene = SceneManager::Active()) {
+        m.glyphScene = scene;
+        m.NoteTreeGlyphs(scene->root());
+    }
+    m.atlas = std::make_unique<ImFontAtlas>();
+    std::vector<Sprite*> shown;  // and the pictures of the first frame are decoded there too
+    if (Scene* scene = SceneManager::Active()) ShownSprites(scene->root(), shown);
+    std::jthread prepare([&m, &shown, path = Settings::GetString("font.path", kDefaultFont)] {
+        m.fonts.Load(path);
+        m.font = m.fonts.Build(*m.atlas);
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        m.atlas->GetTexDataAsRGBA32(&pixels, &w, &h);  // what the font texture is made of
+        for (Sprite* sprite : shown)
+            if (sprite->ahead.empty()) sprite->ahead = sprite->DecodePixels();
+    });
+
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");  // Chinese input methods show their candidate window
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
@@ -846,25 +814,23 @@ bool FrontEnd::Init(std::string* error) {
     if (SDL_GetRendererInfo(m.renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl") &&
         std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
         m.flushFrames = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    SDL_DisplayMode mode{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(m.window));
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        m.redraw.SetInterval(1.0 / mode.refresh_rate);
     SDL_StopTextInput();
+
+    prepare.join();
+    if (!m.fonts.warning().empty()) Debug::LogError(m.fonts.warning());
+    if (m.fonts.hasFile()) Font::SetCoverage([&m](uint32_t cp) { return m.fonts.Covers(cp); });
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    ImGui::CreateContext(m.atlas.get());
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsLight();
     ImGui_ImplSDL2_InitForSDLRenderer(m.window);
     ImGui_ImplSDLRenderer_Init(m.renderer);
     m.imguiReady = true;
-
-    m.fontPath = Settings::GetString("font.path", kDefaultFont);
-    std::string assetsText;
-    CollectAssetText(Resources::Root(), assetsText);
-    m.NoteGlyphs(assetsText);
-    m.LoadCoverage();
-    // The atlas is built before the first frame, with the characters of the scene's texts too.
-    SDL_DisplayMode mode{};
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(m.window));
-    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
-        m.redraw.SetInterval(1.0 / mode.refresh_rate);
+    Impl::CreateFontTexture();
     return true;
 }
 
@@ -935,7 +901,7 @@ void FrontEnd::Render() {
     m.RebuildFontIfNeeded();
     m.UpdateMapping();
     m.Build();
-    if (!m.missingGlyphs.empty()) {
+    if (m.fonts.wanted()) {
         m.RebuildFontIfNeeded();
         m.Build();
     }

@@ -120,15 +120,18 @@ int main(int argc, char** argv) {
         return code == 0 && startSaveFailed ? 1 : code;
     }
 
+    // The scene is built before the window opens: the window then builds its font with the scene's characters
+    // while its renderer is made (see FrontEnd::Init).
     FrontEnd frontEnd;
-    std::string error;
-    if (!frontEnd.Init(&error)) {
-        std::cerr << "solodev: " << error << '\n';
-        return 1;
-    }
     AudioOutput audio;
     SceneManager::LoadScene(firstScene);
     if (int code = ReportFatal(true); code >= 0) return code;
+    std::string error;
+    if (!frontEnd.Init(&error)) {
+        std::cerr << "solodev: " << error << '\n';
+        SceneManager::Unload();
+        return 1;
+    }
     WindowDriver driver(frontEnd, cl.realTime);
     int code = 0;
     if (!cl.script.empty()) {

@@ -1,13 +1,12 @@
 #include "engine/resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include <stb/stb_image.h>
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 
 namespace {
@@ -47,10 +46,9 @@ std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
     std::sort(files.begin(), files.end(),
               [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
     for (auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        out.push_back({file.stem().string(), ss.str()});
+        std::string text;
+        file_io::ReadWhole(file, text);
+        out.push_back({file.stem().string(), std::move(text)});
     }
     return out;
 }
@@ -76,9 +74,7 @@ Sprite* Resources::LoadSprite(std::string_view path) {
     if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second.get();
     const auto file = FilePath(std::string(path) + ".png");
     std::unique_ptr<Sprite> sprite;
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (std::string bytes; file_io::ReadWhole(file, bytes)) {
         int w = 0, h = 0, channels = 0;
         if (stbi_info_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
                                   &w, &h, &channels) &&
