@@ -28,6 +28,10 @@ void AchievementSync::onEnable() {
     Refresh();
 }
 
+void AchievementSync::RefreshIfShown() {
+    if (gameObject() && gameObject()->activeInHierarchy()) Refresh();
+}
+
 void AchievementSync::Refresh() {
     auto* stats = StatisticController::Instance();
     const bool listed = stats && Root && AchievementCell;
