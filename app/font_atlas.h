@@ -2,11 +2,12 @@
 // box), and the ImGui atlas of the characters in use. The atlas holds Latin-1 and every character asked for:
 // those of the assets and of a scene's texts, then each new one as it is first drawn or typed, when the atlas is
 // built again. (A few hundred characters instead of the thousands of a common-use range: a texture of a few MB.)
+// The font file (5 MB) is in memory only while the atlas is built: which characters it holds is kept as a table.
 #pragma once
 
 #include <imgui.h>
-#include <stb/stb_truetype.h>
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -18,10 +19,10 @@ class FontAtlas {
 public:
     static constexpr float kPixels = 34;  // the atlas size; text of every size is scaled from it
 
-    // Reads the font file (`path`, a TrueType font or collection); without one the atlas has ImGui's own font,
-    // and `warning()` says how to mend it.
+    // Reads which characters the font file (`path`, a TrueType font or collection) holds; without a readable
+    // file the atlas has ImGui's own font, and `warning()` says how to mend it.
     void Load(const std::string& path);
-    // Whether the font file has a glyph for the character.
+    // Whether the font file has a glyph for the character (the atlas holds no character beyond U+FFFF).
     bool Covers(uint32_t codePoint) const;
     bool hasFile() const { return hasFile_; }
 
@@ -35,10 +36,12 @@ public:
     const std::string& warning() const { return warning_; }
 
 private:
+    // The file's bytes in a buffer the atlas takes over and frees once built (read again for the next build).
+    bool ReadFile(void** data, int* size) const;
+
     std::string path_;
-    std::string file_;  // the one copy of the file (the atlas reads it from here)
-    stbtt_fontinfo info_{};
     bool hasFile_ = false;
+    std::bitset<0x10000> covered_;   // the characters of the file
     std::set<ImWchar> held_;         // characters beyond Latin-1 in the atlas
     std::set<ImWchar> missing_;      // asked for, not in the atlas yet
     std::set<ImWchar> unavailable_;  // the font has no glyph for these

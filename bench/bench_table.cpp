@@ -5,7 +5,7 @@
 // machine has valgrind).
 //
 //   bench_table --game build/solodev --probe build/bench/libpresent_probe.so --bare-window build/bench/bare_window
-//               --benchmarks build/bench [--quick]
+//               --benchmarks build/bench [--soak build/tests/app_tests] [--quick]
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 struct Options {
-    std::string game, probe, bareWindow;
+    std::string game, probe, bareWindow, soak;
     fs::path benchmarks;
     bool quick = false;  // shorter window runs (a check of the tool, not figures to report)
 };
@@ -36,6 +36,7 @@ struct Row {
     std::string figure, goal, value;
 };
 std::vector<Row> rows;
+double gameScenePeakMb = 0, bareWindowPeakMb = 0;  // for the game's own share of the memory
 
 std::string Fixed(double v, int decimals) {
     char text[64];
@@ -88,6 +89,7 @@ void IdleWindow(const Options& o, const std::string& scene, const std::string& n
                 Fixed(2 + seconds + later, 0) + " s, MB",
             "flat", Fixed(end.rssMb, 0) + " / " + Fixed(last.rssMb, 0));
         Add("drawn " + name + " scene: peak memory, MB", "<= 100", Fixed(last.peakMb, 0));
+        if (name == "game") gameScenePeakMb = last.peakMb;
     } else {
         Add("drawn " + name + " scene: peak memory, MB", "<= 100", Fixed(end.peakMb, 0));
     }
@@ -131,12 +133,17 @@ void ScriptInWindow(const Options& o, double gameSeconds) {
     fs::remove(script);
 }
 
+// What the video driver alone costs: the first frame and the memory of a window that draws nothing of the game.
 void BareWindow(const Options& o) {
     if (o.bareWindow.empty()) return;
-    const std::string out = Output(o.bareWindow + " 2>/dev/null");
-    if (!out.empty())
-        Add("an empty SDL window with the same renderer (the driver's share): peak memory, MB", "",
-            out.substr(0, out.find('\n')));
+    std::istringstream out(Output(o.bareWindow + " 2>/dev/null"));
+    double firstMs = 0;
+    if (!(out >> firstMs >> bareWindowPeakMb)) return Add("an empty SDL window", "", "did not start");
+    Add("an empty SDL window with the same renderer: first frame from its start, ms", "", Fixed(firstMs, 0));
+    Add("an empty SDL window with the same renderer: peak memory, MB", "", Fixed(bareWindowPeakMb, 0));
+    if (gameScenePeakMb > 0)
+        Add("drawn game scene less the empty window (the game's own share), MB", "",
+            Fixed(gameScenePeakMb - bareWindowPeakMb, 0));
 }
 
 // ---------------------------------------------------------------- headless
@@ -178,6 +185,17 @@ std::optional<double> Instructions(const Options& o, const std::string& script) 
     const size_t at = out.find("Collected : ");
     if (at == std::string::npos) return std::nullopt;
     return std::stod(out.substr(at + 12));
+}
+
+// The long soak of the tests (a hundred in-game years played, the invariants checked every month), timed.
+void Soak(const Options& o) {
+    if (o.soak.empty()) return;
+    const double from = MonotonicSeconds();
+    const std::string out = Output("SOLODEV_SOAK_YEARS=100 SDL_VIDEODRIVER=offscreen " + o.soak +
+                                   " --gtest_filter='SoakTest.*' 2>&1");
+    const bool passed = out.find("[  PASSED  ] 1 test") != std::string::npos;
+    Add("soak of 100 in-game years (make soak), s", "<= 60",
+        passed ? Fixed(MonotonicSeconds() - from, 1) : "failed");
 }
 
 void HeadlessInstructions(const Options& o) {
@@ -279,23 +297,26 @@ int main(int argc, char** argv) {
             o.bareWindow = next();
         else if (a == "--benchmarks")
             o.benchmarks = next();
+        else if (a == "--soak")
+            o.soak = next();
         else if (a == "--quick")
             o.quick = true;
     }
     if (o.game.empty() || o.probe.empty()) {
         std::cerr << "usage: bench_table --game SOLODEV --probe PROBE.so [--bare-window PROGRAM] [--benchmarks DIR] "
-                     "[--quick]\n";
+                     "[--soak APP_TESTS] [--quick]\n";
         return 2;
     }
-    std::cerr << "Measuring (about three minutes; the machine should be otherwise idle)...\n";
+    std::cerr << "Measuring (about four minutes; the machine should be otherwise idle)...\n";
     const double idle = o.quick ? 2 : 10, later = o.quick ? 2 : 50;
     IdleWindow(o, "SampleScene", "game", idle, later);
     IdleWindow(o, "CaiDan", "menu", idle, 0);
     ScriptInWindow(o, o.quick ? 10 : 600);
     BareWindow(o);
-    FirstFrame(o, "CaiDan", "menu", o.quick ? 1 : 5);
-    FirstFrame(o, "SampleScene", "game scene", o.quick ? 1 : 5);
+    FirstFrame(o, "CaiDan", "menu", o.quick ? 1 : 9);
+    FirstFrame(o, "SampleScene", "game scene", o.quick ? 1 : 9);
     HeadlessYear(o);
+    if (!o.quick) Soak(o);
     Benchmarks(o);
     if (!o.quick) {
         HeadlessInstructions(o);

@@ -44,6 +44,8 @@ bool ReadWhole(const std::filesystem::path& path, std::string& out) {
     out.clear();
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
+    std::error_code ec;
+    if (const auto bytes = std::filesystem::file_size(path, ec); !ec) out.reserve(bytes);  // one buffer, no regrowth
     char buffer[1 << 16];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
