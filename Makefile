@@ -2,17 +2,24 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize fuzz soak kill-test
+.PHONY: run test test-sanitize fuzz soak kill-test bench
+
+# Configures build folder $(1) for Ninja with the options $(2). A folder configured earlier for another generator
+# loses only its CMake cache, so that the switch needs no hand work.
+configure = @if [ -f $(1)/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(1)/CMakeCache.txt; then \
+		rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles; fi; \
+	cmake -S . -B $(1) -G Ninja $(2) >/dev/null
+RELEASE = -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 run:
 	@scripts/install-deps.sh
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	$(call configure,$(BUILD_DIR),$(RELEASE))
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target solodev
 	$(BUILD_DIR)/solodev
 
 test:
 	@scripts/install-deps.sh
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	$(call configure,$(BUILD_DIR),$(RELEASE))
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
@@ -24,7 +31,7 @@ test:
 # both runs. `make fuzz` runs the save reader's fuzzer for FUZZ_SECONDS; what it finds
 # lands in fuzz/regressions/, which `make test` reads again.
 CHECKED_DEPS = clang-14 libclang-rt-14-dev
-CHECKED_CMAKE = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14
+CHECKED_CMAKE = $(RELEASE) -DCMAKE_CXX_COMPILER=clang++-14
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
@@ -34,14 +41,14 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initial
 
 test-sanitize:
 	@scripts/install-deps.sh $(CHECKED_DEPS)
-	@cmake -S . -B $(SANITIZE_DIR) $(CHECKED_CMAKE) -DSOLODEV_SANITIZE=ON >/dev/null
+	$(call configure,$(SANITIZE_DIR),$(CHECKED_CMAKE) -DSOLODEV_SANITIZE=ON)
 	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) LD_PRELOAD=$(CURDIR)/$(SANITIZE_DIR)/libkeep_libraries_loaded.so \
 		SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 fuzz:
 	@scripts/install-deps.sh $(CHECKED_DEPS)
-	@cmake -S . -B $(FUZZ_DIR) $(CHECKED_CMAKE) -DSOLODEV_FUZZ=ON >/dev/null
+	$(call configure,$(FUZZ_DIR),$(CHECKED_CMAKE) -DSOLODEV_FUZZ=ON)
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target save_reader_fuzz
 	@mkdir -p $(FUZZ_DIR)/corpus
 	$(FUZZ_DIR)/fuzz/save_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
@@ -54,8 +61,15 @@ SOAK_YEARS ?= 100
 
 kill-test soak:
 	@scripts/install-deps.sh
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	$(call configure,$(BUILD_DIR),$(RELEASE))
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target app_tests solodev
 	SOLODEV_KILLS=$(KILLS) SOLODEV_SOAK_YEARS=$(SOAK_YEARS) SOLODEV_SOAK_TRACE=1 SDL_VIDEODRIVER=offscreen \
 		$(BUILD_DIR)/tests/app_tests \
 		--gtest_filter=$(if $(filter soak,$@),SoakTest.*,KillTest.*)
+
+# Builds and runs every benchmark and prints one table of the figures with their goals (bench/bench_table.cpp).
+# Instruction counts come from valgrind's callgrind, which stays the same on a busy machine.
+bench:
+	@scripts/install-deps.sh valgrind
+	$(call configure,$(BUILD_DIR),$(RELEASE))
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target bench

@@ -12,21 +12,28 @@ bool IsControl(const GameObject* o) {
            o->GetComponent<InputField>();
 }
 
-// Which objects are shown, in draw order, folded into one number; and the shown controls.
-void Visit(GameObject* o, std::size_t& signature, std::vector<GameObject*>& controls) {
+// Which objects are shown, in draw order, folded into one number.
+void Fold(const GameObject* o, std::size_t& signature) {
     if (!o->activeSelf() || o->isDestroyed()) return;
     signature = signature * 1099511628211ull ^ std::hash<const void*>{}(o);
+    for (auto& child : o->children()) Fold(child.get(), signature);
+}
+
+// The shown controls.
+void Controls(GameObject* o, std::vector<GameObject*>& controls) {
+    if (!o->activeSelf() || o->isDestroyed()) return;
     if (IsControl(o)) controls.push_back(o);
-    for (auto& child : o->children()) Visit(child.get(), signature, controls);
+    for (auto& child : o->children()) Controls(child.get(), controls);
 }
 }  // namespace
 
 void AppearanceGuard::Track(GameObject* root, double now) {
     std::size_t signature = 1469598103934665603ull;
-    std::vector<GameObject*> controls;
-    Visit(root, signature, controls);
+    Fold(root, signature);
     if (signature == signature_) return;
     signature_ = signature;
+    std::vector<GameObject*> controls;
+    Controls(root, controls);
     std::unordered_map<const GameObject*, double> shown, uncovered;
     for (GameObject* c : controls) {
         auto old = shownSince_.find(c);

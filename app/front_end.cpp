@@ -6,18 +6,19 @@
 #include <imgui_impl_sdlrenderer.h>
 #include <imgui_stdlib.h>
 #include <stb/stb_image_write.h>
-#include <stb/stb_truetype.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
+#include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/appearance_guard.h"
 #include "app/chart_drawing.h"
+#include "app/font_atlas.h"
+#include "app/redraw_policy.h"
 #include "app/text_layout.h"
 #include "app/window_state.h"
 #include "engine/chart.h"
@@ -33,7 +34,6 @@
 
 namespace {
 constexpr float kRefW = 1280, kRefH = 720;
-constexpr float kFontPixels = 34;  // the atlas size; text of every size is scaled from it
 const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr float kLineFactor = 1.25f;           // line height of a text, in sizes
 constexpr float kWheelStep = 60;               // reference pixels per notch of the mouse wheel
@@ -43,7 +43,16 @@ constexpr float kTooltipWidth = 320, kTooltipSize = 17;
 
 ImU32 ToImColor(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
-// Every text file of the assets, so the atlas holds each character the game can show.
+// The pictures of the shown objects, each once.
+void ShownSprites(const GameObject* o, std::vector<Sprite*>& out) {
+    if (!o->activeSelf() || o->isDestroyed()) return;
+    if (const Image* img = o->GetComponent<Image>();
+        img && img->sprite && !img->sprite->texture && std::find(out.begin(), out.end(), img->sprite) == out.end())
+        out.push_back(img->sprite);
+    for (auto& child : o->children()) ShownSprites(child.get(), out);
+}
+
+// Every text file of the assets: their characters go into the first font atlas.
 void CollectAssetText(const std::filesystem::path& dir, std::string& out) {
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); !ec && it != end(it); it.increment(ec)) {
@@ -114,15 +123,14 @@ struct FrontEnd::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool imguiReady = false;
-    ImFont* font = nullptr;
-    std::string fontPath;
-    std::set<ImWchar> extraGlyphs;    // characters beyond the common range, in the atlas
-    std::set<ImWchar> missingGlyphs;  // seen this frame, not in the atlas yet
-    std::set<ImWchar> unavailable;    // the font file has no glyph for these
-    std::vector<ImWchar> ranges;
-    std::vector<unsigned char> fontFile;  // for the coverage test of typed characters
-    stbtt_fontinfo fontInfo{};
-    bool hasCoverage = false;
+    FontAtlas fonts;
+    std::unique_ptr<ImFontAtlas> atlas;  // ImGui's context draws with it; made before the context
+    ImFont* font = nullptr;              // the font of the atlas
+    const Scene* glyphScene = nullptr;   // the scene whose texts were last added to the atlas
+
+    text_layout::Cache layouts;
+    RedrawPolicy redraw;
+    bool windowVisible = true;
 
     // Reference-to-window mapping (letterbox).
     float scale = 1, offX = 0, offY = 0;
@@ -140,6 +148,8 @@ struct FrontEnd::Impl {
     GameObject* hover = nullptr;
     GameObject* tooltipOwner = nullptr;
     std::string tooltipText;
+    std::string tooltipMeasured;  // the text tooltipWidth was measured for
+    float tooltipWidth = 0;
     double hoverSince = 0;
     AppearanceGuard guard;
     std::vector<ScrollView*> scrollViews;  // drawn in the last frame, in draw order
@@ -148,66 +158,35 @@ struct FrontEnd::Impl {
     bool appliedFullScreen = false;
 
     // ---------------------------------------------------------------- fonts
-    bool BuildFont(std::string* warning) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.Fonts->Clear();
-        ImFontGlyphRangesBuilder builder;
-        builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
-        for (ImWchar c : extraGlyphs) builder.AddChar(c);
-        builder.AddChar(0x00D7);  // ×
-        builder.AddChar(0x2026);  // …
-        ImVector<ImWchar> built;
-        builder.BuildRanges(&built);
-        ranges.assign(built.begin(), built.end());
-        font = nullptr;
-        if (std::filesystem::exists(fontPath)) {
-            ImFontConfig cfg;
-            cfg.OversampleH = 2;
-            cfg.OversampleV = 1;
-            font = io.Fonts->AddFontFromFileTTF(fontPath.c_str(), kFontPixels, &cfg, ranges.data());
-        }
-        if (!font) {
-            if (warning)
-                *warning = "no CJK font found at \"" + fontPath +
-                           "\": set \"font.path\" in assets/settings.json to a TrueType font with Chinese glyphs "
-                           "(package fonts-wqy-microhei)";
-            ImFontConfig cfg;
-            cfg.SizePixels = kFontPixels;
-            font = io.Fonts->AddFontDefault(&cfg);
-        }
-        io.Fonts->Build();
-        return true;
-    }
-
-    // Which characters the font file holds, so a field refuses what would show as a blank box.
-    void LoadCoverage() {
-        std::ifstream in(fontPath, std::ios::binary);
-        fontFile.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        const int offset = fontFile.empty() ? -1 : stbtt_GetFontOffsetForIndex(fontFile.data(), 0);
-        hasCoverage = offset >= 0 && stbtt_InitFont(&fontInfo, fontFile.data(), offset) != 0;
-        if (hasCoverage)
-            Font::SetCoverage(
-                [this](uint32_t cp) { return stbtt_FindGlyphIndex(&fontInfo, static_cast<int>(cp)) != 0; });
-    }
-
+    // Builds the atlas again with the characters seen since; its texture replaces the old one, and ImGui's
+    // copies of its pixels are let go once the texture holds them.
     void RebuildFontIfNeeded() {
-        if (missingGlyphs.empty()) return;
-        for (ImWchar c : missingGlyphs) extraGlyphs.insert(c);
-        const auto asked = missingGlyphs;
-        missingGlyphs.clear();
+        if (!fonts.wanted()) return;
         ImGui_ImplSDLRenderer_DestroyFontsTexture();
-        BuildFont(nullptr);
+        font = fonts.Build(*atlas);
+        CreateFontTexture();
+        layouts.Clear();  // the advances of characters drawn as the fallback have changed
+        tooltipMeasured.clear();
+        redraw.Forget();  // the new texture may have the old one's id
+    }
+    static void CreateFontTexture() {
         ImGui_ImplSDLRenderer_CreateFontsTexture();
-        for (ImWchar c : asked)
-            if (!font->FindGlyphNoFallback(c)) unavailable.insert(c);
+        ImGui::GetIO().Fonts->ClearTexData();
     }
 
-    void NoteGlyphs(const std::string& text) {
-        for (uint32_t cp : utf8::Decode(text)) {
-            if (cp < 0x80 || cp > 0xFFFF) continue;
-            const auto c = static_cast<ImWchar>(cp);
-            if (!font->FindGlyphNoFallback(c) && !unavailable.count(c)) missingGlyphs.insert(c);
+    void NoteGlyphs(std::string_view text) { fonts.Note(text); }
+
+    // Every text of the tree, shown or hidden, so that a scene's first frames build the atlas once.
+    void NoteTreeGlyphs(const GameObject* o) {
+        for (auto& c : o->components()) {
+            if (auto* t = As<Text>(c.get()))
+                NoteGlyphs(t->text);
+            else if (auto* tip = As<Tooltip>(c.get()))
+                NoteGlyphs(tip->text);
+            else if (auto* f = As<InputField>(c.get()))
+                NoteGlyphs(f->placeholder + f->text());
         }
+        for (auto& child : o->children()) NoteTreeGlyphs(child.get());
     }
 
     // Width of each character at `px` pixels.
@@ -239,10 +218,13 @@ struct FrontEnd::Impl {
     // ---------------------------------------------------------------- drawing
     SDL_Texture* TextureOf(Sprite* sprite) {
         if (sprite->texture) return static_cast<SDL_Texture*>(sprite->texture);
+        const std::vector<unsigned char> pixels =
+            sprite->ahead.empty() ? sprite->DecodePixels() : std::exchange(sprite->ahead, {});
+        if (pixels.empty()) return nullptr;
         SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                              sprite->width, sprite->height);
         if (!tex) return nullptr;
-        SDL_UpdateTexture(tex, nullptr, sprite->rgba.data(), sprite->width * 4);
+        SDL_UpdateTexture(tex, nullptr, pixels.data(), sprite->width * 4);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         sprite->texture = tex;
         return tex;
@@ -283,43 +265,52 @@ struct FrontEnd::Impl {
             dl->AddRect(p0, p1, ToImColor(img->outlineColor), rounding, 0, img->outlineWidth * scale);
     }
 
-    // The lines a text widget shows in a box `width` reference pixels wide (text of `size`).
-    std::vector<std::string> TextLines(const Text& t, float width, float size) const {
+    // The lines a text widget shows in a box `width` reference pixels wide (text of `size`), drawn at `place`
+    // (see text_layout::Cache). Made again only when the text, its size or its box changed.
+    text_layout::Cache::Lines& TextLines(const void* place, int use, const Text& t, float width, float size) {
+        const text_layout::Request request{t.text, width, size, t.wrap, t.ellipsis && !t.wrap, t.fitHeight};
+        if (auto* kept = layouts.Find(place, use, request)) return *kept;
+        NoteGlyphs(t.text);
         auto lines = text_layout::BreakLines(t.text, t.wrap ? width : 0, AdvanceAt(size));
         if (t.fitHeight)
             while (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());
-        if (t.ellipsis && !t.wrap)
+        if (request.ellipsis)
             for (auto& line : lines) line = text_layout::Ellipsize(line, width, AdvanceAt(size));
-        return lines;
+        return layouts.Store(place, use, request, std::move(lines));
     }
 
-    void DrawLines(ImDrawList* dl, const std::vector<std::string>& lines, const Rect& r, float size, Color color,
+    void DrawLines(ImDrawList* dl, text_layout::Cache::Lines& laidOut, const Rect& r, float size, Color color,
                    TextAlign align) {
+        const auto& lines = laidOut.lines;
         const float px = size * scale;
         const float lineH = px * kLineFactor;
         const ImVec2 p0 = ToScreen(r.x, r.y), p1 = ToScreen(r.x + r.w, r.y + r.h);
         const float boxW = p1.x - p0.x, boxH = p1.y - p0.y;
         const float total = lineH * static_cast<float>(lines.size());
         float y = p0.y + (boxH - total) / 2 + (lineH - px) / 2;
+        if (align != TextAlign::Left && laidOut.widthsAt != px) {
+            laidOut.widths.clear();
+            for (auto& line : lines) laidOut.widths.push_back(font->CalcTextSizeA(px, 1e9f, 0, line.c_str()).x);
+            laidOut.widthsAt = px;
+        }
         dl->PushClipRect(ImVec2(p0.x - 2, p0.y - 2), ImVec2(p1.x + 2, p1.y + 2), true);
-        for (auto& line : lines) {
-            const float w = font->CalcTextSizeA(px, 1e9f, 0, line.c_str()).x;
+        // Lines outside the clip (most of a long log) would draw nothing: they are not even passed on.
+        const float clipTop = dl->GetClipRectMin().y, clipBottom = dl->GetClipRectMax().y;
+        for (size_t i = 0; i < lines.size(); ++i, y += lineH) {
+            if (y + lineH < clipTop || y > clipBottom) continue;
             float x = p0.x;
             if (align == TextAlign::Center)
-                x = p0.x + (boxW - w) / 2;
+                x = p0.x + (boxW - laidOut.widths[i]) / 2;
             else if (align == TextAlign::Right)
-                x = p1.x - w;
-            if (y + lineH >= p0.y - 2 && y <= p1.y + 2)
-                dl->AddText(font, px, ImVec2(std::round(x), std::round(y)), ToImColor(color), line.c_str());
-            y += lineH;
+                x = p1.x - laidOut.widths[i];
+            dl->AddText(font, px, ImVec2(std::round(x), std::round(y)), ToImColor(color), lines[i].c_str());
         }
         dl->PopClipRect();
     }
 
-    void DrawText(ImDrawList* dl, const Text& t, const Rect& r, float size) {
+    void DrawText(ImDrawList* dl, const void* place, const Text& t, const Rect& r, float size) {
         if (t.text.empty()) return;
-        NoteGlyphs(t.text);
-        DrawLines(dl, TextLines(t, r.w, size), r, size, t.color, t.align);
+        DrawLines(dl, TextLines(place, 0, t, r.w, size), r, size, t.color, t.align);
     }
 
     void DrawSlider(ImDrawList* dl, const Slider* s, const Rect& r) {
@@ -344,7 +335,7 @@ struct FrontEnd::Impl {
             ImGui::Begin("##input", nullptr,
                          ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoSavedSettings);
-            ImGui::SetWindowFontScale(f->size * scale / kFontPixels);
+            ImGui::SetWindowFontScale(f->size * scale / FontAtlas::kPixels);
             const float textH = ImGui::GetTextLineHeight();
             ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0, std::max(0.0f, (p1.y - p0.y - textH) / 2)));
             ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0, 0, 0, 0));
@@ -378,7 +369,7 @@ struct FrontEnd::Impl {
             shown.text = empty ? f->placeholder : f->text();
             shown.color = empty ? f->textColor.WithAlpha(0.45f) : f->textColor;
             shown.ellipsis = true;
-            DrawText(dl, shown, inner, f->size);
+            DrawText(dl, f, shown, inner, f->size);
         }
     }
 
@@ -388,7 +379,8 @@ struct FrontEnd::Impl {
                            [&](const std::string& text, const Rect& box, float size, Color color, TextAlign align) {
                                if (text.empty()) return;
                                NoteGlyphs(text);
-                               DrawLines(dl, {text}, box, size * textScale, color, align);
+                               text_layout::Cache::Lines line{{text}, {}, -1};
+                               DrawLines(dl, line, box, size * textScale, color, align);
                            }};
         DrawChart(dl, *chart, r, pen);
     }
@@ -396,7 +388,7 @@ struct FrontEnd::Impl {
     // A text that sizes itself (the content of a scroll view) takes the height of its lines.
     void FitHeight(GameObject* o, Text& t) {
         const float size = t.size;
-        const auto lines = TextLines(t, o->rect.w, size);
+        const auto& lines = TextLines(&t, 1, t, o->rect.w, size).lines;
         o->rect.h = (static_cast<float>(lines.size()) + 0.5f) * size * kLineFactor;
     }
 
@@ -429,15 +421,15 @@ struct FrontEnd::Impl {
         const Rect r = t.RectOf(o);
         for (auto& c : o->components()) {
             if (c->isDestroyed()) continue;
-            if (auto* img = dynamic_cast<Image*>(c.get()))
+            if (auto* img = As<Image>(c.get()))
                 DrawImage(dl, img, r);
-            else if (auto* txt = dynamic_cast<Text*>(c.get()))
-                DrawText(dl, *txt, r, txt->size * t.sx);
-            else if (auto* s = dynamic_cast<Slider*>(c.get()))
+            else if (auto* txt = As<Text>(c.get()))
+                DrawText(dl, txt, *txt, r, txt->size * t.sx);
+            else if (auto* s = As<Slider>(c.get()))
                 DrawSlider(dl, s, r);
-            else if (auto* f = dynamic_cast<InputField*>(c.get()))
+            else if (auto* f = As<InputField>(c.get()))
                 DrawInput(dl, f, r);
-            else if (auto* chart = dynamic_cast<Chart*>(c.get()))
+            else if (auto* chart = As<Chart>(c.get()))
                 DrawChartWidget(dl, chart, r, t.sx);
         }
         ScrollView* sv = o->GetComponent<ScrollView>();
@@ -511,17 +503,20 @@ struct FrontEnd::Impl {
 
     void DrawTooltip(ImDrawList* dl) {
         if (!tooltipOwner || buttonHeld || !pointerInside || Time::unscaledTime - hoverSince < kTooltipDelay) return;
-        NoteGlyphs(tooltipText);
         Text t;
         t.text = tooltipText;
         t.wrap = true;
-        const auto advance = AdvanceAt(kTooltipSize);
-        float widest = 0;
-        for (auto& line : text_layout::BreakLines(t.text, 0, advance))
-            widest = std::max(widest, text_layout::Width(line, advance));
-        const float w = std::min(kTooltipWidth, widest) + 2;
-        const auto lines = TextLines(t, w, kTooltipSize);
-        const float h = static_cast<float>(lines.size()) * kTooltipSize * kLineFactor;
+        if (tooltipText != tooltipMeasured) {  // as wide as its widest line, up to the tooltip's width
+            const auto advance = AdvanceAt(kTooltipSize);
+            float widest = 0;
+            for (auto& line : text_layout::BreakLines(t.text, 0, advance))
+                widest = std::max(widest, text_layout::Width(line, advance));
+            tooltipWidth = std::min(kTooltipWidth, widest) + 2;
+            tooltipMeasured = tooltipText;
+        }
+        const float w = tooltipWidth;
+        auto& lines = TextLines(&tooltipText, 0, t, w, kTooltipSize);
+        const float h = static_cast<float>(lines.lines.size()) * kTooltipSize * kLineFactor;
         constexpr float pad = 10;
         float x = pointer.x + 14, y = pointer.y + 22;
         if (x + w + 2 * pad > kRefW - 4) x = kRefW - 4 - w - 2 * pad;
@@ -621,6 +616,7 @@ struct FrontEnd::Impl {
 
     void HandleEvent(const SDL_Event& e) {
         if (e.type == SDL_WINDOWEVENT) return HandleWindowEvent(e.window);
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return redraw.Forget();
         Scene* scene = SceneManager::Active();
         if (!scene) return;
         GameObject* root = scene->root();
@@ -664,6 +660,14 @@ struct FrontEnd::Impl {
     void HandleWindowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
             case SDL_WINDOWEVENT_LEAVE: pointerInside = false; break;
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_MINIMIZED: windowVisible = false; break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_EXPOSED:
+                windowVisible = true;
+                redraw.Forget();  // what was on screen may be gone
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_MOVED: {
                 // The window manager may have left full screen by itself: the game's mode follows.
@@ -712,6 +716,14 @@ struct FrontEnd::Impl {
         appliedFullScreen = want;
     }
 
+    // The frame as ImGui draw lists; then sent to the renderer (not yet presented).
+    void Build();
+    void Submit();
+    void Present();
+    static double Now();              // seconds
+    void (*flushFrames)() = nullptr;  // glFlush, where a present alone does not hand the frame to the driver
+    long long presents = 0;
+
     void ForgetSceneState() {
         // A scene change destroys the widgets the front end was tracking.
         pressed = nullptr;
@@ -734,7 +746,7 @@ FrontEnd::~FrontEnd() {
             SDL_DestroyTexture(static_cast<SDL_Texture*>(s->texture));
             s->texture = nullptr;
         }
-    if (m.hasCoverage) Font::SetCoverage({});
+    if (m.fonts.hasFile()) Font::SetCoverage({});
     if (m.window) {
         WindowState state = m.windowed;
         state.fullScreen = Screen::fullScreen();
@@ -752,6 +764,29 @@ FrontEnd::~FrontEnd() {
 
 bool FrontEnd::Init(std::string* error) {
     Impl& m = *impl_;
+    // The font is read and its atlas built on a second thread while the window and its renderer are made, the
+    // slowest steps of a start: with the characters of the assets and, when a scene is loaded already, of its
+    // texts, so that the first frame needs no other atlas.
+    std::string assetsText;
+    CollectAssetText(Resources::Root(), assetsText);
+    m.NoteGlyphs(assetsText);
+    if (Scene* scene = SceneManager::Active()) {
+        m.glyphScene = scene;
+        m.NoteTreeGlyphs(scene->root());
+    }
+    m.atlas = std::make_unique<ImFontAtlas>();
+    std::vector<Sprite*> shown;  // and the pictures of the first frame are decoded there too
+    if (Scene* scene = SceneManager::Active()) ShownSprites(scene->root(), shown);
+    std::jthread prepare([&m, &shown, path = Settings::GetString("font.path", kDefaultFont)] {
+        m.fonts.Load(path);
+        m.font = m.fonts.Build(*m.atlas);
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        m.atlas->GetTexDataAsRGBA32(&pixels, &w, &h);  // what the font texture is made of
+        for (Sprite* sprite : shown)
+            if (sprite->ahead.empty()) sprite->ahead = sprite->DecodePixels();
+    });
+
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");  // Chinese input methods show their candidate window
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
@@ -775,25 +810,27 @@ bool FrontEnd::Init(std::string* error) {
         *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m.renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl") &&
+        std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
+        m.flushFrames = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    SDL_DisplayMode mode{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(m.window));
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        m.redraw.SetInterval(1.0 / mode.refresh_rate);
     SDL_StopTextInput();
+
+    prepare.join();
+    if (!m.fonts.warning().empty()) Debug::LogError(m.fonts.warning());
+    if (m.fonts.hasFile()) Font::SetCoverage([&m](uint32_t cp) { return m.fonts.Covers(cp); });
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    ImGui::CreateContext(m.atlas.get());
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsLight();
     ImGui_ImplSDL2_InitForSDLRenderer(m.window);
     ImGui_ImplSDLRenderer_Init(m.renderer);
     m.imguiReady = true;
-
-    m.fontPath = Settings::GetString("font.path", kDefaultFont);
-    std::string assetsText;
-    CollectAssetText(Resources::Root(), assetsText);
-    for (uint32_t cp : utf8::Decode(assetsText))
-        if (cp >= 0x80 && cp <= 0xFFFF) m.extraGlyphs.insert(static_cast<ImWchar>(cp));
-    std::string warning;
-    m.BuildFont(&warning);
-    if (!warning.empty()) Debug::LogError(warning);
-    m.LoadCoverage();
-    // Characters of the scene texts (fixed texts in code) join the atlas on the first frames.
+    Impl::CreateFontTexture();
     return true;
 }
 
@@ -810,35 +847,82 @@ bool FrontEnd::PumpEvents() {
     return open;
 }
 
-void FrontEnd::Render() {
-    Impl& m = *impl_;
-    m.RebuildFontIfNeeded();
-    m.UpdateMapping();
+void FrontEnd::Impl::Build() {
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     if (Scene* scene = SceneManager::Active()) {
         GameObject* root = scene->root();
-        if (m.focused && (m.focused->isDestroyed() || !m.focused->gameObject()->activeInHierarchy())) m.Unfocus();
-        m.hover = m.pointerInside ? ClickTarget(root, m.pointer.x, m.pointer.y) : nullptr;
-        Impl::TipAt tip = m.pointerInside ? m.TooltipAt(root, m.pointer) : Impl::TipAt{};
-        if (tip.owner != m.tooltipOwner) {
-            m.tooltipOwner = tip.owner;
-            m.hoverSince = Time::unscaledTime;
+        if (focused && (focused->isDestroyed() || !focused->gameObject()->activeInHierarchy())) Unfocus();
+        hover = pointerInside ? ClickTarget(root, pointer.x, pointer.y) : nullptr;
+        TipAt tip = pointerInside ? TooltipAt(root, pointer) : TipAt{};
+        if (tip.owner != tooltipOwner) {
+            tooltipOwner = tip.owner;
+            hoverSince = Time::unscaledTime;
         }
-        m.tooltipText = std::move(tip.text);
-        m.scrollViews.clear();
-        dl->PushClipRect(m.ToScreen(0, 0), m.ToScreen(kRefW, kRefH), true);
-        m.DrawObject(dl, root, {}, Rect{0, 0, kRefW, kRefH});
-        m.DrawTooltip(dl);
+        tooltipText = std::move(tip.text);
+        scrollViews.clear();
+        dl->PushClipRect(ToScreen(0, 0), ToScreen(kRefW, kRefH), true);
+        DrawObject(dl, root, {}, Rect{0, 0, kRefW, kRefH});
+        DrawTooltip(dl);
         dl->PopClipRect();
     }
     ImGui::Render();
-    SDL_SetRenderDrawColor(m.renderer, 24, 20, 18, 255);
-    SDL_RenderClear(m.renderer);
+    layouts.EndFrame();
+}
+
+void FrontEnd::Impl::Present() {
+    SDL_RenderPresent(renderer);
+    ++presents;
+    // An offscreen window's OpenGL never swaps, so nothing hands the frames to the (software) driver: each
+    // frame's work would pile up in memory.
+    if (flushFrames) flushFrames();
+}
+
+void FrontEnd::Impl::Submit() {
+    SDL_SetRenderDrawColor(renderer, 24, 20, 18, 255);
+    SDL_RenderClear(renderer);
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
+
+double FrontEnd::Impl::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void FrontEnd::Render() {
+    Impl& m = *impl_;
+    // A scene's texts join the atlas before its first frame; a character first seen while drawing makes the
+    // atlas and the frame again, so no frame shows a character missing.
+    if (Scene* scene = SceneManager::Active(); scene && scene != m.glyphScene) {
+        m.glyphScene = scene;
+        m.NoteTreeGlyphs(scene->root());
+    }
+    m.RebuildFontIfNeeded();
+    m.UpdateMapping();
+    m.Build();
+    if (m.fonts.wanted()) {
+        m.RebuildFontIfNeeded();
+        m.Build();
+    }
+}
+
+void FrontEnd::Draw() {
+    Impl& m = *impl_;
+    if (!m.windowVisible) return;
+    Render();
+    const double now = Impl::Now();
+    if (!m.redraw.Due(now)) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m.renderer, &w, &h);
+    if (!m.redraw.Differs(*ImGui::GetDrawData(), w, h)) return;
+    m.Submit();
+    m.Present();
+    m.redraw.Shown(now);
+}
+
+double FrontEnd::FrameInterval() const { return impl_->redraw.interval(); }
+long long FrontEnd::presentedFrames() const { return impl_->presents; }
 
 bool FrontEnd::RunFrame(float seconds) {
     Impl& m = *impl_;
@@ -848,8 +932,7 @@ bool FrontEnd::RunFrame(float seconds) {
     if (SceneManager::Active() != before) m.ForgetSceneState();
     if (Scene* scene = SceneManager::Active()) m.guard.Track(scene->root(), Time::unscaledTime);
     m.ApplyScreenMode();
-    Render();
-    SDL_RenderPresent(m.renderer);
+    Draw();
     return open;
 }
 
@@ -873,9 +956,8 @@ void FrontEnd::PushPointer(float refX, float refY, float wheelNotches) {
 
 bool FrontEnd::SaveScreenshot(const std::string& file, std::string* error) {
     Impl& m = *impl_;
-    // Draw twice: the first pass may add characters to the font atlas.
     Render();
-    Render();
+    m.Submit();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m.renderer, &w, &h);
     std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
@@ -883,7 +965,9 @@ bool FrontEnd::SaveScreenshot(const std::string& file, std::string* error) {
         *error = std::string("cannot read the frame: ") + SDL_GetError();
         return false;
     }
-    SDL_RenderPresent(m.renderer);
+    m.Present();
+    m.redraw.Differs(*ImGui::GetDrawData(), w, h);
+    m.redraw.Shown(Impl::Now());
     if (!stbi_write_png(file.c_str(), w, h, 4, pixels.data(), w * 4)) {
         *error = "cannot write " + file;
         return false;

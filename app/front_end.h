@@ -2,6 +2,9 @@
 // (children over parents, later siblings over earlier ones) scaled from 1280x720 to the window with
 // letterboxing, routes a click to the topmost active, interactable widget under the pointer, and sends text
 // entry to the focused input field.
+//
+// Each frame's picture is built, but it reaches the screen only when it differs from the picture there, at most
+// once per display interval (see RedrawPolicy): nothing in the game has to say that it changed.
 #pragma once
 
 #include <memory>
@@ -18,11 +21,17 @@ public:
     bool Init(std::string* error);
     // Handles pending window events; false once the player closed the window.
     bool PumpEvents();
-    // Draws the active scene and shows it.
+    // Builds the picture of the active scene (nothing reaches the screen).
     void Render();
+    // Builds the picture and presents it if it differs from the one on screen and the display is ready for it.
+    void Draw();
     // One whole frame: events, game frame of `seconds`, drawing. False once the window was closed.
     bool RunFrame(float seconds);
-    // Saves the frame last drawn as PNG.
+    // Seconds between two frames of the display (1/60 when it does not say).
+    double FrameInterval() const;
+    // Frames presented since the window opened.
+    long long presentedFrames() const;
+    // Draws the current frame, presents it and saves it as PNG.
     bool SaveScreenshot(const std::string& file, std::string* error);
     // As the player's mouse would: moves the pointer to a point of the 1280x720 screen, then turns the wheel
     // there by `wheelNotches` (positive: away from the player, toward the top). Handled in the next frame.

@@ -1,6 +1,7 @@
 // solodev: the game in a window, or the headless runner.
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -58,6 +59,22 @@ int ReportFatal(bool window) {
     return 1;
 }
 
+// The player's game: one frame per display interval, asleep in between (the window is redrawn only when the
+// picture changed), so an idle game costs almost nothing. A frame that ran late is not made up for.
+void RunPaced(const FrontEnd& frontEnd, WindowDriver& driver) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    const double interval = frontEnd.FrameInterval();
+    double last = now(), next = last;
+    while (!Application::quitRequested() && Application::fatalError().empty()) {
+        const double start = now();
+        driver.Frame(static_cast<float>(std::min(start - last, 0.1)));
+        last = start;
+        next = std::max(next + interval, now());
+        if (const double wait = next - now(); wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+}
+
 int RunScriptFile(const CommandLine& cl, FrameDriver& driver) {
     if (cl.script == "-") return RunScript(std::cin, driver, std::cout, std::cerr);
     std::ifstream file(cl.script);
@@ -103,15 +120,18 @@ int main(int argc, char** argv) {
         return code == 0 && startSaveFailed ? 1 : code;
     }
 
+    // The scene is built before the window opens: the window then builds its font with the scene's characters
+    // while its renderer is made (see FrontEnd::Init).
     FrontEnd frontEnd;
-    std::string error;
-    if (!frontEnd.Init(&error)) {
-        std::cerr << "solodev: " << error << '\n';
-        return 1;
-    }
     AudioOutput audio;
     SceneManager::LoadScene(firstScene);
     if (int code = ReportFatal(true); code >= 0) return code;
+    std::string error;
+    if (!frontEnd.Init(&error)) {
+        std::cerr << "solodev: " << error << '\n';
+        SceneManager::Unload();
+        return 1;
+    }
     WindowDriver driver(frontEnd, cl.realTime);
     int code = 0;
     if (!cl.script.empty()) {
@@ -123,15 +143,7 @@ int main(int argc, char** argv) {
             code = 1;
         }
     } else {
-        Uint64 last = SDL_GetPerformanceCounter();
-        while (!Application::quitRequested()) {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-            last = now;
-            driver.Frame(std::min(dt, 0.1f));
-            if (dt < 1.0f / 120) SDL_Delay(2);  // without vsync, do not spin
-            if (!Application::fatalError().empty()) break;
-        }
+        RunPaced(frontEnd, driver);
         if (int fatal = ReportFatal(true); fatal >= 0) code = fatal;
     }
     SceneManager::Unload();

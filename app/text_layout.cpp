@@ -80,3 +80,35 @@ std::string Ellipsize(const std::string& line, float width, const Advance& advan
     return out + "…";
 }
 }  // namespace text_layout
+
+namespace text_layout {
+namespace {
+template <class E>
+bool Matches(const E& e, const Request& r) {
+    return e.width == r.width && e.size == r.size && e.wrap == r.wrap && e.ellipsis == r.ellipsis &&
+           e.dropLeadingBreaks == r.dropLeadingBreaks && e.text == r.text;
+}
+}  // namespace
+
+Cache::Lines* Cache::Find(const void* place, int use, const Request& request) {
+    auto it = entries_.find({place, use});
+    if (it == entries_.end() || !Matches(it->second, request)) return nullptr;
+    it->second.usedAt = frame_;
+    return &it->second.result;
+}
+
+Cache::Lines& Cache::Store(const void* place, int use, const Request& request, std::vector<std::string> lines) {
+    Entry& e = entries_[{place, use}];
+    e.text.assign(request.text);
+    e.width = request.width, e.size = request.size;
+    e.wrap = request.wrap, e.ellipsis = request.ellipsis, e.dropLeadingBreaks = request.dropLeadingBreaks;
+    e.usedAt = frame_;
+    e.result = Lines{std::move(lines), {}, -1};
+    return e.result;
+}
+
+void Cache::EndFrame() {
+    if (++frame_ % kKeepFrames == 0)
+        std::erase_if(entries_, [this](const auto& entry) { return entry.second.usedAt < frame_ - kKeepFrames; });
+}
+}  // namespace text_layout

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace text_layout {
@@ -15,4 +17,51 @@ std::vector<std::string> BreakLines(const std::string& text, float width, const 
 float Width(const std::string& line, const Advance& advance);
 // The line itself when it fits, else its longest start that fits with "…" after it.
 std::string Ellipsize(const std::string& line, float width, const Advance& advance);
+}  // namespace text_layout
+
+namespace text_layout {
+// What the lines of a drawn text depend on.
+struct Request {
+    std::string_view text;
+    float width = 0, size = 0;
+    bool wrap = false, ellipsis = false, dropLeadingBreaks = false;
+};
+
+// The lines of the texts on screen, kept while a text, its size and its box stay as they were, so a frame that
+// draws the same texts breaks no line. A place is any stable address where a text is drawn (its widget, the
+// tooltip) with a small number for a second use of it.
+class Cache {
+public:
+    struct Lines {
+        std::vector<std::string> lines;
+        std::vector<float> widths;  // of each line at `widthsAt` pixels, filled by whoever needs them
+        float widthsAt = -1;
+    };
+    // The lines kept for the place, or nullptr when the request differs from the one they were made for.
+    Lines* Find(const void* place, int use, const Request& request);
+    Lines& Store(const void* place, int use, const Request& request, std::vector<std::string> lines);
+    // After a frame: places that were not asked for during many frames are forgotten.
+    void EndFrame();
+    void Clear() { entries_.clear(); }
+
+private:
+    struct Key {
+        const void* place;
+        int use;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return std::hash<const void*>{}(k.place) ^ static_cast<size_t>(k.use); }
+    };
+    struct Entry {
+        std::string text;
+        float width, size;
+        bool wrap, ellipsis, dropLeadingBreaks;
+        long long usedAt;
+        Lines result;
+    };
+    static constexpr long long kKeepFrames = 600;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    long long frame_ = 0;
+};
 }  // namespace text_layout

@@ -1,6 +1,9 @@
 // Cost of saving and loading a long-running game: a record with 1000 archived titles.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -46,18 +49,41 @@ void BM_ReadSaveText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSaveText)->Unit(benchmark::kMicrosecond);
 
-// The whole save as the game does it: text, temporary file, fsync, backup rename, replace, folder fsync.
+// The whole save as the game does it: text (with the cache of the archive's entries the game keeps between
+// saves), temporary file, fsync, backup link, replace, folder fsync.
 void BM_SaveToDisk(benchmark::State& state) {
     const PlayerData data = RecordWithArchive(1000);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "solodev_save_bench";
     const std::filesystem::path file = folder / "PlayerData.save";
+    SaveTextCache cache;
     for (auto _ : state) {
-        const SaveWriteResult result = WriteSaveFileAtomic(file, WriteSaveText(data));
+        const SaveWriteResult result = WriteSaveFileAtomic(file, WriteSaveText(data, &cache));
         if (!result.ok) state.SkipWithError(result.error.c_str());
     }
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMillisecond);
+
+// The least any safe save costs, for comparison: the same bytes written to a new file, flushed, renamed over the
+// old one, and the folder flushed, in the same folder.
+void BM_BareWrite(benchmark::State& state) {
+    const std::string text = WriteSaveText(RecordWithArchive(1000));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "solodev_save_bench";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "Bare.save", temp = folder / "Bare.save.tmp";
+    for (auto _ : state) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool ok = fd >= 0 && dir >= 0 &&
+                        ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                        ::fsync(fd) == 0 && ::rename(temp.c_str(), file.c_str()) == 0 && ::fsync(dir) == 0;
+        if (fd >= 0) ::close(fd);
+        if (dir >= 0) ::close(dir);
+        if (!ok) state.SkipWithError("the bare write failed");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_BareWrite)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFromDisk(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "solodev_load_bench";

@@ -13,7 +13,7 @@
 
 enum class ChartStyle { Bars, Line };
 
-class Chart : public Script<Chart> {
+class Chart final : public Script<Chart> {
 public:
     SOLODEV_CLASS_NAME(Chart)
     std::vector<double> values;       // a value that is not finite counts as 0

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 struct CurveKey {
     float time = 0, value = 0, inTangent = 0, outTangent = 0;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace file_io {
 
@@ -37,6 +38,20 @@ bool WriteNewFile(const std::filesystem::path& path, const std::string& text, mo
     if (::close(fd) != 0 && written) return false;
     errno = writeErrno;
     return written;
+}
+
+bool ReadWhole(const std::filesystem::path& path, std::string& out) {
+    out.clear();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::error_code ec;
+    if (const auto bytes = std::filesystem::file_size(path, ec); !ec) out.reserve(bytes);  // one buffer, no regrowth
+    char buffer[1 << 16];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
 }
 
 }  // namespace file_io

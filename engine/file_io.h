@@ -1,5 +1,5 @@
 // Writing files without following links: the save and the sign-in file are written by name in a folder that
-// another program could have placed a link in.
+// another program could have placed a link in. And reading a whole file at once.
 #pragma once
 
 #include <sys/types.h>
@@ -17,4 +17,7 @@ int CreateExclusive(const std::filesystem::path& path, mode_t mode);
 bool WriteAll(int fd, const std::string& text);
 // Replaces `path` with a new file of `text` and `mode` (CreateExclusive, then the text); false with errno set.
 bool WriteNewFile(const std::filesystem::path& path, const std::string& text, mode_t mode);
+// The whole file into `out` in large reads (pictures and fonts load as the game starts); false when it cannot be
+// opened or read.
+bool ReadWhole(const std::filesystem::path& path, std::string& out);
 }  // namespace file_io

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 
 namespace {
 struct LogState {
@@ -16,6 +17,9 @@ LogState& State() {
 }
 
 void Write(LogLevel level, std::string_view line) {
+    // Lines may come from two threads while the window opens (its font and pictures are prepared on a second one).
+    static std::recursive_mutex lock;
+    const std::lock_guard<std::recursive_mutex> hold(lock);
     auto& s = State();
     const char* tag = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
     if (s.echo == LogEcho::All || (s.echo == LogEcho::Errors && level == LogLevel::Error))

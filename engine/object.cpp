@@ -6,6 +6,8 @@
 
 Behaviour::~Behaviour() = default;
 
+void Behaviour::Update() { updates_ = false; }
+
 void Behaviour::StartCoroutine(Routine routine) {
     Scene* scene = owner_ ? owner_->scene() : nullptr;
     if (!scene || destroyed_) {
@@ -37,6 +39,12 @@ void Behaviour::Invoke(std::function<void()> action, float seconds) {
 GameObject::GameObject(std::string n, Rect r) : name(std::move(n)), rect(r) {}
 GameObject::~GameObject() = default;
 
+void GameObject::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    if (scene_) scene_->NoteTreeChange();
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
         if (!o->active_ || o->destroyed_) return false;
@@ -48,6 +56,7 @@ GameObject* GameObject::CreateChild(std::string childName, Rect childRect) {
     child->parent_ = this;
     child->scene_ = scene_;
     children_.push_back(std::move(child));
+    if (scene_) scene_->NoteTreeChange();
     return children_.back().get();
 }
 
@@ -88,6 +97,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> component) {
     component->owner_ = this;
     Behaviour* raw = component.get();
     components_.push_back(std::move(component));
+    if (scene_) scene_->NoteTreeChange();
     // Inside a running scene, a new component is registered and awoken at once.
     const GameObject* top = this;
     while (top->parent_) top = top->parent_;
@@ -138,6 +148,7 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
     parent->children_.push_back(std::move(copy));
     raw->AssignScene(parent->scene_);
     Scene* scene = parent->scene_;
+    if (scene) scene->NoteTreeChange();
     const GameObject* top = parent;
     while (top->parent_) top = top->parent_;
     if (scene && scene->live() && top == scene->root()) scene->Awaken(raw);
@@ -155,6 +166,7 @@ void Destroy(GameObject* object) {
         if (object->scene_) object->scene_->ForgetOwner(comp.get());
     }
     object->destroyed_ = true;
+    if (object->scene_) object->scene_->NoteTreeChange();
     // Free it with its parent's list at the end of the frame; a top-level destroy records itself.
     if (object->scene_ && (!object->parent_ || !object->parent_->destroyed_))
         object->scene_->pendingFree_.push_back(object);

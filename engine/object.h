@@ -4,6 +4,9 @@
 // Start (once, before its first Update), Update (every frame while its object is active in the hierarchy),
 // OnDestroy. Every component of a scene is registered and awoken when the scene loads, whether its object is
 // active or not, so controllers on hidden panels are found by the others.
+//
+// A component whose class does not override Update is called once and then left out of the frames: the base
+// Update notes that there is nothing to run (an override must therefore not call Behaviour::Update).
 #pragma once
 
 #include <functional>
@@ -11,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -55,7 +59,7 @@ public:
     virtual void Unregister() {}
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
+    virtual void Update();
     virtual void OnDestroy() {}
 
     // Deep copy support for Instantiate.
@@ -76,6 +80,7 @@ private:
     bool started_ = false;
     bool awoken_ = false;
     bool destroyed_ = false;
+    bool updates_ = true;  // false once the base Update ran: the class has no per-frame work
 };
 
 // Base of every component: gives it copying for templates and its class name.
@@ -90,6 +95,20 @@ public:
             return nullptr;
     }
 };
+
+// The component as a T, or nullptr. A class that nothing derives from (`final`, as the widgets are) is told by
+// its exact type, which costs far less than a cast: the front end asks this of every component in every frame.
+template <class T>
+T* As(Behaviour* component) {
+    if constexpr (std::is_final_v<T>)
+        return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
+template <class T>
+const T* As(const Behaviour* component) {
+    return As<T>(const_cast<Behaviour*>(component));
+}
 
 #define SOLODEV_CLASS_NAME(Name) \
     std::string ClassName() const override { return #Name; }
@@ -108,7 +127,7 @@ public:
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
     bool isDestroyed() const { return destroyed_; }
 
     GameObject* parent() const { return parent_; }
@@ -137,7 +156,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+            if (auto* t = As<T>(c.get()); t && !c->isDestroyed()) return t;
         return nullptr;
     }
     // This object first, then its children depth first.

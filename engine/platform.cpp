@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <random>
-#include <set>
 
 namespace {
 std::filesystem::path& DataPathOverride() {
@@ -28,13 +27,12 @@ std::function<LocalTime()>& ClockSource() {
     static std::function<LocalTime()> f;
     return f;
 }
+// The keys pressed, one bit per KeyCode: asked for several times in every frame, so a plain word.
 struct Keys {
-    std::set<KeyCode> pending, current;
+    unsigned pending = 0, current = 0;
 };
-Keys& KeyState() {
-    static Keys k;
-    return k;
-}
+constinit Keys keys;
+unsigned Bit(KeyCode key) { return 1u << static_cast<unsigned>(key); }
 bool& FullScreenFlag() {
     static bool on = false;
     return on;
@@ -77,12 +75,11 @@ LocalTime LocalClock::Now() {
 }
 void LocalClock::SetSource(std::function<LocalTime()> source) { ClockSource() = std::move(source); }
 
-bool Input::GetKeyDown(KeyCode key) { return KeyState().current.count(key) > 0; }
-void Input::PressKey(KeyCode key) { KeyState().pending.insert(key); }
+bool Input::GetKeyDown(KeyCode key) { return (keys.current & Bit(key)) != 0; }
+void Input::PressKey(KeyCode key) { keys.pending |= Bit(key); }
 void Input::BeginFrame() {
-    auto& k = KeyState();
-    k.current = std::move(k.pending);
-    k.pending.clear();
+    keys.current = keys.pending;
+    keys.pending = 0;
 }
 KeyCode Input::FromName(const std::string& name) {
     std::string n = name;

@@ -1,13 +1,12 @@
 #include "engine/resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include <stb/stb_image.h>
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 
 namespace {
@@ -47,12 +46,27 @@ std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
     std::sort(files.begin(), files.end(),
               [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
     for (auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        out.push_back({file.stem().string(), ss.str()});
+        std::string text;
+        file_io::ReadWhole(file, text);
+        out.push_back({file.stem().string(), std::move(text)});
     }
     return out;
+}
+
+std::vector<unsigned char> Sprite::DecodePixels() {
+    if (file.empty()) return {};
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(file.data()),
+                                                  static_cast<int>(file.size()), &w, &h, &channels, 4);
+    if (!pixels || w != width || h != height) {
+        if (pixels) stbi_image_free(pixels);
+        Debug::LogWarning("sprite unreadable: " + path);
+        file.clear();
+        return {};
+    }
+    std::vector<unsigned char> rgba(pixels, pixels + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    return rgba;
 }
 
 Sprite* Resources::LoadSprite(std::string_view path) {
@@ -60,19 +74,16 @@ Sprite* Resources::LoadSprite(std::string_view path) {
     if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second.get();
     const auto file = FilePath(std::string(path) + ".png");
     std::unique_ptr<Sprite> sprite;
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (std::string bytes; file_io::ReadWhole(file, bytes)) {
         int w = 0, h = 0, channels = 0;
-        unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                      static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-        if (pixels) {
+        if (stbi_info_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
+                                  &w, &h, &channels) &&
+            w > 0 && h > 0) {
             sprite = std::make_unique<Sprite>();
             sprite->path = std::string(path);
             sprite->width = w;
             sprite->height = h;
-            sprite->rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
-            stbi_image_free(pixels);
+            sprite->file = std::move(bytes);
         }
     }
     if (!sprite) Debug::LogWarning("sprite not found or unreadable: " + std::string(path));

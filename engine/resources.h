@@ -6,11 +6,17 @@
 #include <string_view>
 #include <vector>
 
+// A picture. Its size is read when it loads; its pixels are decoded only when the window first draws it, so a
+// game run without a window never decodes a picture, and the decoded pixels live only until they are a texture.
 struct Sprite {
     std::string path;  // resource path without extension
     int width = 0, height = 0;
-    std::vector<unsigned char> rgba;  // width * height * 4 bytes
-    void* texture = nullptr;          // the front end's texture, made on first draw
+    std::string file;                  // the PNG file's bytes (emptied when they turn out damaged)
+    std::vector<unsigned char> ahead;  // pixels decoded ahead of the first draw, until they are a texture
+    void* texture = nullptr;           // the front end's texture, made on first draw
+
+    // width * height * 4 bytes of RGBA; empty when the file's image data is damaged (said once, in the log).
+    std::vector<unsigned char> DecodePixels();
 };
 
 struct TextAsset {

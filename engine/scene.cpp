@@ -30,7 +30,8 @@ void Collect(const GameObject* object, std::vector<Behaviour*>& out, bool active
     for (auto& child : object->children()) Collect(child.get(), out, activeOnly);
 }
 
-void Guard(const Behaviour* b, const char* step, const std::function<void()>& fn) {
+template <class Step>
+void Guard(const Behaviour* b, const char* step, Step&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
@@ -56,27 +57,51 @@ void Scene::Awaken(GameObject* object) {
     }
 }
 
-void Scene::RunStarts() {
-    std::vector<Behaviour*> comps;
-    Collect(root_.get(), comps, true);
-    for (Behaviour* c : comps) {
-        if (c->started_ || c->destroyed_) continue;
-        c->started_ = true;
-        Guard(c, "Start", [c] { c->Start(); });
+void Scene::StartOnce(Behaviour* c) {
+    if (c->started_) return;
+    c->started_ = true;
+    Guard(c, "Start", [c] { c->Start(); });
+}
+
+void Scene::RefreshFrameLists() {
+    if (listsVersion_ == treeVersion_) return;
+    listsVersion_ = treeVersion_;
+    std::vector<Behaviour*> active;
+    Collect(root_.get(), active, true);
+    toStart_.clear();
+    toUpdate_.clear();
+    for (Behaviour* c : active) {
+        if (!c->started_) toStart_.push_back(c);
+        if (c->updates_) toUpdate_.push_back(c);
     }
 }
 
+void Scene::RunStarts() {
+    RefreshFrameLists();
+    if (toStart_.empty()) return;
+    running_.swap(toStart_);
+    toStart_.clear();
+    for (Behaviour* c : running_)
+        if (!c->destroyed_) StartOnce(c);
+    running_.clear();
+}
+
 void Scene::RunUpdates() {
-    std::vector<Behaviour*> comps;
-    Collect(root_.get(), comps, true);
-    for (Behaviour* c : comps) {
-        if (c->destroyed_ || !c->gameObject()->activeInHierarchy()) continue;
-        if (!c->started_) {
-            c->started_ = true;
-            Guard(c, "Start", [c] { c->Start(); });
-        }
+    RefreshFrameLists();
+    const unsigned long long version = treeVersion_;
+    running_.assign(toUpdate_.begin(), toUpdate_.end());
+    bool idleFound = false;
+    for (Behaviour* c : running_) {
+        // Once an update changed the tree, what follows is looked at again (it may have been hidden or destroyed;
+        // memory is freed only at the end of the frame).
+        if (c->destroyed_ || (treeVersion_ != version && !c->gameObject()->activeInHierarchy())) continue;
+        StartOnce(c);
         Guard(c, "Update", [c] { c->Update(); });
+        idleFound = idleFound || !c->updates_;
     }
+    running_.clear();
+    if (idleFound && listsVersion_ == treeVersion_)
+        std::erase_if(toUpdate_, [](const Behaviour* c) { return !c->updates_; });
 }
 
 void Scene::RunRoutines() {

@@ -3,6 +3,10 @@
 // Frame order (SceneManager::Frame): time advances; components not yet started run Start; every component of
 // an active object runs Update (tree order); routines whose wait is over resume; delayed calls that are due
 // run; destroyed objects are freed; a requested scene change happens last.
+//
+// The components to start and to update are kept in lists that are made again only after the tree changed
+// (an object activated or deactivated, created, given a component, copied or destroyed), so a frame costs
+// what the components with per-frame work cost, not what the whole tree holds.
 #pragma once
 
 #include <functional>
@@ -47,6 +51,9 @@ private:
     };
 
     void Awaken(GameObject* object);  // Register then Awake every component below object
+    void NoteTreeChange() { ++treeVersion_; }
+    void RefreshFrameLists();
+    static void StartOnce(Behaviour* component);
     void RunStarts();
     void RunUpdates();
     void RunRoutines();
@@ -61,6 +68,12 @@ private:
     std::vector<DelayedCall> delayed_;
     std::vector<GameObject*> pendingFree_;
     bool live_ = false;
+
+    // What the frame steps run, in tree order, as of `listsVersion_` (see RefreshFrameLists).
+    unsigned long long treeVersion_ = 1, listsVersion_ = 0;
+    std::vector<Behaviour*> toStart_;   // components of active objects that have not started
+    std::vector<Behaviour*> toUpdate_;  // components of active objects with per-frame work (or not known yet)
+    std::vector<Behaviour*> running_;   // the list being run (a step may change the tree and so the lists)
 };
 
 class SceneManager {

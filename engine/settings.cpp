@@ -4,6 +4,8 @@
 #include <fstream>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log.h"
 
 namespace {

@@ -13,7 +13,7 @@ struct Sprite;
 
 enum class TextAlign { Left, Center, Right };
 
-class Text : public Script<Text> {
+class Text final : public Script<Text> {
 public:
     SOLODEV_CLASS_NAME(Text)
     std::string text;
@@ -28,7 +28,7 @@ public:
 
 // A short text the front end shows beside the pointer while it rests on the object or on a part of it that has
 // no tooltip of its own: what a control does, or why it cannot be used now.
-class Tooltip : public Script<Tooltip> {
+class Tooltip final : public Script<Tooltip> {
 public:
     SOLODEV_CLASS_NAME(Tooltip)
     std::string text;
@@ -36,7 +36,7 @@ public:
 
 // A scrolling area: its object clips a taller `content` child, which moves up and down (in the window: the mouse
 // wheel over the area and a scroll bar at its right edge).
-class ScrollView : public Script<ScrollView> {
+class ScrollView final : public Script<ScrollView> {
 public:
     SOLODEV_CLASS_NAME(ScrollView)
     GameObject* content = nullptr;
@@ -62,7 +62,7 @@ private:
 
 enum class FillMethod { None, Horizontal, Vertical };
 
-class Image : public Script<Image> {
+class Image final : public Script<Image> {
 public:
     SOLODEV_CLASS_NAME(Image)
     Sprite* sprite = nullptr;  // owned by the resource cache; nullptr draws a plain coloured shape
@@ -76,7 +76,7 @@ public:
     bool raycastTarget = true;   // blocks clicks to what lies below
 };
 
-class Button : public Script<Button> {
+class Button final : public Script<Button> {
 public:
     SOLODEV_CLASS_NAME(Button)
     bool interactable = true;
@@ -88,13 +88,13 @@ public:
     void RemapReferences(const CloneMap& map) override { onClick.Remap(map); }
 };
 
-class ToggleGroup : public Script<ToggleGroup> {
+class ToggleGroup final : public Script<ToggleGroup> {
 public:
     SOLODEV_CLASS_NAME(ToggleGroup)
     bool allowSwitchOff = false;
 };
 
-class Toggle : public Script<Toggle> {
+class Toggle final : public Script<Toggle> {
 public:
     SOLODEV_CLASS_NAME(Toggle)
     bool interactable = true;
@@ -118,7 +118,7 @@ private:
     bool isOn_ = false;
 };
 
-class Slider : public Script<Slider> {
+class Slider final : public Script<Slider> {
 public:
     SOLODEV_CLASS_NAME(Slider)
     bool interactable = true;
@@ -148,7 +148,7 @@ public:
 // What the last entry into a field could not keep.
 enum class InputRefusal { None, TooLong, Unsupported };
 
-class InputField : public Script<InputField> {
+class InputField final : public Script<InputField> {
 public:
     SOLODEV_CLASS_NAME(InputField)
     bool interactable = true;

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake ninja-build g++ make pkg-config
   libsdl2-dev libsdl2-mixer-dev libimgui-dev nlohmann-json3-dev libstb-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   "$@"

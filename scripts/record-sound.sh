@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 out=${1:-$BUILD_DIR/recording.wav}
 
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+generator=(-G Ninja)  # as the Makefile makes its folders; a folder made already keeps its own
+[ -f "$BUILD_DIR/CMakeCache.txt" ] && generator=()
+cmake -S . -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j "${JOBS:-6}" --target solodev >/dev/null
 cmake -S tools/sound -B build-sound >/dev/null
 cmake --build build-sound >/dev/null

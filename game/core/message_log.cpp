@@ -1,6 +1,7 @@
 #include "game/core/message_log.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/platform.h"
 #include "game/core/language.h"
@@ -15,29 +16,43 @@ std::string Stamp() {
 }
 }  // namespace
 
-std::string MSGcontroller::Line::Text() const {
-    return "\n" + stamp + content + (count > 1 ? "×" + std::to_string(count) : std::string());
+std::size_t MSGcontroller::Line::Length() const {
+    return 1 + stamp.size() + content.size() + (count > 1 ? std::strlen("×") + std::to_string(count).size() : 0);
 }
 
-const std::string& MSGcontroller::AddMsg(const std::string& content) {
-    const std::string stamp = Stamp();
-    const std::size_t before = CurrentText.size();
-    CurrentText += '\n';
-    CurrentText += stamp;
-    CurrentText += content;
-    entryLengths.push_back(CurrentText.size() - before);
+void MSGcontroller::Line::AppendTo(std::string& out) const {
+    out += '\n';
+    out += stamp;
+    out += content;
+    if (count > 1) {
+        out += "×";
+        out += std::to_string(count);
+    }
+}
 
+std::string_view MSGcontroller::AddMsg(const std::string& content) {
+    const std::string stamp = Stamp();
+    const std::size_t before = entries.size();
+    entries += '\n';
+    entries += stamp;
+    entries += content;
+    entryLengths.push_back(entries.size() - before);
+
+    // The panel's text changes at its ends only, unless something else wrote it.
+    std::string* panel = MsgText && MsgText->text.size() == shownLength ? &MsgText->text : nullptr;
     if (!lines.empty() && lines.back().content == content) {
-        shown.erase(shown.size() - lines.back().Text().size());
+        shownLength -= lines.back().Length();
+        if (panel) panel->resize(shownLength);
         lines.back().stamp = stamp;
         lines.back().count += 1;
     } else {
         lines.push_back({stamp, content});
     }
-    shown += lines.back().Text();
+    shownLength += lines.back().Length();
+    if (panel) lines.back().AppendTo(*panel);
     if (lines.size() > kKeptLines) DropOldestLine();
-    RefreshText();
-    return CurrentText;
+    if (!panel) RefreshText();
+    return LogText();
 }
 
 void MSGcontroller::DropOldestLine() {
@@ -46,13 +61,21 @@ void MSGcontroller::DropOldestLine() {
         bytes += entryLengths.front();
         entryLengths.pop_front();
     }
-    CurrentText.erase(0, bytes);
-    shown.erase(0, lines.front().Text().size());
+    entriesFrom += bytes;
+    if (entriesFrom > 4 * (entries.size() - entriesFrom)) {  // now and then, so the cut costs little per entry
+        entries.erase(0, entriesFrom);
+        entriesFrom = 0;
+    }
+    const std::size_t length = lines.front().Length();
+    if (MsgText && MsgText->text.size() == shownLength) MsgText->text.erase(0, length);
+    shownLength -= length;
     lines.pop_front();
 }
 
 void MSGcontroller::RefreshText() {
-    if (MsgText) MsgText->text = shown;
+    if (!MsgText) return;
+    MsgText->text.clear();
+    for (const Line& line : lines) line.AppendTo(MsgText->text);
 }
 
 void LogMessage(const std::string& key, const std::vector<std::string>& args) {

@@ -1,11 +1,13 @@
 // The time-stamped message log of the main screen. Each entry reads "\n[HH:mm:ss]text". The panel shows a run
 // of identical messages once, with the latest stamp and a count ("存档完成。×3"); only its latest lines are
-// kept, so a long session at the fastest speed costs as much per message as its first minute.
+// kept, so a long session at the fastest speed costs as much per message as its first minute: an entry changes
+// the ends of the texts, never copies them whole.
 #pragma once
 
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/registry.h"
@@ -19,26 +21,28 @@ public:
 
     Text* MsgText = nullptr;  // where the log is shown; may be absent
 
-    // Appends one stamped entry, shows the log and returns its whole (kept) text.
-    const std::string& AddMsg(const std::string& content);
+    // Appends one stamped entry, shows the log and returns its whole (kept) text (valid until the next entry).
+    std::string_view AddMsg(const std::string& content);
     // Shows the kept log in MsgText again.
     void RefreshText();
     // Every kept entry, stamped, oldest first (the panel shows runs of one message once).
-    const std::string& LogText() const { return CurrentText; }
+    std::string_view LogText() const { return std::string_view(entries).substr(entriesFrom); }
 
 private:
     // One line of the panel: a run of identical entries.
     struct Line {
         std::string stamp, content;
         std::size_t count = 1;
-        std::string Text() const;
+        void AppendTo(std::string& out) const;
+        std::size_t Length() const;
     };
     void DropOldestLine();
 
-    std::string CurrentText;               // the kept entries, oldest first
-    std::deque<std::size_t> entryLengths;  // length of each kept entry inside CurrentText
+    std::string entries;                   // the kept entries from `entriesFrom` on, oldest first
+    std::size_t entriesFrom = 0;           // what lies before was dropped (cut off now and then, not every time)
+    std::deque<std::size_t> entryLengths;  // length of each kept entry
     std::deque<Line> lines;                // the kept entries as the panel shows them
-    std::string shown;                     // the panel's text, made of `lines`
+    std::size_t shownLength = 0;           // length of the panel's text, made of `lines`
 };
 
 // Adds the text of a language key to the log, its {0}, {1}, ... filled with `args` (nothing without a log).

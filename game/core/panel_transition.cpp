@@ -1,5 +1,7 @@
 #include "game/core/panel_transition.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/settings.h"
 #include "engine/time.h"
 

@@ -88,7 +88,7 @@ bool SavaController::Save(int Order) {
         return false;
     }
     data = g->Data.get();
-    const SaveWriteResult result = WriteSaveFileAtomic(SaveSlots::File(Order), WriteSaveText(*data));
+    const SaveWriteResult result = WriteSaveFileAtomic(SaveSlots::File(Order), WriteSaveText(*data, &textCache));
     if (!result.ok) {
         Debug::LogError("Save failed: " + result.error);
         if (Failures().size() < 100) Failures().push_back(result.error);  // a game nobody asks stays small

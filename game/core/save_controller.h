@@ -7,8 +7,7 @@
 
 #include "engine/registry.h"
 #include "engine/routine.h"
-
-struct PlayerData;
+#include "game/core/save_format.h"
 
 class SavaController : public Singleton<SavaController> {
 public:
@@ -42,4 +41,5 @@ private:
     int slot = 0;                // the slot of this visit
     PlayerData* data = nullptr;  // the record last loaded or saved
     bool loaded = false;         // Load has settled the record of this visit
+    SaveTextCache textCache;     // what the archive was last written as
 };

@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <string_view>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -23,17 +26,87 @@ constexpr bool kIsMap<std::optional<OrderedMap<V>>> = true;
 
 // ---- Writing ----
 
-void AppendIndent(std::string& out, int level) { out.append(static_cast<std::size_t>(level) * 2, ' '); }
+void AppendIndent(std::string& out, int level) { out.resize(out.size() + static_cast<std::size_t>(level) * 2, ' '); }
 
-void AppendString(std::string& out, const std::string& text) {
-    // nlohmann escapes quotes, backslashes and control characters and leaves UTF-8 as it is;
-    // a broken byte sequence (a strange typed name) is replaced rather than failing the save.
-    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+// How many bytes at the start of `s` begin a well-formed UTF-8 sequence, as far as they go (its longest valid
+// start, at least the first byte); `whole` tells whether the sequence is complete.
+std::size_t SequenceStart(std::string_view s, bool& whole) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    whole = false;
+    if (length == 0) return 1;
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i >= s.size()) return i;
+        const auto b = static_cast<unsigned char>(s[i]);
+        // The second byte of some leads has a narrower range (no overlong forms, no surrogates, nothing past
+        // U+10FFFF).
+        unsigned char low = 0x80, high = 0xBF;
+        if (i == 1 && lead == 0xE0) low = 0xA0;
+        if (i == 1 && lead == 0xED) high = 0x9F;
+        if (i == 1 && lead == 0xF0) low = 0x90;
+        if (i == 1 && lead == 0xF4) high = 0x8F;
+        if (b < low || b > high) return i;
+    }
+    whole = true;
+    return length;
+}
+
+// A JSON string as nlohmann's dump writes it (UTF-8 kept as it is, no ASCII escapes): quotes, backslashes and
+// control characters escaped, and each broken byte sequence (a strange typed name) replaced by U+FFFD rather than
+// failing the save. Written directly: going through a JSON value costs more than the rest of the save.
+void AppendString(std::string& out, std::string_view text) {
+    out += '"';
+    std::size_t plain = 0;  // start of the bytes not yet copied
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
+        if (c >= 0xE1 && c <= 0xEF && c != 0xED && i + 2 < text.size() &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80 &&
+            (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80) {  // most Chinese characters
+            i += 3;
+            continue;
+        }
+        const char* escape = nullptr;
+        char control[8];
+        std::size_t length = 1;
+        bool valid = true;
+        if (c >= 0x80) {
+            length = SequenceStart(text.substr(i), valid);
+        } else if (c == '"') {
+            escape = "\\\"";
+        } else if (c == '\\') {
+            escape = "\\\\";
+        } else {
+            switch (c) {
+                case '\b': escape = "\\b"; break;
+                case '\t': escape = "\\t"; break;
+                case '\n': escape = "\\n"; break;
+                case '\f': escape = "\\f"; break;
+                case '\r': escape = "\\r"; break;
+                default: std::snprintf(control, sizeof control, "\\u%04x", c); escape = control;
+            }
+        }
+        if (escape || !valid) {
+            out.append(text.substr(plain, i - plain));
+            out += escape ? escape : "\xEF\xBF\xBD";
+            plain = i + length;
+        }
+        i += length;
+    }
+    out.append(text.substr(plain));
+    out += '"';
 }
 
 // The shortest digits that read back to the same double or float, laid out as nlohmann's own dump
 // does: plain notation for 1e-4 <= |x| < 1e15 with ".0" on whole numbers (100000.0), otherwise an
-// exponent (1e+300, 1e-07).
+// exponent (1e+300, 1e-07). One conversion gives the digits and the exponent; the plain notation is laid out
+// from them.
 template <class F>
 void AppendNumber(std::string& out, F value) {
     // JSON has no infinity or NaN; null keeps the file readable (the field then loads its default).
@@ -42,32 +115,124 @@ void AppendNumber(std::string& out, F value) {
         return;
     }
     char buffer[64];
+    // Whole numbers (money, counts) need no digit search.
+    if (std::abs(value) < F(1e15) && value == std::trunc(value) && (value != 0 || !std::signbit(value))) {
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr);
+        out += ".0";
+        return;
+    }
     const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
     const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
-    const char* exponentText = scientific.data() + scientific.find('e') + 1;
-    if (*exponentText == '+') ++exponentText;
+    const std::size_t e = scientific.find('e');
     int exponent = 0;
-    std::from_chars(exponentText, end, exponent);
+    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1), end, exponent);
     if (exponent < -4 || exponent > 14) {
         out += scientific;
         return;
     }
-    end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
-    const std::string_view fixed(buffer, static_cast<std::size_t>(end - buffer));
-    out += fixed;
-    if (fixed.find('.') == std::string_view::npos) out += ".0";
+    // "-d.ddd" before the exponent: the sign, then the digits without their point.
+    const bool negative = scientific[0] == '-';
+    const std::string_view mantissa = scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    char digits[32];
+    std::size_t count = 0;
+    for (char c : mantissa)
+        if (c != '.') digits[count++] = c;
+    if (negative) out += '-';
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(digits, count);
+        return;
+    }
+    const auto whole = static_cast<std::size_t>(exponent) + 1;  // digits before the point
+    if (count <= whole) {
+        out.append(digits, count);
+        out.append(whole - count, '0');
+        out += ".0";
+    } else {
+        out.append(digits, whole);
+        out += '.';
+        out.append(digits + whole, count - whole);
+    }
 }
 
-// Field names are plain identifiers and go out as they are; map keys are player data and are escaped.
-void AppendKey(std::string& out, const char* fieldName) {
-    out += '"';
-    out += fieldName;
-    out += '"';
+// What comes before a member's value: the comma after the member before it, the line break, the indent, the key.
+// Field names are plain identifiers and go out as they are (in one piece: the archive has thousands); map keys
+// are player data and are escaped.
+void AppendMemberStart(std::string& out, bool first, int level, const char* field) {
+    const std::string_view fieldName(field);
+    const std::size_t indent = static_cast<std::size_t>(level) * 2, at = out.size();
+    out.resize(at + (first ? 1 : 2) + indent + fieldName.size() + 4);
+    char* p = out.data() + at;
+    if (!first) *p++ = ',';
+    *p++ = '\n';
+    p = std::fill_n(p, indent, ' ');
+    *p++ = '"';
+    p = std::copy(fieldName.begin(), fieldName.end(), p);
+    std::memcpy(p, "\": ", 3);
 }
-void AppendKey(std::string& out, const std::string& mapKey) { AppendString(out, mapKey); }
+void AppendMemberStart(std::string& out, bool first, int level, const std::string& mapKey) {
+    out += first ? "\n" : ",\n";
+    AppendIndent(out, level);
+    AppendString(out, mapKey);
+    out += ": ";
+}
 
 template <class T>
 void AppendValue(std::string& out, const T& value, int level);
+
+// The archive, with what its entries were last written as.
+struct CachedArchive {
+    const PlayerData::InfoList& list;
+    SaveTextCache* cache;
+};
+
+// Whether an entry would be written as it was: the same values, down to the sign of a zero.
+template <class T>
+bool SameValue(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>)
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    else
+        return a == b;
+}
+bool SameEntry(const PlayerData::Info& a, const PlayerData::Info& b) {
+#define SAVE_FORMAT_SAME_FIELD(type, name) \
+    if (!SameValue(a.name, b.name)) return false;
+    PLAYER_DATA_INFO_FIELDS(SAVE_FORMAT_SAME_FIELD)
+#undef SAVE_FORMAT_SAME_FIELD
+    return true;
+}
+
+void AppendArchive(std::string& out, const PlayerData::InfoList& list, int level, SaveTextCache* cache) {
+    out += '[';
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        AppendIndent(out, level + 1);
+        if (!cache) {
+            AppendValue(out, list[i], level + 1);
+            continue;
+        }
+        if (i == cache->entries.size()) {
+            cache->entries.push_back(list[i]);
+            cache->texts.emplace_back();
+            AppendValue(cache->texts[i], list[i], level + 1);
+        } else if (!SameEntry(cache->entries[i], list[i])) {
+            cache->entries[i] = list[i];
+            cache->texts[i].clear();
+            AppendValue(cache->texts[i], list[i], level + 1);
+        }
+        out += cache->texts[i];
+    }
+    if (cache) {
+        cache->entries.resize(list.size());
+        cache->texts.resize(list.size());
+    }
+    if (!list.empty()) {
+        out += '\n';
+        AppendIndent(out, level);
+    }
+    out += ']';
+}
 
 // Writes {"key": value, ...} for the members that `forEach(member)` offers, as nlohmann's indented
 // dump lays them out: one member per line, an empty object as {}.
@@ -76,11 +241,8 @@ void AppendObject(std::string& out, int level, ForEach&& forEach) {
     out += '{';
     bool first = true;
     forEach([&](const auto& key, const auto& value) {
-        out += first ? "\n" : ",\n";
+        AppendMemberStart(out, first, level + 1, key);
         first = false;
-        AppendIndent(out, level + 1);
-        AppendKey(out, key);
-        out += ": ";
         AppendValue(out, value, level + 1);
     });
     if (!first) {
@@ -113,17 +275,9 @@ void AppendValue(std::string& out, const T& value, int level) {
             for (const auto& [key, entry] : *value) member(key, entry);
         });
     } else if constexpr (std::is_same_v<T, PlayerData::InfoList>) {
-        out += '[';
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            out += i == 0 ? "\n" : ",\n";
-            AppendIndent(out, level + 1);
-            AppendValue(out, value[i], level + 1);
-        }
-        if (!value.empty()) {
-            out += '\n';
-            AppendIndent(out, level);
-        }
-        out += ']';
+        AppendArchive(out, value, level, nullptr);
+    } else if constexpr (std::is_same_v<T, CachedArchive>) {
+        AppendArchive(out, value.list, level, value.cache);
     } else {
         static_assert(std::is_same_v<T, PlayerData::Info>);
         AppendObject(out, level, [&](auto&& member) {
@@ -155,7 +309,9 @@ Json ParseBounded(std::string_view text, bool allowExceptions) {
 }
 
 std::string QuotedPreview(const std::string& text) {
-    return Json(utf8::Shorten(text, kPreviewChars)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string quoted;
+    AppendString(quoted, utf8::Shorten(text, kPreviewChars));
+    return quoted;
 }
 
 // Appends the start of `j` as JSON text until `out` holds `limit` bytes or more. Every level of nesting adds at least
@@ -297,11 +453,16 @@ bool WithField(Record& data, std::string_view name, Fn&& fn) {
 
 }  // namespace
 
-std::string WriteSaveText(const PlayerData& data) {
+std::string WriteSaveText(const PlayerData& data, SaveTextCache* cache) {
     std::string out;
     out.reserve(8192 + data.mInfoList.size() * 320);
     AppendObject(out, 0, [&](auto&& member) {
-        data.ForEachField([&](const char* name, const auto& field) { member(name, field); });
+        data.ForEachField([&](const char* name, const auto& field) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, PlayerData::InfoList>)
+                member(name, CachedArchive{field, cache});
+            else
+                member(name, field);
+        });
     });
     out += '\n';
     return out;

@@ -8,9 +8,16 @@
 
 #include "player_data.h"
 
+// What the archive's entries were last written as. A long game's archive holds thousands of titles and a save
+// changes one of them at most, so the saves that share one of these write again only the entries that changed.
+struct SaveTextCache {
+    std::vector<PlayerData::Info> entries;
+    std::vector<std::string> texts;
+};
+
 // The whole save file: one indented JSON object of every field in declaration order, ending with "\n".
 // A non-finite double or float (JSON has none) is written as null and so loads as its default.
-std::string WriteSaveText(const PlayerData& data);
+std::string WriteSaveText(const PlayerData& data, SaveTextCache* cache = nullptr);
 
 struct ReadReport {
     bool ok = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "game/core/language.h"
@@ -27,18 +28,33 @@ void AchievementSync::onEnable() {
     Refresh();
 }
 
+void AchievementSync::RefreshIfShown() {
+    if (gameObject() && gameObject()->activeInHierarchy()) Refresh();
+}
+
 void AchievementSync::Refresh() {
-    for (GameObject* cell : InstanceList) Destroy(cell);
-    InstanceList.clear();
     auto* stats = StatisticController::Instance();
-    if (!stats || !Root || !AchievementCell) return;
+    const bool listed = stats && Root && AchievementCell;
+    // The cells are made once and filled afresh on every refresh (the clock refreshes the list every hour).
+    const std::size_t goals = listed ? stats->AchievementDictionary.size() : 0;
+    while (InstanceList.size() > goals) {
+        Destroy(InstanceList.back());
+        InstanceList.pop_back();
+    }
+    if (!listed) return;
+    const Image* templateIcon = ChildWidget<Image>(AchievementCell, "IconBG");
     int finished = 0;
+    std::size_t index = 0;
     for (const auto& [key, goal] : stats->AchievementDictionary) {
-        GameObject* cell = Instantiate(*AchievementCell, Root);
+        if (index == InstanceList.size()) InstanceList.push_back(Instantiate(*AchievementCell, Root));
+        GameObject* cell = InstanceList[index++];
         cell->name = "Achievement_" + key;
         if (auto* icon = ChildWidget<Image>(cell, "IconBG"); icon && goal->Icon) {
             icon->sprite = goal->Icon;
             icon->color = Colors::White;
+        } else if (icon && templateIcon) {  // as a new cell shows it
+            icon->sprite = templateIcon->sprite;
+            icon->color = templateIcon->color;
         }
         SetActive(cell->FindChild("IconBGD"), !goal->Finish);
         SetActive(cell->FindChild("FinishMark"), goal->Finish);
@@ -50,7 +66,6 @@ void AchievementSync::Refresh() {
         // Floor, so an unfinished goal never reads 100%.
         SetText(ChildWidget<Text>(cell, "Percent"), std::to_string(static_cast<int>(std::floor(progress * 100))) + "%");
         if (goal->Finish) ++finished;
-        InstanceList.push_back(cell);
     }
     SetText(Summary, "已达成 " + std::to_string(finished) + " / " + std::to_string(InstanceList.size()));
     ui::ArrangeCells(Root);

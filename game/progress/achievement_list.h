@@ -19,4 +19,7 @@ public:
     // Opening the list: every goal is tested against the game as it stands (no hour is counted), then listed.
     void onEnable();
     void Refresh();
+    // After a test of the goals (every clock hour): the list is filled again if it is on screen; a hidden list is
+    // filled when it opens.
+    void RefreshIfShown();
 };

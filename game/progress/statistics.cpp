@@ -95,7 +95,7 @@ void StatisticController::UpdateTrade() { UpdateListener(); }
 void StatisticController::UpdateEvent() { UpdateListener(); }
 
 void StatisticController::UpdateListener() {
-    if (Sync) Sync->Refresh();
+    if (Sync) Sync->RefreshIfShown();
 }
 
 float StatisticController::CheckProgress(const Achievement& Achieve) const {

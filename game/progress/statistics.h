@@ -19,7 +19,7 @@ public:
 
     PlayerData* data = nullptr;                                      // taken at start-up, after the save is loaded
     OrderedMap<std::unique_ptr<Achievement>> AchievementDictionary;  // in load order
-    AchievementSync* Sync = nullptr;                                 // the list rebuilt after each test (may be absent)
+    AchievementSync* Sync = nullptr;                                 // the list refilled after each test (may be absent)
 
     // Loads the goals and restores the finished marks the record keeps.
     void Init();

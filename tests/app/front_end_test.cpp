@@ -280,6 +280,49 @@ TEST_F(FrontEndTest, SpacePausesTheClockUntilSpaceAgainWhatEverPanelsDo) {
     EXPECT_GT(Time::time, gameTime + 0.9);
 }
 
+// With nothing changing the window is not drawn again; a change is drawn once. (Each frame comes a display interval
+// after the one before, as in play, so that every change could be presented.)
+TEST_F(FrontEndTest, AnIdleGameIsNotDrawnAgainAndAChangeIsDrawnOnce) {
+    Space();  // the clock stands still
+    const auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            SDL_Delay(static_cast<Uint32>(frontEnd.FrameInterval() * 1000) + 2);
+            Run(1);
+        }
+    };
+    frames(3);
+    const long long idle = frontEnd.presentedFrames();
+    frames(5);
+    EXPECT_EQ(frontEnd.presentedFrames(), idle);
+
+    MSGcontroller::Instance()->AddMsg("新的一条");
+    frames(3);
+    EXPECT_EQ(frontEnd.presentedFrames(), idle + 1);
+
+    // A tooltip appears once the pointer has rested: that is a change too.
+    const SDL_Point p = CentreOf(Find("ShopButton"));
+    frontEnd.PushPointer(static_cast<float>(p.x), static_cast<float>(p.y), 0);
+    frames(2);
+    const long long hovered = frontEnd.presentedFrames();  // the button's glow
+    EXPECT_GT(hovered, idle + 1);
+    frames(30);  // the tooltip's delay
+    EXPECT_EQ(frontEnd.presentedFrames(), hovered + 1);
+}
+
+// The font atlas holds the characters in use and takes a new one as it is typed.
+TEST_F(FrontEndTest, ACharacterTypedForTheFirstTimeJoinsTheAtlas) {
+    ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+    constexpr ImWchar kMeow = 0x55B5;  // 喵: in the font, in no text of the game
+    EXPECT_EQ(font->FindGlyphNoFallback(kMeow), nullptr);
+    EXPECT_LE(ImGui::GetIO().Fonts->TexWidth * ImGui::GetIO().Fonts->TexHeight, 2048 * 1024);
+    OpenSetupPage();
+    ClickAt("GameName");
+    Type("小喵");
+    EXPECT_EQ(NameField().text(), "小喵");
+    font = ImGui::GetIO().Fonts->Fonts[0];  // the atlas was built again
+    EXPECT_NE(font->FindGlyphNoFallback(kMeow), nullptr);
+}
+
 TEST_F(FrontEndTest, TheWheelScrollsTheLogWhichFollowsNewLinesUntilScrolledUp) {
     for (int i = 0; i < 60; ++i) MSGcontroller::Instance()->AddMsg("第" + std::to_string(i) + "条");
     Run(2);

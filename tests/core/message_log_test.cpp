@@ -48,7 +48,7 @@ TEST_F(MessageLogTest, ARunOfOneMessageShowsOnceWithACountAndTheLatestStamp) {
     log.AddMsg("今天是第：1天");
     for (int i = 0; i < 3; ++i) log.AddMsg("存档完成。");
     LocalClock::SetSource([] { return LocalTime{14, 5, 0}; });
-    const std::string whole = log.AddMsg("存档完成。");
+    const std::string whole(log.AddMsg("存档完成。"));
     log.AddMsg("今天是第：1天");
     EXPECT_EQ(shown.text, "\n[14:03:27]今天是第：1天\n[14:05:00]存档完成。×4\n[14:05:00]今天是第：1天");
     EXPECT_EQ(Count(whole, "存档完成。"), 4);  // the log's own text keeps every entry
@@ -59,7 +59,7 @@ TEST_F(MessageLogTest, ARunCountsAsOneLineOfTheKeptWindow) {
     for (int i = 0; i < 5000; ++i) log.AddMsg("存档完成。");
     for (int i = 0; i < static_cast<int>(MSGcontroller::kKeptLines) - 1; ++i) log.AddMsg(std::to_string(i));
     EXPECT_EQ(shown.text.rfind("\n[14:03:27]存档完成。×5000\n", 0), 0u) << shown.text.substr(0, 60);
-    const std::string whole = log.AddMsg("最后");  // one line too many: the whole run goes
+    const std::string whole(log.AddMsg("最后"));  // one line too many: the whole run goes
     EXPECT_EQ(shown.text.rfind("\n[14:03:27]0\n", 0), 0u) << shown.text.substr(0, 60);
     EXPECT_EQ(whole.find("存档完成"), std::string::npos);
     EXPECT_EQ(Count(whole, "[14:03:27]"), static_cast<int>(MSGcontroller::kKeptLines));

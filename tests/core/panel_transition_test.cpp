@@ -1,6 +1,7 @@
 // The scale-in and scale-out of a panel: the curve times a transition passes through, its end, a paused game,
 // and the settings it reads.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <vector>
 

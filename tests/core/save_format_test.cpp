@@ -172,6 +172,75 @@ TEST(SaveTextNumbers, NonFiniteValuesAreWrittenAsNullAndLoadTheDefault) {
     EXPECT_EQ(warnings.size(), 2u);
 }
 
+// Names are written as the JSON library writes strings (the files of earlier versions were made that way): every
+// escape and every repair of broken UTF-8 the same, down to the byte.
+TEST(SaveTextStrings, NamesAreWrittenAsTheJsonLibraryWritesThem) {
+    std::vector<std::string> names = {
+        "",
+        "剑之旅",
+        "say \"hi\"\\",
+        std::string("a\0b", 3),
+        "\b\t\n\f\r\x01\x1f\x7f",
+        "\xff\xfe",
+        "\xe5\x89",
+        "\xe5\x89"
+        "A",
+        "\xc0\x80",
+        "\xe0\x80\x80",
+        "\xed\xa0\x80",  // overlong, surrogate
+        "\xf4\x90\x80\x80",
+        "\xf0\x9f\x98\x80",
+        "\xf0\x9f\x98",
+        "x\x80y",
+        "\xc3\xa9\xc3",
+    };
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byte(0, 255), length(0, 12);
+    for (int i = 0; i < 2000; ++i) {
+        std::string name;
+        for (int n = length(random); n > 0; --n) name += static_cast<char>(byte(random));
+        names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        PlayerData data;
+        data.Name = name;
+        const std::string expected = Json(name).dump(-1, ' ', false, Json::error_handler_t::replace);
+        EXPECT_EQ(FieldValueText(data, "Name", nullptr), expected) << ::testing::PrintToString(name);
+    }
+}
+
+// Saves that share a cache write again only the archive entries that changed: the text is always what a save
+// without one writes.
+TEST(SaveTextCacheTest, EverySaveWritesWhatAnUncachedSaveWrites) {
+    PlayerData data("Dovatin");
+    for (int i = 1; i <= 5; ++i)
+        data.mInfoList.push_back(
+            {i, "作品" + std::to_string(i), 7.5, "角色扮演", "奇幻", "Image/a", 1000.0 * i, "银牌", i});
+    const std::pair<const char*, void (*)(PlayerData&)> edits[] = {
+        {"nothing changed", [](PlayerData&) {}},
+        {"a title added",
+         [](PlayerData& d) {
+             d.mInfoList.push_back({6, "新作", 8, "休闲", "滑雪", "Image/b", 1, "", 2});
+         }},
+        {"a name changed", [](PlayerData& d) { d.mInfoList[2].GameName = "改名\"了\""; }},
+        {"a zero's sign", [](PlayerData& d) { d.mInfoList[0].GetMoney = -0.0; }},
+        {"the zero back", [](PlayerData& d) { d.mInfoList[0].GetMoney = 0.0; }},
+        {"not a number", [](PlayerData& d) { d.mInfoList[1].GamePingFen = std::numeric_limits<double>::quiet_NaN(); }},
+        {"a title removed", [](PlayerData& d) { d.mInfoList.erase(d.mInfoList.begin() + 1); }},
+        {"a null name", [](PlayerData& d) { d.mInfoList[3].GameName.reset(); }},
+        {"the archive emptied", [](PlayerData& d) { d.mInfoList.clear(); }},
+        {"titles again",
+         [](PlayerData& d) {
+             d.mInfoList.push_back({9, "再来", 6, "竞速", "网球", "Image/c", 5, "金牌", 7});
+         }},
+    };
+    SaveTextCache cache;
+    for (const auto& [what, edit] : edits) {
+        edit(data);
+        EXPECT_EQ(WriteSaveText(data, &cache), WriteSaveText(data)) << what;
+    }
+}
+
 // ---- Round trip ----
 
 TEST(SaveTextRoundTrip, FilledRecordReadsBackEqual) {

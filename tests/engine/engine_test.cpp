@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include <stb/stb_image_write.h>
 #include <unistd.h>
 
 #include "engine/curve.h"
 #include "engine/layout.h"
+#include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/preferences.h"
 #include "engine/registry.h"
@@ -143,6 +147,80 @@ TEST_F(EngineTest, NextFrameResumesOncePerFrameAndTheRoutineBeginsAtOnce) {
     Load([&](Scene& s) { f = s.root()->CreateChild("F")->AddComponent<FrameStepper>(); });
     Frames(5);
     EXPECT_EQ(f->frames, (std::vector<long long>{1, 2, 3}));
+}
+
+// Counts its steps; can hide another object from its own update.
+struct Stepper : Script<Stepper> {
+    int starts = 0, updates = 0;
+    int* tally = nullptr;  // counts updates where the component itself may be gone
+    GameObject* hideOnUpdate = nullptr;
+    void Start() override { ++starts; }
+    void Update() override {
+        ++updates;
+        if (tally) ++*tally;
+        if (hideOnUpdate) hideOnUpdate->SetActive(false);
+    }
+};
+struct Quiet : Script<Quiet> {
+    int starts = 0;
+    void Start() override { ++starts; }
+};
+
+// The scene keeps the lists of what to start and update between frames: every way the tree changes reaches them.
+TEST_F(EngineTest, StartsAndUpdatesFollowEveryChangeOfTheTree) {
+    GameObject *shown = nullptr, *hidden = nullptr, *child = nullptr;
+    Stepper *a = nullptr, *b = nullptr;
+    Quiet* quiet = nullptr;
+    Load([&](Scene& s) {
+        shown = s.root()->CreateChild("Shown");
+        a = shown->AddComponent<Stepper>();
+        quiet = shown->AddComponent<Quiet>();
+        hidden = s.root()->CreateChild("Hidden");
+        child = hidden->CreateChild("Child");
+        b = child->AddComponent<Stepper>();
+        hidden->SetActive(false);
+    });
+    Frames(3);
+    EXPECT_EQ(a->starts, 1);
+    EXPECT_EQ(a->updates, 3);
+    EXPECT_EQ(quiet->starts, 1);  // started once though it has no update of its own
+    EXPECT_EQ(b->starts, 0);      // its parent is hidden
+
+    hidden->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(b->starts, 1);
+    EXPECT_EQ(b->updates, 2);
+
+    child->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(b->updates, 2);
+    child->SetActive(true);
+
+    Stepper* added = shown->AddComponent<Stepper>();  // a component joining the running scene
+    GameObject* copy = Instantiate(*shown, hidden);   // and a copy of an object with its components
+    auto* copied = copy->GetComponent<Stepper>();
+    copied->updates = 0;  // a copy starts from the values of its original
+    Frames(1);
+    EXPECT_EQ(added->starts, 1);
+    EXPECT_EQ(added->updates, 1);
+    EXPECT_EQ(copied->updates, 1);
+    EXPECT_EQ(b->updates, 3);
+
+    // An update that hides an object later in the tree stops that object's update in the same frame.
+    a->hideOnUpdate = hidden;
+    Frames(1);
+    EXPECT_EQ(b->updates, 3);
+    EXPECT_EQ(copied->updates, 1);
+    a->hideOnUpdate = nullptr;
+    hidden->SetActive(true);
+
+    int copyUpdates = 0;
+    copied->tally = &copyUpdates;
+    Destroy(copy);
+    Frames(2);
+    EXPECT_EQ(copyUpdates, 0);
+    EXPECT_EQ(b->updates, 5);
+    EXPECT_EQ(a->updates, 11);
 }
 
 struct Delayer : Script<Delayer> {
@@ -302,6 +380,47 @@ TEST(Resources, TextAssetsComeInFileNameOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"A", "a", "b", "c"}));
     EXPECT_EQ(Resources::LoadSprite("missing/sprite"), nullptr);
     EXPECT_TRUE(Resources::LoadAllText("NoSuchFolder").empty());
+    std::filesystem::remove_all(dir);
+}
+
+// A picture's size is known when it loads; its pixels come only when asked for, and damaged image data is said
+// once and gives no pixels.
+TEST(Resources, PicturesDecodeWhenAskedAndDamagedOnesGiveNoPixels) {
+    auto dir = std::filesystem::temp_directory_path() / "solodev_sprite_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Resources" / "Pics");
+    const std::vector<unsigned char> red(3 * 2 * 4, 0xFF);
+    const auto good = dir / "Resources" / "Pics" / "good.png";
+    ASSERT_NE(stbi_write_png(good.c_str(), 3, 2, 4, red.data(), 3 * 4), 0);
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(dir / "Resources" / "Pics" / "damaged.png", std::ios::binary) << bytes.substr(0, bytes.size() - 20);
+    Resources::SetRoot(dir);
+    std::vector<std::string> warnings;
+    Debug::SetEcho(LogEcho::None);
+    Debug::SetObserver([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+
+    Sprite* ok = Resources::LoadSprite("Pics/good");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->width, 3);
+    EXPECT_EQ(ok->DecodePixels(), red);
+    EXPECT_EQ(ok->DecodePixels(), red);  // as often as asked (a new window makes its textures again)
+
+    Sprite* damaged = Resources::LoadSprite("Pics/damaged");
+    ASSERT_NE(damaged, nullptr);  // the header is whole
+    EXPECT_EQ(damaged->height, 2);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(damaged->DecodePixels().empty());
+    EXPECT_TRUE(damaged->DecodePixels().empty());
+    EXPECT_EQ(warnings, (std::vector<std::string>{"sprite unreadable: Pics/damaged"}));
+
+    Debug::SetObserver({});
+    Resources::ClearCache();
     std::filesystem::remove_all(dir);
 }
 

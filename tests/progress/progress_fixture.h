@@ -27,7 +27,7 @@ public:  // the helpers are used inside case tables too
     ItemController& Items() const { return *ItemController::Instance(); }
     AchievementSync& List() const { return *Stats().Sync; }
 
-    std::string Log() const { return MSGcontroller::Instance()->LogText(); }
+    std::string Log() const { return std::string(MSGcontroller::Instance()->LogText()); }
     // How often the log holds `part` (every entry, also those the panel shows as one run).
     int InLog(const std::string& part) const {
         const std::string text = Log();

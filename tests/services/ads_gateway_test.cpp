@@ -1,5 +1,6 @@
 // The rewarded-video gateway against a scripted advertising service: which action runs, when, and how often.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

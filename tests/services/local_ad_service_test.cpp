@@ -1,6 +1,7 @@
 // Our local advertising service in the real game scene: the overlay in unscaled time, the script modes, the
 // consent dialog and what reaches the log.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
