@@ -6,6 +6,8 @@
 //
 //   bench_table --game build/solodev --probe build/bench/libpresent_probe.so --bare-window build/bench/bare_window
 //               --benchmarks build/bench [--soak build/tests/app_tests] [--quick]
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -154,21 +156,36 @@ fs::path WriteScript(const std::string& name, const std::string& text) {
     return file;
 }
 
-void HeadlessYear(const Options& o) {
-    const fs::path script = WriteScript("year", "ticks 8640\n");
-    GameProcess game(o.game, {"--headless", "--scene", "SampleScene", "--script", script.string()}, "");
-    double peak = 0;
+// One in-game year headless. The game saves every in-game day (two fsyncs each), so the figure holds the disk's
+// waits; with `memoryFolder` the data folder is in /dev/shm, which leaves only the game's own work.
+double HeadlessYearSeconds(const Options& o, const fs::path& script, bool memoryFolder, double* peak) {
+    std::vector<std::string> args{"--headless", "--scene", "SampleScene", "--script", script.string()};
+    const fs::path shm = fs::path("/dev/shm") / ("solodev_bench_year_" + std::to_string(getpid()));
+    if (memoryFolder) args.insert(args.end(), {"--data-dir", shm.string()});  // the last --data-dir counts
+    GameProcess game(o.game, args, "");
     while (true) {
         const ProcessSample s = game.Sample();
         if (s.peakMb == 0) break;
-        peak = std::max(peak, s.peakMb);
+        *peak = std::max(*peak, s.peakMb);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     game.Wait();
     const double seconds = MonotonicSeconds() - game.startedAt();
+    std::error_code ec;
+    fs::remove_all(shm, ec);
+    return seconds;
+}
+
+void HeadlessYear(const Options& o) {
+    const fs::path script = WriteScript("year", "ticks 8640\n");
+    double peak = 0;
+    const double seconds = HeadlessYearSeconds(o, script, false, &peak);
     Add("one in-game year headless (ticks 8640), s", "<= 0.5", Fixed(seconds, 2));
     Add("headless ticks (in-game hours) a second", "", Fixed(8640 / seconds, 0));
     Add("headless game scene: peak memory, MB", "", Fixed(peak, 0));
+    if (fs::is_directory("/dev/shm"))
+        Add("one in-game year headless, data folder in /dev/shm (no disk waits), s", "",
+            Fixed(HeadlessYearSeconds(o, script, true, &peak), 2));
     fs::remove(script);
 }
 
