@@ -19,6 +19,9 @@
 #include "app/chart_drawing.h"
 #include "app/font_atlas.h"
 #include "app/redraw_policy.h"
+#include "app/renderer_choice.h"
+#include "app/rounded_corners.h"
+#include "app/scaled_sprites.h"
 #include "app/text_layout.h"
 #include "app/window_state.h"
 #include "engine/chart.h"
@@ -43,13 +46,25 @@ constexpr float kTooltipWidth = 320, kTooltipSize = 17;
 
 ImU32 ToImColor(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
-// The pictures of the shown objects, each once.
-void ShownSprites(const GameObject* o, std::vector<Sprite*>& out) {
-    if (!o->activeSelf() || o->isDestroyed()) return;
-    if (const Image* img = o->GetComponent<Image>();
-        img && img->sprite && !img->sprite->texture && std::find(out.begin(), out.end(), img->sprite) == out.end())
-        out.push_back(img->sprite);
-    for (auto& child : o->children()) ShownSprites(child.get(), out);
+// Where the picture of `img` lands in its box [p0, p1] on screen: in its proportions when it keeps them, on whole
+// pixels when asked (so a picture made at that size is copied one to one).
+void FitPicture(const Image& img, ImVec2& p0, ImVec2& p1, bool wholePixels) {
+    const Sprite* sprite = img.sprite;
+    if (sprite && sprite->width > 0 && img.preserveAspect && img.fillMethod == FillMethod::None) {
+        const float aspect = static_cast<float>(sprite->width) / sprite->height;
+        const float w = p1.x - p0.x, h = p1.y - p0.y;
+        if (w / h > aspect) {
+            const float nw = h * aspect;
+            p0.x += (w - nw) / 2, p1.x = p0.x + nw;
+        } else {
+            const float nh = w / aspect;
+            p0.y += (h - nh) / 2, p1.y = p0.y + nh;
+        }
+    }
+    if (wholePixels) {
+        p0 = ImVec2(std::round(p0.x), std::round(p0.y));
+        p1 = ImVec2(std::round(p1.x), std::round(p1.y));
+    }
 }
 
 // Every text file of the assets: their characters go into the first font atlas.
@@ -124,8 +139,11 @@ struct FrontEnd::Impl {
     SDL_Renderer* renderer = nullptr;
     bool imguiReady = false;
     FontAtlas fonts;
+    bool exact = false;     // the renderer copies textures unfiltered: text and pictures are made at their sizes
+    ScaledSprites scaled;   // the pictures at the sizes they are drawn, with `exact`
+    RoundedFill rounded;    // the corners of rounded fills, with `exact`
+    float sizesScale = 0;   // the window scale the fonts' sizes were asked at
     std::unique_ptr<ImFontAtlas> atlas;  // ImGui's context draws with it; made before the context
-    ImFont* font = nullptr;              // the font of the atlas
     const Scene* glyphScene = nullptr;   // the scene whose texts were last added to the atlas
 
     text_layout::Cache layouts;
@@ -163,7 +181,7 @@ struct FrontEnd::Impl {
     void RebuildFontIfNeeded() {
         if (!fonts.wanted()) return;
         ImGui_ImplSDLRenderer_DestroyFontsTexture();
-        font = fonts.Build(*atlas);
+        fonts.Build(*atlas);
         CreateFontTexture();
         layouts.Clear();  // the advances of characters drawn as the fallback have changed
         tooltipMeasured.clear();
@@ -174,26 +192,30 @@ struct FrontEnd::Impl {
         ImGui::GetIO().Fonts->ClearTexData();
     }
 
-    void NoteGlyphs(std::string_view text) { fonts.Note(text); }
+    // Characters drawn at `size` reference pixels.
+    void NoteGlyphs(std::string_view text, float size) { fonts.Note(text, SnapSize(size) * scale); }
 
     // Every text of the tree, shown or hidden, so that a scene's first frames build the atlas once.
     void NoteTreeGlyphs(const GameObject* o) {
         for (auto& c : o->components()) {
             if (auto* t = As<Text>(c.get()))
-                NoteGlyphs(t->text);
+                NoteGlyphs(t->text, t->size);
             else if (auto* tip = As<Tooltip>(c.get()))
-                NoteGlyphs(tip->text);
+                NoteGlyphs(tip->text, kTooltipSize);
             else if (auto* f = As<InputField>(c.get()))
-                NoteGlyphs(f->placeholder + f->text());
+                NoteGlyphs(f->placeholder + f->text(), f->size);
         }
         for (auto& child : o->children()) NoteTreeGlyphs(child.get());
     }
 
+    // A text size that makes whole pixels on screen when each size has its font, so its glyphs are not scaled.
+    float SnapSize(float size) const {
+        return exact ? static_cast<float>(FontAtlas::SizeOf(size * scale)) / scale : size;
+    }
+
     // Width of each character at `px` pixels.
     text_layout::Advance AdvanceAt(float px) const {
-        const float k = px / font->FontSize;
-        return
-            [this, k](uint32_t cp) { return font->GetCharAdvance(static_cast<ImWchar>(cp > 0xFFFF ? '?' : cp)) * k; };
+        return [this, px](uint32_t cp) { return fonts.Advance(cp, px); };
     }
 
     // ---------------------------------------------------------------- geometry
@@ -203,6 +225,12 @@ struct FrontEnd::Impl {
         scale = std::min(w / kRefW, h / kRefH);
         offX = (w - kRefW * scale) / 2;
         offY = (h - kRefH * scale) / 2;
+        if (exact && scale != sizesScale) {  // every text and picture is drawn at other sizes now
+            fonts.ForgetSizes();
+            scaled.Clear();
+            tooltipMeasured.clear();
+            sizesScale = scale;
+        }
     }
     ImVec2 ToScreen(float x, float y) const { return {offX + x * scale, offY + y * scale}; }
     // Mouse coordinates are in window points; the renderer may have more pixels (high-density displays).
@@ -230,36 +258,75 @@ struct FrontEnd::Impl {
         return tex;
     }
 
-    void DrawImage(ImDrawList* dl, const Image* img, const Rect& r) {
+    // The pictures of the shown objects, each once at each size it is drawn at (its own size unless `exact`).
+    void ShownPictures(const GameObject* o, std::vector<ScaledSprites::Ahead>& out) const {
+        if (!o->activeSelf() || o->isDestroyed()) return;
+        if (const Image* img = o->GetComponent<Image>(); img && img->sprite && img->sprite->width > 0) {
+            Sprite* sprite = img->sprite;
+            ScaledSprites::Ahead wanted{sprite, sprite->width, sprite->height, 0, {}};
+            if (exact) {
+                const Rect r = WorldRect(o);
+                ImVec2 p0 = ToScreen(r.x, r.y), p1 = ToScreen(r.x + r.w, r.y + r.h);
+                FitPicture(*img, p0, p1, true);
+                wanted.w = static_cast<int>(p1.x - p0.x), wanted.h = static_cast<int>(p1.y - p0.y);
+                wanted.radius = CutRadius(*img, 1);
+            }
+            const bool made =
+                wanted.w == sprite->width && wanted.h == sprite->height && wanted.radius == 0 && sprite->texture;
+            if (!made && std::none_of(out.begin(), out.end(), [&](auto& a) {
+                    return a.sprite == sprite && a.w == wanted.w && a.h == wanted.h && a.radius == wanted.radius;
+                }))
+                out.push_back(std::move(wanted));
+        }
+        for (auto& child : o->children()) ShownPictures(child.get(), out);
+    }
+
+    // With `exact`, the rounding of a picture is cut into its texture at the size it rests at (pixels), unless it
+    // is filled part way (its rounded end moves).
+    int CutRadius(const Image& img, float zoom) const {
+        if (!exact || img.fillMethod != FillMethod::None) return 0;
+        return static_cast<int>(std::lround(img.rounding * scale / zoom));
+    }
+
+    // A picture at `zoom` times the size it rests at (a panel opening): with `exact`, the texture of its resting
+    // size, made once, is what is scaled for the moment.
+    SDL_Texture* PictureTexture(Sprite* sprite, ImVec2 size, float zoom, int radius) {
+        if (!exact) return TextureOf(sprite);
+        const int w = static_cast<int>(std::lround(size.x / zoom)), h = static_cast<int>(std::lround(size.y / zoom));
+        if (w == sprite->width && h == sprite->height && radius == 0) return TextureOf(sprite);
+        return scaled.Get(renderer, *sprite, w, h, radius);
+    }
+
+    // A filled rectangle; with `exact`, on whole pixels and with its corners from textures (see RoundedFill).
+    void FillRect(ImDrawList* dl, ImVec2 p0, ImVec2 p1, ImU32 color, float rounding) {
+        if (!exact) return dl->AddRectFilled(p0, p1, color, rounding);
+        rounded.Fill(dl, renderer, ImVec2(std::round(p0.x), std::round(p0.y)), ImVec2(std::round(p1.x), std::round(p1.y)),
+                     color, rounding);
+    }
+
+    void DrawImage(ImDrawList* dl, const Image* img, const Rect& r, float zoom) {
         ImVec2 p0 = ToScreen(r.x, r.y), p1 = ToScreen(r.x + r.w, r.y + r.h);
+        Sprite* sprite = img->sprite && img->sprite->width > 0 ? img->sprite : nullptr;
+        FitPicture(*img, p0, p1, exact);
+        const ImVec2 full{p1.x - p0.x, p1.y - p0.y};
         const float rounding = img->rounding * scale;
         ImVec2 uv1{1, 1};
         if (img->fillMethod == FillMethod::Horizontal) {
             const float f = std::clamp(img->fillAmount, 0.0f, 1.0f);
             if (f <= 0) return;
-            p1.x = p0.x + (p1.x - p0.x) * f;
+            p1.x = p0.x + full.x * f;
             uv1.x = f;
         } else if (img->fillMethod == FillMethod::Vertical) {
             const float f = std::clamp(img->fillAmount, 0.0f, 1.0f);
             if (f <= 0) return;
-            p0.y = p1.y - (p1.y - p0.y) * f;
+            p0.y = p1.y - full.y * f;
         }
-        if (img->sprite && img->sprite->width > 0) {
-            if (img->preserveAspect && img->fillMethod == FillMethod::None) {
-                const float aspect = static_cast<float>(img->sprite->width) / img->sprite->height;
-                const float w = p1.x - p0.x, h = p1.y - p0.y;
-                if (w / h > aspect) {
-                    const float nw = h * aspect;
-                    p0.x += (w - nw) / 2, p1.x = p0.x + nw;
-                } else {
-                    const float nh = w / aspect;
-                    p0.y += (h - nh) / 2, p1.y = p0.y + nh;
-                }
-            }
-            if (SDL_Texture* tex = TextureOf(img->sprite))
-                dl->AddImageRounded(tex, p0, p1, {0, 0}, uv1, ToImColor(img->color), rounding);
+        if (sprite) {
+            const int cut = CutRadius(*img, zoom);
+            if (SDL_Texture* tex = PictureTexture(sprite, full, zoom, cut))
+                dl->AddImageRounded(tex, p0, p1, {0, 0}, uv1, ToImColor(img->color), cut > 0 ? 0 : rounding);
         } else if (img->color.a > 0) {
-            dl->AddRectFilled(p0, p1, ToImColor(img->color), rounding);
+            FillRect(dl, p0, p1, ToImColor(img->color), rounding);
         }
         if (img->outlineWidth > 0 && img->outlineColor.a > 0)
             dl->AddRect(p0, p1, ToImColor(img->outlineColor), rounding, 0, img->outlineWidth * scale);
@@ -270,7 +337,6 @@ struct FrontEnd::Impl {
     text_layout::Cache::Lines& TextLines(const void* place, int use, const Text& t, float width, float size) {
         const text_layout::Request request{t.text, width, size, t.wrap, t.ellipsis && !t.wrap, t.fitHeight};
         if (auto* kept = layouts.Find(place, use, request)) return *kept;
-        NoteGlyphs(t.text);
         auto lines = text_layout::BreakLines(t.text, t.wrap ? width : 0, AdvanceAt(size));
         if (t.fitHeight)
             while (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());
@@ -279,10 +345,16 @@ struct FrontEnd::Impl {
         return layouts.Store(place, use, request, std::move(lines));
     }
 
+    // Lines of text of `size` drawn at `zoom` times it (a panel opening), from the font of `size`.
     void DrawLines(ImDrawList* dl, text_layout::Cache::Lines& laidOut, const Rect& r, float size, Color color,
-                   TextAlign align) {
+                   TextAlign align, float zoom = 1) {
         const auto& lines = laidOut.lines;
-        const float px = size * scale;
+        const float restingPx = size * scale, px = restingPx * zoom;
+        if (laidOut.glyphsAt != restingPx) {
+            for (auto& line : lines) fonts.Note(line, restingPx);
+            laidOut.glyphsAt = restingPx;
+        }
+        ImFont* drawing = fonts.FontFor(restingPx);
         const float lineH = px * kLineFactor;
         const ImVec2 p0 = ToScreen(r.x, r.y), p1 = ToScreen(r.x + r.w, r.y + r.h);
         const float boxW = p1.x - p0.x, boxH = p1.y - p0.y;
@@ -290,10 +362,11 @@ struct FrontEnd::Impl {
         float y = p0.y + (boxH - total) / 2 + (lineH - px) / 2;
         if (align != TextAlign::Left && laidOut.widthsAt != px) {
             laidOut.widths.clear();
-            for (auto& line : lines) laidOut.widths.push_back(font->CalcTextSizeA(px, 1e9f, 0, line.c_str()).x);
+            for (auto& line : lines) laidOut.widths.push_back(text_layout::Width(line, AdvanceAt(size * zoom)) * scale);
             laidOut.widthsAt = px;
         }
         dl->PushClipRect(ImVec2(p0.x - 2, p0.y - 2), ImVec2(p1.x + 2, p1.y + 2), true);
+        if (exact) dl->PushTextureID(atlas->TexID);  // see Build
         // Lines outside the clip (most of a long log) would draw nothing: they are not even passed on.
         const float clipTop = dl->GetClipRectMin().y, clipBottom = dl->GetClipRectMax().y;
         for (size_t i = 0; i < lines.size(); ++i, y += lineH) {
@@ -303,23 +376,26 @@ struct FrontEnd::Impl {
                 x = p0.x + (boxW - laidOut.widths[i]) / 2;
             else if (align == TextAlign::Right)
                 x = p1.x - laidOut.widths[i];
-            dl->AddText(font, px, ImVec2(std::round(x), std::round(y)), ToImColor(color), lines[i].c_str());
+            dl->AddText(drawing, px, ImVec2(std::round(x), std::round(y)), ToImColor(color), lines[i].c_str());
         }
+        if (exact) dl->PopTextureID();
         dl->PopClipRect();
     }
 
-    void DrawText(ImDrawList* dl, const void* place, const Text& t, const Rect& r, float size) {
+    // A text of `size` in its box `r`, drawn at `zoom` times its size.
+    void DrawText(ImDrawList* dl, const void* place, const Text& t, const Rect& r, float size, float zoom = 1) {
         if (t.text.empty()) return;
-        DrawLines(dl, TextLines(place, 0, t, r.w, size), r, size, t.color, t.align);
+        size = SnapSize(size);
+        DrawLines(dl, TextLines(place, 0, t, r.w, size * zoom), r, size, t.color, t.align, zoom);
     }
 
     void DrawSlider(ImDrawList* dl, const Slider* s, const Rect& r) {
         const float t = s->maxValue > s->minValue ? (s->value() - s->minValue) / (s->maxValue - s->minValue) : 0;
         const float cy = r.y + r.h / 2;
         const ImVec2 a = ToScreen(r.x + 10, cy - 5), b = ToScreen(r.x + r.w - 10, cy + 5);
-        dl->AddRectFilled(a, b, ToImColor(Color::Hex(0xD9C7AE)), 5 * scale);
+        FillRect(dl, a, b, ToImColor(Color::Hex(0xD9C7AE)), 5 * scale);
         const float kx = r.x + 10 + (r.w - 20) * t;
-        dl->AddRectFilled(a, ToScreen(kx, cy + 5), ToImColor(Color::Hex(0xE8735A)), 5 * scale);
+        FillRect(dl, a, ToScreen(kx, cy + 5), ToImColor(Color::Hex(0xE8735A)), 5 * scale);
         dl->AddCircleFilled(ToScreen(kx, cy), 13 * scale, ToImColor(Colors::White), 24);
         dl->AddCircle(ToScreen(kx, cy), 13 * scale, ToImColor(Color::Hex(0xE8735A)), 24, 3 * scale);
     }
@@ -335,7 +411,10 @@ struct FrontEnd::Impl {
             ImGui::Begin("##input", nullptr,
                          ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoSavedSettings);
-            ImGui::SetWindowFontScale(f->size * scale / FontAtlas::kPixels);
+            const float px = SnapSize(f->size) * scale;
+            ImFont* drawing = fonts.FontFor(px);
+            ImGui::PushFont(drawing);
+            ImGui::SetWindowFontScale(px / drawing->FontSize);
             const float textH = ImGui::GetTextLineHeight();
             ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0, std::max(0.0f, (p1.y - p0.y - textH) / 2)));
             ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0, 0, 0, 0));
@@ -352,9 +431,10 @@ struct FrontEnd::Impl {
                                  FilterTyping, f);
             f->SetText(editBuffer);
             if (editBuffer != f->text()) editBuffer = f->text();
-            NoteGlyphs(editBuffer);
+            NoteGlyphs(editBuffer, f->size);
             ImGui::PopStyleColor(2);
             ImGui::PopStyleVar(3);
+            ImGui::PopFont();
             SDL_Rect ime{static_cast<int>(p0.x), static_cast<int>(p1.y), static_cast<int>(p1.x - p0.x), 8};
             SDL_SetTextInputRect(&ime);
             ImGui::End();
@@ -378,16 +458,15 @@ struct FrontEnd::Impl {
         const ChartPen pen{scale, offX, offY,
                            [&](const std::string& text, const Rect& box, float size, Color color, TextAlign align) {
                                if (text.empty()) return;
-                               NoteGlyphs(text);
                                text_layout::Cache::Lines line{{text}, {}, -1};
-                               DrawLines(dl, line, box, size * textScale, color, align);
+                               DrawLines(dl, line, box, SnapSize(size), color, align, textScale);
                            }};
         DrawChart(dl, *chart, r, pen);
     }
 
     // A text that sizes itself (the content of a scroll view) takes the height of its lines.
     void FitHeight(GameObject* o, Text& t) {
-        const float size = t.size;
+        const float size = SnapSize(t.size);
         const auto& lines = TextLines(&t, 1, t, o->rect.w, size).lines;
         o->rect.h = (static_cast<float>(lines.size()) + 0.5f) * size * kLineFactor;
     }
@@ -397,10 +476,10 @@ struct FrontEnd::Impl {
         if (max <= 0) return;
         const Rect track = BarTrack(view);
         const Rect thumb = BarThumb(sv, view);
-        dl->AddRectFilled(ToScreen(track.x, track.y), ToScreen(track.x + track.w, track.y + track.h),
+        FillRect(dl, ToScreen(track.x, track.y), ToScreen(track.x + track.w, track.y + track.h),
                           ToImColor({0.23f, 0.18f, 0.15f, 0.10f}), kBarWidth / 2 * scale);
         const bool active = barDrag == sv;
-        dl->AddRectFilled(ToScreen(thumb.x, thumb.y), ToScreen(thumb.x + thumb.w, thumb.y + thumb.h),
+        FillRect(dl, ToScreen(thumb.x, thumb.y), ToScreen(thumb.x + thumb.w, thumb.y + thumb.h),
                           ToImColor({0.23f, 0.18f, 0.15f, active ? 0.55f : 0.35f}), kBarWidth / 2 * scale);
     }
     static Rect BarTrack(const Rect& view) {
@@ -422,9 +501,9 @@ struct FrontEnd::Impl {
         for (auto& c : o->components()) {
             if (c->isDestroyed()) continue;
             if (auto* img = As<Image>(c.get()))
-                DrawImage(dl, img, r);
+                DrawImage(dl, img, r, t.sx);
             else if (auto* txt = As<Text>(c.get()))
-                DrawText(dl, txt, *txt, r, txt->size * t.sx);
+                DrawText(dl, txt, *txt, r, txt->size, t.sx);
             else if (auto* s = As<Slider>(c.get()))
                 DrawSlider(dl, s, r);
             else if (auto* f = As<InputField>(c.get()))
@@ -458,14 +537,14 @@ struct FrontEnd::Impl {
         auto* b = o->GetComponent<Button>();
         auto* t = o->GetComponent<Toggle>();
         if ((b && (!b->interactable || b->looksUnavailable)) || (t && t->looksUnavailable)) {
-            dl->AddRectFilled(p0, p1, ToImColor({0.55f, 0.52f, 0.5f, 0.55f}), rounding);
+            FillRect(dl, p0, p1, ToImColor({0.55f, 0.52f, 0.5f, 0.55f}), rounding);
             return;
         }
         if (o != hover || !IsInteractable(o) || o->GetComponent<InputField>()) return;
         if (t)
             dl->AddRect(p0, p1, ToImColor({0.23f, 0.18f, 0.15f, pressed == o ? 0.6f : 0.35f}), rounding, 0, 2 * scale);
         else
-            dl->AddRectFilled(p0, p1, ToImColor({1, 1, 1, pressed == o ? 0.25f : 0.14f}), rounding);
+            FillRect(dl, p0, p1, ToImColor({1, 1, 1, pressed == o ? 0.25f : 0.14f}), rounding);
     }
 
     // The tooltip under the pointer: of the topmost object there that carries one (an object that takes no
@@ -503,11 +582,12 @@ struct FrontEnd::Impl {
 
     void DrawTooltip(ImDrawList* dl) {
         if (!tooltipOwner || buttonHeld || !pointerInside || Time::unscaledTime - hoverSince < kTooltipDelay) return;
+        const float size = SnapSize(kTooltipSize);
         Text t;
         t.text = tooltipText;
         t.wrap = true;
         if (tooltipText != tooltipMeasured) {  // as wide as its widest line, up to the tooltip's width
-            const auto advance = AdvanceAt(kTooltipSize);
+            const auto advance = AdvanceAt(size);
             float widest = 0;
             for (auto& line : text_layout::BreakLines(t.text, 0, advance))
                 widest = std::max(widest, text_layout::Width(line, advance));
@@ -515,18 +595,18 @@ struct FrontEnd::Impl {
             tooltipMeasured = tooltipText;
         }
         const float w = tooltipWidth;
-        auto& lines = TextLines(&tooltipText, 0, t, w, kTooltipSize);
-        const float h = static_cast<float>(lines.lines.size()) * kTooltipSize * kLineFactor;
+        auto& lines = TextLines(&tooltipText, 0, t, w, size);
+        const float h = static_cast<float>(lines.lines.size()) * size * kLineFactor;
         constexpr float pad = 10;
         float x = pointer.x + 14, y = pointer.y + 22;
         if (x + w + 2 * pad > kRefW - 4) x = kRefW - 4 - w - 2 * pad;
         if (y + h + 2 * pad > kRefH - 4) y = pointer.y - 12 - h - 2 * pad;
         x = std::max(4.0f, x), y = std::max(4.0f, y);
-        dl->AddRectFilled(ToScreen(x + 2, y + 3), ToScreen(x + w + 2 * pad + 2, y + h + 2 * pad + 3),
+        FillRect(dl, ToScreen(x + 2, y + 3), ToScreen(x + w + 2 * pad + 2, y + h + 2 * pad + 3),
                           ToImColor({0, 0, 0, 0.18f}), 8 * scale);
-        dl->AddRectFilled(ToScreen(x, y), ToScreen(x + w + 2 * pad, y + h + 2 * pad),
+        FillRect(dl, ToScreen(x, y), ToScreen(x + w + 2 * pad, y + h + 2 * pad),
                           ToImColor(Color::Hex(0x2F3B52).WithAlpha(0.96f)), 8 * scale);
-        DrawLines(dl, lines, {x + pad, y + pad, w, h}, kTooltipSize, Color::Hex(0xF6EBD9), TextAlign::Left);
+        DrawLines(dl, lines, {x + pad, y + pad, w, h}, size, Color::Hex(0xF6EBD9), TextAlign::Left);
     }
 
     // ---------------------------------------------------------------- input
@@ -741,6 +821,8 @@ FrontEnd::FrontEnd() : impl_(std::make_unique<Impl>()) {}
 
 FrontEnd::~FrontEnd() {
     Impl& m = *impl_;
+    m.scaled.Clear();
+    m.rounded.Clear();
     for (Sprite* s : Resources::LoadedSprites())
         if (s->texture) {
             SDL_DestroyTexture(static_cast<SDL_Texture*>(s->texture));
@@ -767,24 +849,30 @@ bool FrontEnd::Init(std::string* error) {
     // The font is read and its atlas built on a second thread while the window and its renderer are made, the
     // slowest steps of a start: with the characters of the assets and, when a scene is loaded already, of its
     // texts, so that the first frame needs no other atlas.
+    // Without a graphics device the software renderer draws: every text size then has a font of its own, asked
+    // for at the scale of the window about to open.
+    m.exact = PreferSoftwareRenderer(std::getenv("SDL_RENDER_DRIVER"));
+    m.fonts.SetExactSizes(m.exact);
+    m.windowed = WindowState::Load();
+    m.scale = m.sizesScale = std::min(m.windowed.width / kRefW, m.windowed.height / kRefH);
+    m.offX = (m.windowed.width - kRefW * m.scale) / 2, m.offY = (m.windowed.height - kRefH * m.scale) / 2;
     std::string assetsText;
     CollectAssetText(Resources::Root(), assetsText);
-    m.NoteGlyphs(assetsText);
+    if (!m.exact) m.fonts.Note(assetsText, FontAtlas::kPixels);  // one font: every size has them then
     if (Scene* scene = SceneManager::Active()) {
         m.glyphScene = scene;
         m.NoteTreeGlyphs(scene->root());
     }
     m.atlas = std::make_unique<ImFontAtlas>();
-    std::vector<Sprite*> shown;  // and the pictures of the first frame are decoded there too
-    if (Scene* scene = SceneManager::Active()) ShownSprites(scene->root(), shown);
-    std::jthread prepare([&m, &shown, path = Settings::GetString("font.path", kDefaultFont)] {
+    std::vector<ScaledSprites::Ahead> shown;  // and the pictures of the first frame are made ready on a third
+    if (Scene* scene = SceneManager::Active()) m.ShownPictures(scene->root(), shown);
+    std::jthread pictures([&shown] { ScaledSprites::Prepare(shown); });
+    std::jthread prepare([&m, path = Settings::GetString("font.path", kDefaultFont)] {
         m.fonts.Load(path);
-        m.font = m.fonts.Build(*m.atlas);
+        m.fonts.Build(*m.atlas);
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
         m.atlas->GetTexDataAsRGBA32(&pixels, &w, &h);  // what the font texture is made of
-        for (Sprite* sprite : shown)
-            if (sprite->ahead.empty()) sprite->ahead = sprite->DecodePixels();
     });
 
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");  // Chinese input methods show their candidate window
@@ -793,7 +881,6 @@ bool FrontEnd::Init(std::string* error) {
         *error = std::string("cannot start SDL: ") + SDL_GetError();
         return false;
     }
-    m.windowed = WindowState::Load();
     m.window = SDL_CreateWindow("独立游戏工作室 Solo Studio", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 m.windowed.width, m.windowed.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m.window) {
@@ -804,14 +891,22 @@ bool FrontEnd::Init(std::string* error) {
     m.PlaceWindow();
     Screen::SetFullScreen(m.windowed.fullScreen);
     m.ApplyScreenMode();
-    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (m.exact) {
+        // Its frames go to the window as they are, not through an OpenGL texture SDL would make for them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
     if (!m.renderer) {
         *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(m.renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl") &&
+    SDL_GetRendererInfo(m.renderer, &info);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Debug::Log(std::string("renderer: ") + (info.name ? info.name : "?"));
+    if (info.name && std::string_view(info.name).starts_with("opengl") &&
         std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
         m.flushFrames = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     SDL_DisplayMode mode{};
@@ -821,12 +916,21 @@ bool FrontEnd::Init(std::string* error) {
     SDL_StopTextInput();
 
     prepare.join();
+    pictures.join();
+    m.scaled.Adopt(m.renderer, shown);
+    if (software != m.exact) {  // the renderer asked for was not made: the fonts follow the one that was
+        m.exact = software;
+        m.fonts.SetExactSizes(software);
+        m.glyphScene = nullptr;
+    }
     if (!m.fonts.warning().empty()) Debug::LogError(m.fonts.warning());
     if (m.fonts.hasFile()) Font::SetCoverage([&m](uint32_t cp) { return m.fonts.Covers(cp); });
     IMGUI_CHECKVERSION();
     ImGui::CreateContext(m.atlas.get());
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsLight();
+    // Lines drawn from the atlas's texture would be sampled without filtering: they are drawn as shapes instead.
+    if (m.exact) ImGui::GetStyle().AntiAliasedLinesUseTex = false;
     ImGui_ImplSDL2_InitForSDLRenderer(m.window);
     ImGui_ImplSDLRenderer_Init(m.renderer);
     m.imguiReady = true;
@@ -852,6 +956,9 @@ void FrontEnd::Impl::Build() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    // Shapes drawn from the atlas's white pixel are textured triangles, which the software renderer fills pixel by
+    // pixel: without a texture it fills them as rectangles and plain triangles, several times faster.
+    if (exact) dl->PushTextureID(nullptr);
     if (Scene* scene = SceneManager::Active()) {
         GameObject* root = scene->root();
         if (focused && (focused->isDestroyed() || !focused->gameObject()->activeInHierarchy())) Unfocus();
@@ -868,8 +975,10 @@ void FrontEnd::Impl::Build() {
         DrawTooltip(dl);
         dl->PopClipRect();
     }
+    if (exact) dl->PopTextureID();
     ImGui::Render();
     layouts.EndFrame();
+    scaled.EndFrame();
 }
 
 void FrontEnd::Impl::Present() {
@@ -883,6 +992,7 @@ void FrontEnd::Impl::Present() {
 void FrontEnd::Impl::Submit() {
     SDL_SetRenderDrawColor(renderer, 24, 20, 18, 255);
     SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // for the shapes drawn without a texture
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 

@@ -36,6 +36,7 @@ public:
         std::vector<std::string> lines;
         std::vector<float> widths;  // of each line at `widthsAt` pixels, filled by whoever needs them
         float widthsAt = -1;
+        float glyphsAt = -1;  // the pixel size its characters were asked of the font atlas at
     };
     // The lines kept for the place, or nullptr when the request differs from the one they were made for.
     Lines* Find(const void* place, int use, const Request& request);

@@ -1,14 +1,18 @@
-// The least a window costs: an SDL window and renderer made as the game makes them, cleared and presented at 60
+// The least a window costs: an SDL window and renderer made as the game makes them (the software renderer where
+// the game takes it), cleared and presented at 60
 // frames a second for two seconds (flushed as the game flushes an offscreen window). Prints the milliseconds
 // from its start to its first frame presented, then its peak resident memory in MB: the shares of the first-frame
 // time and of the memory of a drawn scene that are the video driver's, not the game's.
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <string>
+
+#include "app/renderer_choice.h"
 
 double Milliseconds() {
     timespec ts{};
@@ -21,10 +25,13 @@ int main() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (!window) return 1;
+    const bool software = PreferSoftwareRenderer(std::getenv("SDL_RENDER_DRIVER"));
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return 1;
-    auto flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    auto flush = software ? nullptr : reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     const SDL_Vertex triangle[3] = {{{0, 0}, {255, 0, 0, 255}, {0, 0}},
                                     {{1280, 0}, {0, 255, 0, 255}, {0, 0}},
                                     {{0, 720}, {0, 0, 255, 255}, {0, 0}}};

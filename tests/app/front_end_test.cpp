@@ -311,16 +311,19 @@ TEST_F(FrontEndTest, AnIdleGameIsNotDrawnAgainAndAChangeIsDrawnOnce) {
 
 // The font atlas holds the characters in use and takes a new one as it is typed.
 TEST_F(FrontEndTest, ACharacterTypedForTheFirstTimeJoinsTheAtlas) {
-    ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
     constexpr ImWchar kMeow = 0x55B5;  // 喵: in the font, in no text of the game
-    EXPECT_EQ(font->FindGlyphNoFallback(kMeow), nullptr);
+    auto held = [] {  // by a font of the atlas (one for each text size with the software renderer)
+        for (ImFont* font : ImGui::GetIO().Fonts->Fonts)
+            if (font->FindGlyphNoFallback(kMeow)) return true;
+        return false;
+    };
+    EXPECT_FALSE(held());
     EXPECT_LE(ImGui::GetIO().Fonts->TexWidth * ImGui::GetIO().Fonts->TexHeight, 2048 * 1024);
     OpenSetupPage();
     ClickAt("GameName");
     Type("小喵");
     EXPECT_EQ(NameField().text(), "小喵");
-    font = ImGui::GetIO().Fonts->Fonts[0];  // the atlas was built again
-    EXPECT_NE(font->FindGlyphNoFallback(kMeow), nullptr);
+    EXPECT_TRUE(held());  // the atlas was built again
 }
 
 TEST_F(FrontEndTest, TheWheelScrollsTheLogWhichFollowsNewLinesUntilScrolledUp) {
