@@ -133,10 +133,12 @@ void FontAtlas::Build(ImFontAtlas& atlas) {
     if (data)  // the fonts share the file's buffer: it is freed once, with the first
         for (int i = 1; i < atlas.ConfigData.Size; ++i) atlas.ConfigData[i].FontData = nullptr;
     atlas.ClearInputData();  // the file's bytes: the glyphs are in the atlas now
-    for (auto& [px, chars] : held_)  // what ImGui's own font lacks is not asked for again
-        std::erase_if(chars, [&](ImWchar c) {
-            if (fonts_[px]->FindGlyphNoFallback(c)) return false;
+    for (auto& size : held_) {  // what ImGui's own font lacks is not asked for again
+        const ImFont* font = fonts_[size.first];
+        std::erase_if(size.second, [&](ImWchar c) {
+            if (font->FindGlyphNoFallback(c)) return false;
             unavailable_.insert(c);
             return true;
         });
+    }
 }
