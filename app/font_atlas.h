@@ -12,7 +12,6 @@
 
 #include <bitset>
 #include <cstdint>
-#include <memory>
 #include <map>
 #include <set>
 #include <string>
@@ -35,7 +34,6 @@ public:
 
     // Text drawn at each size from a font of its own (see above) instead of scaled from one font.
     void SetExactSizes(bool exact);
-    bool exactSizes() const { return exact_; }
     // The sizes' fonts are made again from what is drawn next (the window's scale changed: other sizes are used).
     void ForgetSizes();
 
@@ -66,7 +64,7 @@ private:
 
     bool exact_ = false;
     bool wanted_ = false;                              // a character or a size is asked for
-    std::map<int, std::set<ImWchar>> held_;            // the characters of each size's font (beyond Latin-1)
+    std::map<int, std::set<ImWchar>> held_;            // the characters of each size's font (beyond ASCII)
     std::map<int, std::vector<ImWchar>> ranges_;       // their ranges, kept while the atlas uses them
     std::map<int, ImFont*> fonts_;                     // the fonts of the atlas last built, by size
     std::set<ImWchar> unavailable_;                    // the font has no glyph for these

@@ -305,6 +305,7 @@ struct FrontEnd::Impl {
     }
 
     void DrawImage(ImDrawList* dl, const Image* img, const Rect& r, float zoom) {
+        if (zoom <= 0) return;  // a panel closed down to nothing
         ImVec2 p0 = ToScreen(r.x, r.y), p1 = ToScreen(r.x + r.w, r.y + r.h);
         Sprite* sprite = img->sprite && img->sprite->width > 0 ? img->sprite : nullptr;
         FitPicture(*img, p0, p1, exact);
