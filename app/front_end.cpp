@@ -183,7 +183,7 @@ struct FrontEnd::Impl {
         ImGui_ImplSDLRenderer_DestroyFontsTexture();
         fonts.Build(*atlas);
         CreateFontTexture();
-        layouts.Clear();  // the advances of characters drawn as the fallback have changed
+        layouts.Clear();  // without a font file, advances come from ImGui's own font, which was made again
         tooltipMeasured.clear();
         redraw.Forget();  // the new texture may have the old one's id
     }
