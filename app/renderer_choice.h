@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
-// `driverHint`: the value of SDL_RENDER_DRIVER (nullptr when unset); `devices`: the folder of the graphics
-// devices (Linux's /dev/dri, whose card and render nodes a graphics driver makes).
-bool PreferSoftwareRenderer(const char* driverHint, const std::filesystem::path& devices = "/dev/dri");
+// `driverHint`: the value of SDL_RENDER_DRIVER (nullptr when unset). `devices`: the folder of the graphics
+// devices (Linux's /dev/dri, whose card and render nodes a graphics driver makes); `nvidia`: the control device
+// of NVIDIA's own driver, which may run without making any of them.
+bool PreferSoftwareRenderer(const char* driverHint, const std::filesystem::path& devices = "/dev/dri",
+                            const std::filesystem::path& nvidia = "/dev/nvidiactl");

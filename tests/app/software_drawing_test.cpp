@@ -28,29 +28,35 @@ namespace fs = std::filesystem;
 struct RendererCase {
     const char* hint;                 // SDL_RENDER_DRIVER
     std::vector<std::string> devices;  // the entries of the devices folder; "-" for no folder at all
+    bool nvidia;                       // NVIDIA's control device is there
     bool software;
 };
 
 TEST(RendererChoiceTest, SoftwareOnlyWithoutAGraphicsDeviceOrWhenNamed) {
     const RendererCase cases[] = {
-        {nullptr, {}, true},
-        {nullptr, {"-"}, true},
-        {nullptr, {"by-path"}, true},
-        {nullptr, {"card0"}, false},
-        {nullptr, {"renderD128"}, false},
-        {"", {"card0"}, false},
-        {"opengl", {}, false},
-        {"software", {"card0", "renderD128"}, true},
+        {nullptr, {}, false, true},
+        {nullptr, {"-"}, false, true},
+        {nullptr, {"by-path"}, false, true},
+        {nullptr, {"card0"}, false, false},
+        {nullptr, {"renderD128"}, false, false},
+        {nullptr, {"-"}, true, false},
+        {"", {"card0"}, false, false},
+        {"opengl", {}, false, false},
+        {"software", {"card0", "renderD128"}, true, true},
     };
     const fs::path root = fs::temp_directory_path() / ("solodev_dri_" + std::to_string(getpid()));
+    const fs::path dri = root / "dri", nvidia = root / "nvidiactl";
     for (const RendererCase& c : cases) {
         fs::remove_all(root);
+        fs::create_directories(root);
         if (c.devices != std::vector<std::string>{"-"}) {
-            fs::create_directories(root);
-            for (const std::string& name : c.devices) std::ofstream(root / name).put('\n');
+            fs::create_directories(dri);
+            for (const std::string& name : c.devices) std::ofstream(dri / name).put('\n');
         }
-        EXPECT_EQ(PreferSoftwareRenderer(c.hint, root), c.software)
-            << (c.hint ? c.hint : "(no hint)") << " with " << c.devices.size() << " devices";
+        if (c.nvidia) std::ofstream(nvidia).put('\n');
+        EXPECT_EQ(PreferSoftwareRenderer(c.hint, dri, nvidia), c.software)
+            << (c.hint ? c.hint : "(no hint)") << " with " << c.devices.size() << " devices"
+            << (c.nvidia ? " and NVIDIA's" : "");
     }
     fs::remove_all(root);
 }
