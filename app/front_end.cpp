@@ -20,6 +20,7 @@
 #include "app/font_atlas.h"
 #include "app/redraw_policy.h"
 #include "app/renderer_choice.h"
+#include "app/rgba_texture.h"
 #include "app/rounded_corners.h"
 #include "app/scaled_sprites.h"
 #include "app/text_layout.h"
@@ -246,14 +247,9 @@ struct FrontEnd::Impl {
     // ---------------------------------------------------------------- drawing
     SDL_Texture* TextureOf(Sprite* sprite) {
         if (sprite->texture) return static_cast<SDL_Texture*>(sprite->texture);
-        const std::vector<unsigned char> pixels =
-            sprite->ahead.empty() ? sprite->DecodePixels() : std::exchange(sprite->ahead, {});
+        const std::vector<unsigned char> pixels = sprite->TakePixels();
         if (pixels.empty()) return nullptr;
-        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                             sprite->width, sprite->height);
-        if (!tex) return nullptr;
-        SDL_UpdateTexture(tex, nullptr, pixels.data(), sprite->width * 4);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_Texture* tex = MakeRgbaTexture(renderer, sprite->width, sprite->height, pixels.data());
         sprite->texture = tex;
         return tex;
     }

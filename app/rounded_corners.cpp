@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/rgba_texture.h"
+
 std::vector<unsigned char> QuarterDisc(int radius) {
     constexpr int kSteps = 4;  // samples a pixel side
     std::vector<unsigned char> out(static_cast<size_t>(radius) * radius);
@@ -47,10 +49,7 @@ const std::array<SDL_Texture*, 4>& RoundedFill::Corners(SDL_Renderer* renderer, 
                 const int sx = right ? radius - 1 - x : x, sy = bottom ? radius - 1 - y : y;
                 pixels[(static_cast<size_t>(y) * radius + x) * 4 + 3] = disc[static_cast<size_t>(sy) * radius + sx];
             }
-        made[corner] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, radius, radius);
-        if (!made[corner]) continue;
-        SDL_UpdateTexture(made[corner], nullptr, pixels.data(), radius * 4);
-        SDL_SetTextureBlendMode(made[corner], SDL_BLENDMODE_BLEND);
+        made[corner] = MakeRgbaTexture(renderer, radius, radius, pixels.data());
     }
     return corners_[radius] = made;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/rgba_texture.h"
 #include "app/rounded_corners.h"
 #include "engine/resources.h"
 
@@ -52,8 +53,7 @@ SDL_Texture* ScaledSprites::Get(SDL_Renderer* renderer, Sprite& sprite, int w, i
         it->second.usedAt = frame_;
         return it->second.texture;
     }
-    const std::vector<unsigned char> pixels =
-        sprite.ahead.empty() ? sprite.DecodePixels() : std::exchange(sprite.ahead, {});
+    const std::vector<unsigned char> pixels = sprite.TakePixels();
     if (pixels.empty() || w <= 0 || h <= 0) return nullptr;
     return Make(renderer, sprite, w, h, radius, Shape(sprite, pixels, w, h, radius));
 }
@@ -69,10 +69,8 @@ std::vector<unsigned char> ScaledSprites::Shape(const Sprite& sprite, const std:
 
 SDL_Texture* ScaledSprites::Make(SDL_Renderer* renderer, const Sprite& sprite, int w, int h, int radius,
                                  const std::vector<unsigned char>& pixels) {
-    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* tex = MakeRgbaTexture(renderer, w, h, pixels.data());
     if (!tex) return nullptr;
-    SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     textures_[std::make_tuple(&sprite, w, h, radius)] = {tex, frame_};
     return tex;
 }

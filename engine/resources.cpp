@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include <stb/stb_image.h>
 
@@ -52,6 +53,8 @@ std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
     }
     return out;
 }
+
+std::vector<unsigned char> Sprite::TakePixels() { return ahead.empty() ? DecodePixels() : std::exchange(ahead, {}); }
 
 std::vector<unsigned char> Sprite::DecodePixels() {
     if (file.empty()) return {};

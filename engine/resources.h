@@ -17,6 +17,8 @@ struct Sprite {
 
     // width * height * 4 bytes of RGBA; empty when the file's image data is damaged (said once, in the log).
     std::vector<unsigned char> DecodePixels();
+    // The pixels decoded ahead (which this hands over), else decoded now.
+    std::vector<unsigned char> TakePixels();
 };
 
 struct TextAsset {
