@@ -223,6 +223,10 @@ struct FrontEnd::Impl {
     void UpdateMapping() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
+        MapTo(w, h);
+    }
+    // The reference screen letterboxed into w x h pixels.
+    void MapTo(int w, int h) {
         scale = std::min(w / kRefW, h / kRefH);
         offX = (w - kRefW * scale) / 2;
         offY = (h - kRefH * scale) / 2;
@@ -851,8 +855,7 @@ bool FrontEnd::Init(std::string* error) {
     m.exact = PreferSoftwareRenderer(std::getenv("SDL_RENDER_DRIVER"));
     m.fonts.SetExactSizes(m.exact);
     m.windowed = WindowState::Load();
-    m.scale = m.sizesScale = std::min(m.windowed.width / kRefW, m.windowed.height / kRefH);
-    m.offX = (m.windowed.width - kRefW * m.scale) / 2, m.offY = (m.windowed.height - kRefH * m.scale) / 2;
+    m.MapTo(m.windowed.width, m.windowed.height);
     std::string assetsText;
     CollectAssetText(Resources::Root(), assetsText);
     if (!m.exact) m.fonts.Note(assetsText, FontAtlas::kPixels);  // one font: every size has them then
