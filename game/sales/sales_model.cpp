@@ -1,9 +1,11 @@
 #include "game/sales/sales_model.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "engine/resources.h"
+#include "engine/saturating.h"
 #include "engine/sound.h"
 #include "game/company/company.h"
 #include "game/core/controller_call.h"
@@ -210,8 +212,9 @@ void MoneyJiSuan::FansJiSuan() {
     const double won = R(d.HouXuMaiChuNum * d.num);
     d.Fans += won;
     d.b = won;
-    d.Fans_Num += static_cast<int64_t>(won);
-    d.LINSHI_GetFans = static_cast<int64_t>(d.Fans);
+    // A sale never takes fans away, and the counts stop at their type's limit instead of wrapping negative.
+    d.Fans_Num = SaturatingAdd(d.Fans_Num, SaturatingCast<int64_t>(std::max(won, 0.0)));
+    d.LINSHI_GetFans = SaturatingCast<int64_t>(d.Fans);
     SetText(FansShow, CountText(d.Fans));
     SetText(Zong_FansShow, GlobalController::FansDisplay(d.Fans_Num));
 }

@@ -15,6 +15,7 @@
 #include "engine/preferences.h"
 #include "engine/registry.h"
 #include "engine/resources.h"
+#include "engine/saturating.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
 #include "engine/time.h"
@@ -432,6 +433,24 @@ TEST(Curve, EvaluatesKeysAndClampsOutside) {
     auto ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
     EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
     EXPECT_LT(ease.Evaluate(0.1f), 0.1f);
+}
+
+TEST(Saturating, ConversionsAndSumsStopAtTheLimitsOfTheirType) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct { double value; int64_t expected; } casts[] = {
+        {0.0, 0}, {-2.9, -2}, {2.9, 2}, {9.2e18, 9200000000000000000}, {9.3e18, kMax}, {1e308, kMax},
+        {inf, kMax}, {-inf, kMin}, {-1e308, kMin}, {std::nan(""), 0},
+    };
+    for (const auto& c : casts) EXPECT_EQ(SaturatingCast<int64_t>(c.value), c.expected) << c.value;
+    EXPECT_EQ(SaturatingCast<int>(3e9), std::numeric_limits<int>::max());
+    EXPECT_EQ(SaturatingCast<int>(-3e9), std::numeric_limits<int>::min());
+
+    const struct { int64_t a, b, expected; } sums[] = {
+        {1, 2, 3}, {kMax, 1, kMax}, {kMax - 1, 1, kMax}, {kMin, -1, kMin}, {kMax, kMin, -1}, {kMin, kMax, -1},
+    };
+    for (const auto& c : sums) EXPECT_EQ(SaturatingAdd(c.a, c.b), c.expected) << c.a << " + " << c.b;
+    EXPECT_EQ(SaturatingAdd(std::numeric_limits<int>::max(), 1), std::numeric_limits<int>::max());
 }
 
 TEST(Utf8, LimitsAndRepairsTypedText) {

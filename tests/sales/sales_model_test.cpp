@@ -228,4 +228,25 @@ TEST_F(SalesModelTest, ThePlatformShareIsChargedOnTheWholeRevenue) {
     EXPECT_NEAR(d.Money_Num - d.Money, 0.15 * revenue, 1);
     EXPECT_EQ(TextOf("ZuoPinShow_GetMoney"), CountText(revenue));
 }
+TEST_F(SalesModelTest, FansStopAtTheLimitOfTheirCountAndNeverTurnNegative) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    const struct {
+        const char* what;
+        int64_t fans;
+    } cases[] = {{"one below the limit", kMax - 1}, {"at the limit", kMax}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneManager::Unload();
+        NewGame();
+        Data().Fans_Num = c.fans;
+        FinishTitle();
+        Promote("toggles_zimeiti");
+        Release(30);
+        for (int i = 0; i < 48 && Data().ShiFouZhengZaiFaShou; ++i) {
+            Hour();
+            ASSERT_EQ(Data().Fans_Num, kMax);
+            ASSERT_GE(Data().HouXuMaiChuNum, 0);
+        }
+    }
+}
 }  // namespace
