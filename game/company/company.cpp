@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/time.h"
 #include "game/company/company_button.h"
 #include "game/company/company_levels.h"
 #include "game/core/controller_call.h"
@@ -52,11 +51,7 @@ void GongsiJiaoben::Gongsiname() {
     SetActive(gongsiname_panel, false);
     if (GongSiPanel) {
         GongSiPanel->SetActive(true);
-        // While the game stands still a transition would hold the screen at size zero.
-        if (Time::timeScale > 0)
-            StartCoroutine(ShowPanel(GongSiPanel));
-        else
-            GongSiPanel->localScale = {1, 1, 1};
+        StartCoroutine(ShowPanel(GongSiPanel));  // grows in real time, paused or not
     }
     SetActive(GongSiPanelbackground, true);
     SetActive(Meiyouchuangjiangongsi, false);

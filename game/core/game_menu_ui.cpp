@@ -12,10 +12,11 @@
 namespace {
 using namespace ui;
 
-// A small plate under the top bar: two bars, "已暂停" and how to go on. A click on it resumes too.
+// A small plate under the top bar: two bars, "已暂停" and how to go on. A click on it resumes too. It lies under
+// the panels, so it never covers a dialog's title.
 GameObject* BuildPauseMark(GameSceneLayers& layers, GamePause& pause) {
     constexpr float w = 236, h = 44;
-    GameObject* mark = Panel(layers.notices, "PauseMark", {(1280 - w) / 2, 68, w, h}, palette::TopBar, h / 2);
+    GameObject* mark = Panel(layers.overlay, "PauseMark", {(1280 - w) / 2, 68, w, h}, palette::TopBar, h / 2);
     mark->GetComponent<Image>()->outlineColor = palette::TopBarText.WithAlpha(0.6f);
     mark->GetComponent<Image>()->outlineWidth = 2;
     mark->AddComponent<Button>()->onClick.Add(&pause, "GamePause.Resume", &GamePause::Resume);

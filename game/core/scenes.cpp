@@ -11,6 +11,7 @@
 #include "game/core/language.h"
 #include "game/core/main_screen.h"
 #include "game/core/menu.h"
+#include "game/core/panel_stack.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_notice_ui.h"
 #include "game/core/slot_chooser_ui.h"
@@ -74,6 +75,7 @@ void BuildGameScene(Scene& scene) {
     // Controllers of the features whose panels come later; their operations are empty until then.
     controllers->CreateChild("LanguageController")->AddComponent<LanguageController>();
     controllers->CreateChild("SavaController")->AddComponent<SavaController>();
+    controllers->CreateChild("PanelStack")->AddComponent<PanelStack>()->layer = panels;
 
     // The global controller is created first so every builder can wire its widgets, and runs its start-up
     // sequence last: it sits at the end of the tree.

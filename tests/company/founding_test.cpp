@@ -85,14 +85,31 @@ TEST_F(CompanyTest, NamingFoundsTheCompanyAtLevelOneWithItsFeeAndCostsNothing) {
 }
 
 TEST_F(CompanyTest, FoundingWhileTheGameStandsStillShowsTheScreenAtFullSize) {
-    MeetFoundingConditions();
-    OpenScreen();
-    Press("GongSiOpenClose.gongsiname_jiemian");
-    Find("GongSiName")->GetComponent<InputField>()->SetText("停表工作室");
-    Time::timeScale = 0;
-    Press("GongsiJiaoben.Gongsiname");
-    Frames(5);
-    EXPECT_EQ(Find("gongsizhujiemian")->localScale.x, 1);
+    // The clock stopped by a dialog (time scale 0) or by the player (Space): the company screen grows to its
+    // full size all the same, then and each time the company button opens it again. Held at size zero it dimmed
+    // the screen, showed nothing and blocked every click.
+    for (const bool playerPause : {false, true}) {
+        SCOPED_TRACE(playerPause ? "the player's pause" : "time scale 0");
+        MeetFoundingConditions();
+        OpenScreen();
+        Press("GongSiOpenClose.gongsiname_jiemian");
+        Find("GongSiName")->GetComponent<InputField>()->SetText("停表工作室");
+        if (playerPause)
+            Key(KeyCode::Space);
+        else
+            Time::timeScale = 0;
+        Press("GongsiJiaoben.Gongsiname");
+        Frames(30);
+        EXPECT_EQ(Find("gongsizhujiemian")->localScale.x, 1);
+        CloseScreen();
+        OpenScreen();
+        Frames(2);
+        EXPECT_TRUE(IsActive("gongsizhujiemian"));
+        EXPECT_EQ(Find("gongsizhujiemian")->localScale.x, 1);
+        CloseCompany();
+        if (playerPause) Key(KeyCode::Space);
+        Time::timeScale = 1;
+    }
 }
 
 TEST_F(CompanyTest, BlankNameFoundsNothingAndKeepsTheNamingDialogOpen) {
