@@ -6,7 +6,9 @@
 #include "game/company/company_button.h"
 #include "game/company/company_levels.h"
 #include "game/core/controller_call.h"
+#include "game/core/event_notices.h"
 #include "game/core/global_controller.h"
+#include "game/core/language.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
 #include "game/core/text_format.h"
@@ -61,8 +63,24 @@ void GongsiJiaoben::Gongsiname() {
     d->GongSi = true;
     ApplyCompanyLevel(*d);  // the fee and bonuses of its level from the first month on
     if (gongsiOpenClose) gongsiOpenClose->ShowCompanyFigures();
-    LogMessage("MSG_CompanyFounded", {name, std::to_string(d->GongSi_Guanlifei)});
+    const std::vector<std::string> said = {name, std::to_string(d->GongSi_Guanlifei)};
+    LogMessage("MSG_CompanyFounded", said, LogKind::Important);
+    ShowEventNotice("Icons/company", FormatMessage(LanguageController::GetLocalT("MSG_CompanyFoundedNotice"), said),
+                    PressOf(CompanyButton()));
     With<SavaController>([](auto& s) { s.Save(); });
+}
+
+Button* GongsiJiaoben::CompanyButton() const {
+    return gongsiOpenClose ? gongsiOpenClose->gameObject()->GetComponent<Button>() : nullptr;
+}
+
+void GongsiJiaoben::AnnounceLevel() {
+    const PlayerData* d = Record();
+    if (!d || !d->GongSi) return;
+    AnnounceEvent("Icons/company", "MSG_CompanyLevelUp",
+                  {std::to_string(d->GongSi_Level), std::to_string(d->Gongsi_xiaoliang_num),
+                   std::to_string(d->GongSi_Guanlifei)},
+                  PressOf(CompanyButton()));
 }
 
 void GongsiJiaoben::Gongsi_jingyan() {
@@ -70,6 +88,7 @@ void GongsiJiaoben::Gongsi_jingyan() {
     if (!d) return;
     // Called after a title has brought experience: the level may have risen, and fee and bonuses follow it.
     if (d->GongSi) ApplyCompanyLevel(*d);
+
     SetText(jingyanNum, std::to_string(d->GongSi_CurrentXP));
     SetText(jingyanMax, "/ " + std::to_string(d->GongSi_NeedXP));
     SetText(gongsi_level, std::to_string(d->GongSi_Level));

@@ -1,5 +1,7 @@
 // The in-game clock: one tick per hour, the monthly charge, night and day, the daily sales and permit steps,
 // the bankruptcy countdown and the day-end save.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/log.h"
@@ -8,8 +10,11 @@
 #include "engine/sound.h"
 #include "engine/time.h"
 #include "game/core/controller_call.h"
+#include "game/core/event_notices.h"
+#include "game/core/finances.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
+#include "game/core/ledger.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_slots.h"
@@ -27,6 +32,7 @@
 namespace {
 constexpr int kMonthlyRent = 6000;
 constexpr int kBankruptcyDays = 60;
+constexpr int kBankruptcyWarnings[] = {30, 10, 5, 1};  // days left that a notice tells
 constexpr double kRescueMoney = 100000;
 constexpr float kNightAlpha = 0.45f;  // where the evening fade comes to rest
 
@@ -105,6 +111,8 @@ void GlobalController::ChargeMonth() {
     PlayerData& d = *Data;
     SetActive(meiyuefeiyong, true);
     Sound::PlayEffect(sounds::MonthlyCharge);
+    const double before = d.Money;
+    std::string charged = "房租";
     if (d.Qinglv) {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent - d.Meiyuebaoyangfei;
         SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
@@ -115,8 +123,19 @@ void GlobalController::ChargeMonth() {
         SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
         SetText(Nvpengyoubaoyangfei, "");  // no upkeep line left over from a partner of an earlier month
     }
+    // One entry per item charged; the cash after each is what is left once the month is paid.
+    RecordMoney(d, MoneyCategory::Rent, -kMonthlyRent);
+    if (d.GongSi_Guanlifei != 0) {
+        RecordMoney(d, MoneyCategory::CompanyFee, -d.GongSi_Guanlifei);
+        charged += "、公司管理费";
+    }
+    if (d.Qinglv) {
+        RecordMoney(d, MoneyCategory::Partner, -d.Meiyuebaoyangfei);
+        charged += std::string("、") + PartnerKindName(d.QingLvNum);
+    }
     SetText(Money, ShortestNumber(d.Money));
     UpdateUI();  // the top bar shows what is left after the charge
+    AnnounceEvent("Icons/calendar", "MSG_MonthlyCharge", {WholeNumber(before - d.Money), charged}, OpenFinances());
 }
 
 void GlobalController::DayEnd() {
@@ -167,6 +186,7 @@ void GlobalController::DayEnd() {
                     c.UpdatabanhaoBar(0, d.banhaotime_max);
                     c.Banhaoshenqing_JingYanTiao();
                 });
+                AnnounceEvent("Icons/permit", "MSG_PermitGranted", {std::to_string(d.banhaoNum)});
             }
         }
     }
@@ -184,7 +204,8 @@ void GlobalController::ShowDateTexts() {
 void GlobalController::ShowDate() {
     const PlayerData& d = *Data;
     ShowDateTexts();
-    With<MSGcontroller>([&d](auto& c) { c.AddMsg("今天是第：" + std::to_string(d.DateTime) + "天"); });
+    With<MSGcontroller>(
+        [&d](auto& c) { c.AddMsg("今天是第：" + std::to_string(d.DateTime) + "天", LogKind::Routine); });
 }
 
 // A game started in the evening or at night shows the room as the fades of the clock would have left it. A new
@@ -226,6 +247,12 @@ void GlobalController::pochanchuli() {
     SetActive(pochanjiemian, true);
     Sound::PlayEffect(sounds::BankruptcyWarning);
     SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
+    // The start of the countdown and the days it passes on the way are announced; the banner shows each day.
+    const int left = d.pochanshengyutianshu;
+    if (left == kBankruptcyDays)
+        AnnounceEvent("Icons/warning", "MSG_BankruptcyStarted", {std::to_string(left)}, OpenFinances());
+    else if (std::find(std::begin(kBankruptcyWarnings), std::end(kBankruptcyWarnings), left) != std::end(kBankruptcyWarnings))
+        AnnounceEvent("Icons/warning", "MSG_BankruptcyWarning", {std::to_string(left)}, OpenFinances());
     d.pochanshengyutianshu -= 1;
     if (d.pochanshengyutianshu <= 0) {
         SetActive(pochanquerenjiemian, true);
@@ -240,7 +267,9 @@ void GlobalController::pochanqueren() {
         [] {
             auto* g = GlobalController::Instance();
             if (!g) return;
+            const double before = g->Data->Money;
             g->Data->Money = kRescueMoney;
+            RecordMoney(*g->Data, MoneyCategory::Rescue, kRescueMoney - before);
             Time::timeScale = 1;
             g->Data->GameOver = false;
             g->UpdateUI();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/widgets.h"
@@ -19,6 +20,12 @@ public:
 
     bool isOpen() const;
     bool holdsTextField() const;
+    // Every dialog of the running scene (registered with it, open or not).
+    static const std::vector<Dialog*>& All();
+    static bool AnyOpen();
+    void Register() override;
+    void Unregister() override;
+    ~Dialog() override { Unregister(); }
     void RemapReferences(const CloneMap& map) override {
         map.Remap(wayOut);
         map.Remap(mainAction);

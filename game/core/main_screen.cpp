@@ -124,10 +124,14 @@ void BuildBankruptcyPrompt(GameSceneLayers& layers, GlobalController& g) {
     g.pochanquerenjiemian = prompt.root;
 }
 
-// The log scrolls: newest at the bottom, followed as lines arrive unless the player has scrolled up to read.
+// The log scrolls: newest at the bottom, followed as lines arrive unless the player has scrolled up to read. A
+// toggle in its header hides the routine lines (the hours and the saves).
 void BuildMessageLog(GameSceneLayers& layers) {
     GameObject* log = layers.messageLog;
-    ui::Label(log, "Title", {16, 8, 300, 30}, "消息", ui::type::Body, ui::palette::SoftInk);
+    ui::Label(log, "Title", {16, 8, 150, 30}, "消息", ui::type::Body, ui::palette::SoftInk);
+    Toggle* hide = ui::MakeToggle(log, "HideRoutine", {196, 8, 156, 30}, "只看事件");
+    ui::LabelOf(hide)->size = ui::type::Small;
+    ui::SetTooltip(hide->gameObject(), "只看事件：隐藏每小时的「今天是第…天」和「存档完成」，★ 标出重要的事件");
     ui::ScrollArea area = ui::MakeScrollArea(log, "MsgScroll", {16, 42, 336, 466}, "MsgText", true);
     auto* text = area.content->AddComponent<Text>();
     text->size = ui::type::Small;
@@ -136,6 +140,8 @@ void BuildMessageLog(GameSceneLayers& layers) {
     text->fitHeight = true;
     auto* msg = log->AddComponent<MSGcontroller>();
     msg->MsgText = text;
+    msg->hideRoutine = hide;
+    hide->onValueChanged.Add(msg, "MSGcontroller.HideRoutineLines", &MSGcontroller::HideRoutineLines);
 }
 }  // namespace
 

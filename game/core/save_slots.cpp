@@ -50,10 +50,14 @@ bool RemoveSalesHistory(int slot) {
     return false;
 }
 
+fs::path LedgerFile(int slot) { return Folder(slot) / "Ledger.json"; }
+
 bool Remove(int slot) {
     const fs::path file = File(slot);
     const bool history = RemoveSalesHistory(slot);
-    if (RemoveSaveAndBackup(file)) return history;
+    const bool ledger = RemoveSaveAndBackup(LedgerFile(slot));
+    if (!ledger) Debug::LogError("Could not remove every file of the ledger " + LedgerFile(slot).string());
+    if (RemoveSaveAndBackup(file)) return history && ledger;
     Debug::LogError("Could not remove every file of the save " + file.string());
     return false;
 }

@@ -29,8 +29,12 @@ std::filesystem::path SalesHistoryFolder(int slot);
 // logged) if it could not be removed.
 bool RemoveSalesHistory(int slot);
 
-// Removes the game of a slot: its save, the backup, any leftover temporary file and its sales history. Files
-// that were kept aside as damaged stay. False (with the reason logged) if something could not be removed.
+// The ledger of the slot's game (the finances overview), beside the save.
+std::filesystem::path LedgerFile(int slot);
+
+// Removes the game of a slot: its save, the backup, any leftover temporary file, its sales history and its
+// ledger. Files that were kept aside as damaged stay. False (with the reason logged) if something could not be
+// removed.
 bool Remove(int slot);
 
 enum class State {

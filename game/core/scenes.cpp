@@ -4,11 +4,14 @@
 #include "engine/sound.h"
 #include "game/company/company_ui.h"
 #include "game/core/core_tools_ui.h"
+#include "game/core/event_notices_ui.h"
+#include "game/core/finances_ui.h"
 #include "game/core/game_menu_ui.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/keyboard.h"
 #include "game/core/language.h"
+#include "game/core/ledger.h"
 #include "game/core/main_screen.h"
 #include "game/core/menu.h"
 #include "game/core/panel_stack.h"
@@ -75,6 +78,7 @@ void BuildGameScene(Scene& scene) {
     // Controllers of the features whose panels come later; their operations are empty until then.
     controllers->CreateChild("LanguageController")->AddComponent<LanguageController>();
     controllers->CreateChild("SavaController")->AddComponent<SavaController>();
+    controllers->CreateChild("Ledger")->AddComponent<Ledger>();
     controllers->CreateChild("PanelStack")->AddComponent<PanelStack>()->layer = panels;
 
     // The global controller is created first so every builder can wire its widgets, and runs its start-up
@@ -94,9 +98,11 @@ void BuildGameScene(Scene& scene) {
     BuildCompanyUi(layers);
     BuildPartnerUi(layers);
     BuildSalesUi(layers);
+    BuildFinancesUi(layers);
     BuildProgressUi(layers);
     BuildCoreToolsUi(layers);
     BuildSaveNoticeUi(layers);
+    BuildEventNoticesUi(layers);
     BuildGameMenuUi(layers);
 
     root->CreateChild("GlobalController")->Attach(std::move(global));

@@ -288,4 +288,5 @@ void BuildStudyWindowUi(GameSceneLayers& layers) {
                                                  "学习：花钱和体力（或看视频）提升四项能力和各类型的熟练度");
     opener->StudyButton->onClick.Add(opener, "StudyOpenButton.OpenStudyPanelShow",
                                      &StudyOpenButton::OpenStudyPanelShow);
+    notice->openButton = opener->StudyButton;
 }

@@ -7,6 +7,7 @@
 #include "engine/settings.h"
 #include "game/core/controller_call.h"
 #include "game/core/global_controller.h"
+#include "game/core/ledger.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
 #include "game/core/shortfall_prompts.h"
@@ -136,6 +137,7 @@ void QingLvOpenClose::shengji() {
     if (d->Money >= kPartnerLevelPrice) {
         const int gain = Random::Range(5, 25);
         d->Money -= kPartnerLevelPrice;
+        RecordMoney(*d, MoneyCategory::Partner, -kPartnerLevelPrice);
         SetText(Money, GlobalController::MoneyDisplay(d->Money));
         With<GlobalController>([](auto& g) { g.UpdateUI(); });
         if (AddPartnerExperience(*d, gain)) {

@@ -47,4 +47,5 @@ void BuildAchievementUi(GameSceneLayers& layers, StatisticController& stats) {
         layers.AddBottomButton("AchievementButton", "Icons/achievements", "成就", "成就：游戏里的目标和完成进度");
     button->onClick.Add(opener, "ButtonOpenClose.OpenAchievementPanelShow", &ButtonOpenClose::OpenAchievementPanelShow);
     button->onClick.Add(list, "AchievementSync.onEnable", &AchievementSync::onEnable);
+    stats.openButton = button;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/sound.h"
 #include "game/core/controller_call.h"
+#include "game/core/event_notices.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
@@ -41,10 +42,10 @@ void StatisticController::FinishGoal(Achievement& goal) {
     if (!data->Achievement) data->Achievement.emplace();  // a save without the map reads as null
     (*data->Achievement)[goal.index] = true;
     Sound::PlayEffect(sounds::Achievement);
-    With<MSGcontroller>([&](auto& log) {
-        log.AddMsg(FormatMessage(LanguageController::GetLocalT("MSG_AchieveComplete"),
-                                 {LanguageController::GetLocalT(goal.index)}));
-    });
+    const std::string said =
+        FormatMessage(LanguageController::GetLocalT("MSG_AchieveComplete"), {LanguageController::GetLocalT(goal.index)});
+    With<MSGcontroller>([&](auto& log) { log.AddMsg(said, LogKind::Important); });
+    ShowEventNotice("Icons/achievements", said, PressOf(openButton));
 }
 
 template <class Kind, class Condition>

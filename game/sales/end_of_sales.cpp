@@ -2,6 +2,8 @@
 
 #include "engine/resources.h"
 #include "game/core/controller_call.h"
+#include "game/core/event_notices.h"
+#include "game/core/keyboard.h"
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
@@ -14,6 +16,7 @@
 #include "game/sales/sales_charts.h"
 #include "game/sales/sales_model.h"
 #include "game/sales/sales_numbers.h"
+#include "game/sales/works.h"
 
 namespace {
 constexpr double kArchivedRatingCap = 10;
@@ -23,7 +26,8 @@ void ZuoPinShow::show() {
     data = CurrentRecord();
     if (!data) return;
     const PlayerData& d = *data;
-    SetActive(Gamexinximianban, true);
+    waiting_ = Dialog::AnyOpen();
+    SetActive(Gamexinximianban, !waiting_);
     SetText(Gongsi_xp, std::to_string(d.Gongsi_dangqian_zengjiaxp));
     SetText(GameName, d.LINSHI_GameName.value_or(""));
     SetText(Game_pingfne, DecimalText(d.LINSHI_GamePingFen));
@@ -37,7 +41,22 @@ void ZuoPinShow::show() {
     SetText(Game_maichufenshu, CountText(d.HouXuZongMaiChujiaNum));
     SetText(salesDays, std::to_string(d.Gameshouwmaichuxutianshu_Max));
     ShowHistory(d.GamesaveNum + 1);  // the number the title is archived with next
+    const std::vector<std::string> said = {d.LINSHI_GameName.value_or(""), CountText(d.LINSHI_GetMoney)};
     With<GameShowMaiOver>([](auto& c) { c.GameOver(); });
+    AnnounceEvent("Icons/works", "MSG_SaleEnded", said, [] { With<ZuoPinShow>([](auto& v) { v.ShowWaitingView(); }); });
+}
+
+void ZuoPinShow::Update() {
+    if (waiting_ && !Dialog::AnyOpen()) ShowWaitingView();
+}
+
+void ZuoPinShow::ShowWaitingView() {
+    if (!waiting_) {
+        With<WorksOpenClose>([](auto& w) { w.OpenWorksPanelShow(); });
+        return;
+    }
+    waiting_ = false;
+    SetActive(Gamexinximianban, true);
 }
 
 void ZuoPinShow::ShowHistory(int saveNum) {

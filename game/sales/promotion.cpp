@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "engine/time.h"
 #include "game/core/controller_call.h"
+#include "game/core/ledger.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
@@ -159,6 +160,7 @@ void GameTuiGuang::WanchengButton() {
         return;
     }
     d->Money -= d->MoneyShow_Now;
+    RecordMoney(*d, MoneyCategory::Promotion, -static_cast<double>(d->MoneyShow_Now));
     switch (d->numnum) {
         case kAdvertising: d->GameZengjiaXiaoLiang += kAdvertisingEffect; break;
         case kStreamer: d->GameZengjiaXiaoLiang += kStreamerEffect; break;

@@ -11,6 +11,7 @@
 #include "game/core/controller_call.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
+#include "game/core/ledger.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
 #include "game/development/development_run.h"
@@ -57,6 +58,7 @@ void MoneyJiSuan::AGamePingFen() {
     launch_.rating = rating;
 
     if (const auto xp = CompanyXpFor(rating)) {
+        bool levelledUp = false;
         if (d.GongSi) {
             d.Gongsi_dangqian_zengjiaxp = *xp;
             d.GongSi_CurrentXP += *xp;
@@ -65,9 +67,13 @@ void MoneyJiSuan::AGamePingFen() {
             if (d.GongSi_CurrentXP >= kCompanyLevelUpXp) {
                 d.GongSi_CurrentXP -= d.GongSi_NeedXP;
                 d.GongSi_Level += 1;
+                levelledUp = true;
             }
         }
-        With<GongsiJiaoben>([](auto& c) { c.Gongsi_jingyan(); });
+        With<GongsiJiaoben>([levelledUp](auto& c) {
+            c.Gongsi_jingyan();  // the fee and bonuses of the new level first
+            if (levelledUp) c.AnnounceLevel();
+        });
     }
     // The music bonus comes after the level check; the next title's check counts it.
     if (d.bijibendiannao_YesNo && d.GongSi && IsLevel(d.playerYinYue)) {
@@ -108,6 +114,7 @@ void MoneyJiSuan::MoneySuanFa() {
                   FirstDayDivisor(r);
     const double revenue = static_cast<float>(R(d.MaiChuNum)) * static_cast<float>(d.LinShiShouJia);
     d.Money += revenue;
+    RecordMoney(d, MoneyCategory::TitleRevenue, revenue);
     d.Money_Num = d.Money;
     if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
     SetText(Fenshu_Show, CountText(d.MaiChuNum));
@@ -165,6 +172,7 @@ void MoneyJiSuan::ShengYuFenShu() {
     d.HuoDeMoney = d.MaiChuNum_FenShu + R32Product(d.HouXuZongMaiChuNum, d.LinShiShouJia);
     const double revenue = R32Product(d.HouXuMaiChuNum, d.LinShiShouJia);
     d.Money += revenue;
+    RecordMoney(d, MoneyCategory::TitleRevenue, revenue);
     d.Money_Num = d.Money;
     if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
     SetText(Fenshu_Show, CountText(d.HouXuZongMaiChujiaNum));
@@ -188,6 +196,7 @@ void MoneyJiSuan::ShengYuFenShu() {
 void MoneyJiSuan::EndSale(PlayerData& d) {
     const double before = d.Money;
     d.Money = R32Diff(d.Money, d.PingTaiFeiYong * d.HuoDeMoney);
+    RecordMoney(d, MoneyCategory::PlatformShare, d.Money - before);
     With<SalesHistory>([&](auto& h) { h.RecordEnd(before - d.Money, d.HouXuZongMaiChujiaNum, d.HuoDeMoney, d.Fans); });
     SetText(MoneyShow, GlobalController::MoneyDisplay(d.Money));
     RedrawTopBar();
