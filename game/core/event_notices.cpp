@@ -19,7 +19,8 @@ constexpr float kBackingAlpha = 0.94f;
 void EventNotices::Show(EventNotice notice) {
     entries_.push_back({std::move(notice)});
     // The oldest that wait make way; the ones on screen stay until their time is up.
-    while (entries_.size() > kWaitingAtMost + inSlots_) entries_.erase(entries_.begin() + static_cast<long>(inSlots_));
+    while (entries_.size() > kShownAtOnce + kWaitingAtMost)
+        entries_.erase(entries_.begin() + static_cast<long>(inSlots_));
 }
 
 std::vector<std::string> EventNotices::Texts() const {

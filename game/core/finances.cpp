@@ -176,6 +176,11 @@ void FinancesPanel::Redraw() {
         ui::SetUnavailable(past, !anyPast, "还没有过完的一年");
         if (!anyPast && period_ == FinancePeriod::PastYear) period_ = FinancePeriod::ThisYear;
     }
+    if (Toggle* last = periods[static_cast<std::size_t>(FinancePeriod::LastMonth)]) {
+        const bool none = SpanOf(FinancePeriod::LastMonth, d.DateTime_Nian, d.DateTime_yue, -1).empty;
+        ui::SetUnavailable(last, none, "这是第一个月，还没有上个月");
+        if (none && period_ == FinancePeriod::LastMonth) period_ = FinancePeriod::ThisMonth;
+    }
     for (std::size_t i = 0; i < periods.size(); ++i)
         if (periods[i]) periods[i]->SetIsOnWithoutNotify(static_cast<std::size_t>(period_) == i);
     const bool past = period_ == FinancePeriod::PastYear;

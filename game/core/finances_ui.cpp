@@ -12,7 +12,7 @@
 namespace {
 using namespace ui;
 
-constexpr float kW = 1040, kH = 620;
+constexpr float kW = 1040, kH = 600;  // leaves the lowest place of the event notices free
 constexpr float kTop = 150;  // the table starts under the period row
 constexpr float kTableX = 28, kTableW = 430, kRowH = 30;
 constexpr float kChartX = kTableX + kTableW + 24, kChartW = kW - 28 - kChartX, kChartH = 200;
