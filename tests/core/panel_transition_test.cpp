@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/scene.h"
 #include "engine/settings.h"
 #include "engine/time.h"
 #include "game/core/panel_transition.h"
+#include "support/files.h"
 
 namespace {
 // The component that owns the routines, as the panels' controllers do.
@@ -98,5 +100,19 @@ TEST_F(PanelTransitionTest, SettingsReplaceCurvesAndSpeedAndKeepDefaultsForTheRe
     for (float t : {0.0f, 0.3f, 1.0f})
         EXPECT_FLOAT_EQ(transition.hideCurve.Evaluate(t), defaults.hideCurve.Evaluate(t));
     ExpectScales(Scales(transition.ShowPanel(panel), 2), {0, 2.5f, 5});
+}
+TEST(ShippedTransitions, HoldOnlyTheCurvesAndSpeedsOfPanels) {
+    // Anything else there is read by nothing (a stray copy of the promotion prices lay there once).
+    const auto settings = nlohmann::json::parse(ReadFile(std::filesystem::path(SOLODEV_TEST_DIR) / ".." / "assets" /
+                                                         "settings.json"));
+    ASSERT_TRUE(settings.contains("transitions"));
+    for (const auto& [panel, values] : settings["transitions"].items()) {
+        SCOPED_TRACE(panel);
+        ASSERT_TRUE(values.is_object());
+        for (const auto& [key, value] : values.items()) {
+            EXPECT_TRUE(key == "showCurve" || key == "hideCurve" || key == "animationSpeed") << key;
+            EXPECT_TRUE(value.is_array() || value.is_number()) << key;
+        }
+    }
 }
 }  // namespace

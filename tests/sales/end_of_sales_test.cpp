@@ -4,8 +4,10 @@
 #include "engine/layout.h"
 
 #include "engine/resources.h"
+#include "game/core/event_notices.h"
 #include "game/core/game_options.h"
 #include "game/development/type_matching.h"
+#include "game/sales/end_of_sales.h"
 #include "game/sales/sales_numbers.h"
 #include "game/sales/works.h"
 #include "sales_fixture.h"
@@ -27,6 +29,31 @@ protected:
         return n;
     }
 };
+
+TEST_F(EndOfSalesTest, AViewThatComesWhileThePlayerReadsAnotherPanelWaitsForItAndANoticeSaysSo) {
+    FinishTitle();
+    Data().AYouXiPingFen = 2;
+    Promote("toggles_zimeiti");
+    Release(30);
+    Press("TiliButton.OpenShop");  // the clock runs while the shop is open
+    for (int guard = 0; Data().ShiFouZhengZaiFaShou && guard < 24 * 10; ++guard) Hour();
+    ASSERT_FALSE(Data().ShiFouZhengZaiFaShou);
+    Frames(1);
+    EXPECT_FALSE(IsActive("Gamexinximianban"));  // it did not pop up over the shop
+    ASSERT_EQ(Data().mInfoList.size(), 1u);      // the title is archived all the same
+    const auto notices = EventNotices::Instance()->Texts();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), "《剑之旅》销售结束，销售额 " + CountText(Data().mInfoList[0].GetMoney) + " 元");
+    Click("Panels/ShopWindow/Shop/Close");
+    Frames(1);
+    EXPECT_TRUE(IsActive("Gamexinximianban"));
+    EXPECT_EQ(TextOf("ZuoPinShow_GameName"), "剑之旅");
+    // Once the view was read, its notice leads to the works panel.
+    Press("ZuoPinShow.QuerenGuanbi");
+    ZuoPinShow::Instance()->ShowWaitingView();
+    EXPECT_TRUE(IsActive("WorksPanel"));
+    EXPECT_FALSE(IsActive("Gamexinximianban"));
+}
 
 TEST_F(EndOfSalesTest, TheViewReportsTheTitleAndTheArchiveKeepsIt) {
     FinishTitle();
