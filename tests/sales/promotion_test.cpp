@@ -1,5 +1,5 @@
 // Promotion: choosing and paying a channel, the worldwide campaign and its video, the countdown that ends the
-// effect and offers the panel again, and the self-media label.
+// effect and offers the panel again, and the lines that show the choice in force and the self-media effect.
 #include <gtest/gtest.h>
 
 #include "game/core/ui_kit.h"
@@ -74,16 +74,52 @@ TEST_F(PromotionTest, AChannelTheCashCannotPayShowsRedAndCannotBeConfirmed) {
     EXPECT_TRUE(IsActive("MoneyShezhi_panel"));
 }
 
-TEST_F(PromotionTest, SwitchingACardOffKeepsItsChannelChosen) {
+TEST_F(PromotionTest, TheCostLineAlwaysShowsTheChoiceInForce) {
+    FinishTitle();
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "0");
+    EXPECT_EQ(TextOf("ChoiceText"), "选一张卡片");
+    Click("toggles_guagngao");
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "20000");
+    EXPECT_EQ(TextOf("ChoiceText"), "投放广告：销量+20%");
+    // Self-media takes over from the other card: its price is what the confirmation charges (it once read 0).
+    Click("toggles_zimeiti");
+    EXPECT_FALSE(Find("toggles_guagngao")->GetComponent<Toggle>()->isOn());
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "10000");
+    EXPECT_EQ(CostColour(), ui::palette::Ink);
+    EXPECT_EQ(TextOf("ChoiceText"), "自媒体：销量增加10%");
+    // A click on the chosen card keeps it chosen.
+    Click("toggles_zimeiti");
+    EXPECT_TRUE(Find("toggles_zimeiti")->GetComponent<Toggle>()->isOn());
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "10000");
+    Press("GameTuiGuang.WanchengButton");
+    EXPECT_DOUBLE_EQ(Data().Money, 90000);
+}
+
+TEST_F(PromotionTest, SwitchingACardOffKeepsItsChannelChosenAndShown) {
     FinishTitle();
     Click("toggles_guagngao");
-    Click("toggles_guagngao");
-    EXPECT_FALSE(Find("toggles_guagngao")->GetComponent<Toggle>()->isOn());
-    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "0");
+    Find("toggles_guagngao")->GetComponent<Toggle>()->SetIsOn(false);  // as the runner's "toggle ... off"
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "20000");
     EXPECT_EQ(CostColour(), ui::palette::Ink);
     Press("GameTuiGuang.WanchengButton");
     EXPECT_DOUBLE_EQ(Data().Money, 80000);
     EXPECT_DOUBLE_EQ(Data().GameZengjiaXiaoLiang, 1.2);
+}
+
+TEST_F(PromotionTest, APanelReopenedAfterACancelledShortfallStartsWithNothingChosen) {
+    FinishTitle();
+    Promote("toggles_zimeiti");
+    Release(30);
+    Data().Money = 1000;
+    Data().TuiGuangShengYuDay = 0;
+    ToDayEnd();  // the countdown has run out: the promote button offers the panel again
+    Click("GameTuiGuang_button");
+    Click("toggles_zhubo");
+    EXPECT_EQ(CostColour(), ui::palette::Shortfall);
+    Click("TuiGuangPanel/Close");
+    Click("GameTuiGuang_button");
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "0");
+    EXPECT_EQ(CostColour(), ui::palette::Ink);  // it was still red
 }
 
 TEST_F(PromotionTest, ConfirmingWithoutAChoiceDoesNothing) {
@@ -211,15 +247,18 @@ TEST_F(PromotionTest, TheReleaseCountdownEndsTheEffectAtTheSeventhDayEnd) {
     EXPECT_DOUBLE_EQ(Data().GameZengjiaXiaoLiang, 1);
 }
 
-TEST_F(PromotionTest, TheSelfMediaLabelIsFilledAtStartUp) {
+TEST_F(PromotionTest, TheSelfMediaCardShowsTheEffectItWouldHaveForTheFansOfNow) {
     SceneManager::Unload();
     PlayerData saved("Dovatin");
-    saved.Fans_Num = 20000;
+    saved.Fans_Num = 5000;
     WriteSave(WriteSaveText(saved));
     LoadScene();
-    EXPECT_EQ(TextOf("toggles_zimeiti/Effect"), "销量+20%");
+    // At 5000 fans the card said "销量+10%" (bands of a label of its own) while the effect is 0.2.
+    EXPECT_EQ(TextOf("toggles_zimeiti/Effect"), "销量增加20%");
+    Data().Fans_Num = 20000;  // more fans by the time the panel opens
     FinishTitle();
-    Click("toggles_zimeiti");
     EXPECT_EQ(TextOf("toggles_zimeiti/Effect"), "销量增加40%");
+    Promote("toggles_zimeiti");
+    EXPECT_DOUBLE_EQ(Data().GameZengjiaXiaoLiang, 1.4);
 }
 }  // namespace
