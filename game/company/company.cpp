@@ -33,12 +33,12 @@ void GongsiJiaoben::tiaojian() {
     ui::ShowCondition(
         zuopin, EnoughTitles(*d),
         FormatMessage("已开发作品 {0} / {1} 部", {std::to_string(d->zuopinNum), std::to_string(kFoundingTitles)}));
-    ui::ShowCondition(fans, EnoughFans(*d),
-                      FormatMessage("粉丝 {0} / {1}", {GlobalController::FansDisplay(d->Fans_Num),
-                                                       GlobalController::FansDisplay(kFoundingFans)}));
-    ui::ShowCondition(money, EnoughMoney(*d),
-                      FormatMessage("资金 {0} / {1}", {GlobalController::MoneyDisplay(d->Money),
-                                                       GlobalController::MoneyDisplay(kFoundingMoney)}));
+    const auto fansShown =
+        ConditionFigures(static_cast<double>(d->Fans_Num), static_cast<double>(kFoundingFans),
+                         [](double f) { return GlobalController::FansDisplay(static_cast<int64_t>(f)); });
+    ui::ShowCondition(fans, EnoughFans(*d), FormatMessage("粉丝 {0} / {1}", {fansShown.first, fansShown.second}));
+    const auto moneyShown = ConditionFigures(d->Money, kFoundingMoney, GlobalController::MoneyDisplay);
+    ui::ShowCondition(money, EnoughMoney(*d), FormatMessage("资金 {0} / {1}", {moneyShown.first, moneyShown.second}));
 }
 
 void GongsiJiaoben::Gongsiname() {

@@ -45,3 +45,10 @@ std::string PlainShortest(T value) {
 
 std::string ShortestNumber(double value) { return PlainShortest(value); }
 std::string ShortestNumber(float value) { return PlainShortest(value); }
+
+std::pair<std::string, std::string> ConditionFigures(double have, double need,
+                                                     const std::function<std::string(double)>& shortForm) {
+    std::string a = shortForm(have), b = shortForm(need);
+    if (have < need && a == b) return {WholeNumber(have), WholeNumber(need)};
+    return {std::move(a), std::move(b)};
+}

@@ -78,9 +78,9 @@ void QingLvOpenClose::Qinglv_tiaojian() {
     if (nanpengyou) nanpengyou->interactable = met;
     ui::ShowCondition(youmeiyougongsi, PartnerHasCompany(*d),
                       d->GongSi ? "拥有一家公司（已拥有）" : "拥有一家公司（尚未创建）");
+    const auto cash = ConditionFigures(d->Money, kPartnerCash, GlobalController::MoneyDisplay);
     ui::ShowCondition(youmeiyouwubaiwan, PartnerHasCash(*d),
-                      FormatMessage("现金达到 {0}（当前 {1}）", {GlobalController::MoneyDisplay(kPartnerCash),
-                                                                 GlobalController::MoneyDisplay(d->Money)}));
+                      FormatMessage("现金达到 {0}（当前 {1}）", {cash.second, cash.first}));
     ui::ShowCondition(youmeiyoujiqiao, PartnerHasTechnique(*d),
                       FormatMessage("技巧等级达到 {0} 级（当前 {1} 级）",
                                     {std::to_string(kPartnerTechnique), std::to_string(d->PlayerJiQiao)}));

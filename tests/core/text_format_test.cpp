@@ -38,3 +38,25 @@ TEST(TextFormat, PlainAmountsNeverUseAnExponent) {
     EXPECT_EQ(ShortestNumber(0.6f), "0.6");
     EXPECT_EQ(ShortestNumber(100000.0f), "100000");
 }
+
+// A condition's figures keep the short form unless it would show an unmet condition's two figures alike.
+TEST(TextFormat, ConditionFiguresShowEnoughDigitsToTellWhyAConditionIsUnmet) {
+    const auto wan = [](double v) { return v < 100000 ? WholeNumber(v) : WholeNumber(v / 10000) + "万"; };
+    const struct {
+        double have, need;
+        const char *haveText, *needText;
+    } cases[] = {
+        {199999, 200000, "199999", "200000"},  // both read 20万
+        {195000, 200000, "195000", "200000"},
+        {150000, 200000, "15万", "20万"},      // the short form tells them apart
+        {200000, 200000, "20万", "20万"},      // met
+        {204999, 200000, "20万", "20万"},      // met, however it reads
+        {-5000, 200000, "-5000", "20万"},
+        {99999, 100000, "99999", "10万"},
+    };
+    for (const auto& c : cases) {
+        const auto [have, need] = ConditionFigures(c.have, c.need, wan);
+        EXPECT_EQ(have, c.haveText) << c.have;
+        EXPECT_EQ(need, c.needText) << c.have;
+    }
+}
