@@ -74,6 +74,14 @@ void JinDuTiaoPanel::jiageshezhiWancheng() {
 
 void MoneyJinDuTiao::Start() { HuaDongTiao(); }
 
+void MoneyJinDuTiao::ChooseBand(int band) {
+    if (const auto top = PriceBandTop(band); top && TuoDongTiao) TuoDongTiao->SetValue(static_cast<float>(*top));
+}
+
+void PriceBandChip::Click() {
+    if (readout) readout->ChooseBand(band);
+}
+
 void MoneyJinDuTiao::HuaDongTiao() {
     if (!TuoDongTiao) return;
     const float value = TuoDongTiao->value();

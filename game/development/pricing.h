@@ -37,4 +37,16 @@ public:
 
     void Start() override;  // the read-out of the slider's starting value
     void HuaDongTiao();
+    // A band's chip was clicked: the price becomes the highest of that band (the band's factor and heat stay,
+    // and each copy brings the most).
+    void ChooseBand(int band);
+};
+
+// One chip of the five price bands; a click sets the price to its band.
+class PriceBandChip : public Script<PriceBandChip> {
+public:
+    SOLODEV_CLASS_NAME(PriceBandChip)
+    int band = 0;
+    MoneyJinDuTiao* readout = nullptr;
+    void Click();
 };

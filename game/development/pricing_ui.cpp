@@ -1,16 +1,16 @@
 // The price panel: the live price over a slider of whole yuan, the five price bands with the price's band lit,
 // and the release button.
-#include <iterator>
 #include <string>
 
 #include "game/core/ui_kit.h"
 #include "game/development/development_ui_parts.h"
 #include "game/development/pricing.h"
+#include "game/sales/sales_tables.h"
 
 namespace {
 constexpr float kW = 760, kH = 470;
 constexpr float kStartPrice = 30;  // a fair price for a first title
-constexpr const char* kBands[] = {"0–26", "27–69", "70–99", "100–113", "114–133"};
+constexpr int kBands = 5;
 }  // namespace
 
 void BuildPricePanel(GameSceneLayers& layers) {
@@ -33,19 +33,27 @@ void BuildPricePanel(GameSceneLayers& layers) {
     panel->TuoDongTiao = slider;
     readout->TuoDongTiao = slider;
 
-    // The bands of the price, as the sales model reads them.
-    ui::Label(page, "BandsCaption", {60, 262, 200, 26}, "价位", ui::type::Small, ui::palette::SoftInk);
+    // The bands of the price, as the sales model reads them; a chip sets the price to the top of its band.
+    ui::Label(page, "BandsCaption", {60, 262, 400, 26}, "价位（点一下：定为这一价位的最高价）", ui::type::Small,
+              ui::palette::SoftInk);
     const float chipW = (kW - 120 - 4 * ui::Gap) / 5;
-    for (int i = 0; i < static_cast<int>(std::size(kBands)); ++i) {
+    for (int i = 0; i < kBands; ++i) {
         const Rect r{60 + i * (chipW + ui::Gap), 290, chipW, 46};
         GameObject* chip = ui::Panel(page, std::string("Band_") + std::to_string(i), r, ui::palette::Card, 10);
+        chip->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
+        chip->GetComponent<Image>()->outlineWidth = 2;
+        auto* pick = chip->AddComponent<PriceBandChip>();
+        pick->band = i;
+        pick->readout = readout;
+        chip->AddComponent<Button>()->onClick.Add(pick, "PriceBandChip.Click", &PriceBandChip::Click);
+        ui::SetTooltip(chip, "售价定为 " + std::to_string(PriceBandTop(i).value_or(0)) + " 元");
         GameObject* lit = ui::Panel(chip, "JiaGeDuan", {0, 0, chipW, 46}, ui::palette::Accent.WithAlpha(0.22f), 10);
         lit->GetComponent<Image>()->outlineColor = ui::palette::Accent;
         lit->GetComponent<Image>()->outlineWidth = 3;
         lit->GetComponent<Image>()->raycastTarget = false;
         lit->SetActive(false);
         readout->JiaGeDuan[i] = lit;
-        ui::Label(chip, "Text", {0, 0, chipW, 46}, std::string(kBands[i]) + " 元", ui::type::Small, ui::palette::Ink,
+        ui::Label(chip, "Text", {0, 0, chipW, 46}, PriceBandRange(i), ui::type::Small, ui::palette::Ink,
                   TextAlign::Center);
     }
     readout->JiaGeDuanText = ui::Label(page, "JiaGeDuanText", {60, 344, kW - 120, 28}, "", ui::type::Small,

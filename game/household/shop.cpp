@@ -82,7 +82,7 @@ void ShiWuTili::goumaiqueren() {
     if (shipin_name) shipin_name->text = a->name;
     if (shipin_shuoming) shipin_shuoming->text = a->description;
     if (shipin_money) shipin_money->text = a->fullPriceText;
-    if (guagngao_money && a->halfPriceText) guagngao_money->text = a->halfPriceText;
+    if (guagngao_money) guagngao_money->text = a->halfPriceText;  // the dwelling's own, not the last article's
     if (shipin_tubiao) {
         shipin_tubiao->sprite = Resources::LoadSprite(this->*(a->picture));
         shipin_tubiao->color = shipin_tubiao->sprite ? Colors::White : ui::palette::Neutral;

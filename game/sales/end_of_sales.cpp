@@ -39,7 +39,6 @@ void ZuoPinShow::show() {
     SetText(GetFans, CountText(static_cast<double>(d.LINSHI_GetFans)));
     SetText(Game_pingtai, d.LINSHI_PingTai.value_or(""));
     SetText(Game_maichufenshu, CountText(d.HouXuZongMaiChujiaNum));
-    SetText(salesDays, std::to_string(d.Gameshouwmaichuxutianshu_Max));
     ShowHistory(d.GamesaveNum + 1);  // the number the title is archived with next
     const std::vector<std::string> said = {d.LINSHI_GameName.value_or(""), CountText(d.LINSHI_GetMoney)};
     With<GameShowMaiOver>([](auto& c) { c.GameOver(); });
@@ -64,6 +63,12 @@ void ZuoPinShow::ShowHistory(int saveNum) {
     const TitleSales* sales = history ? history->Of(saveNum) : nullptr;
     if (dailyCopies) ShowDailySales(*dailyCopies, sales, DailyMeasure::Copies);
     if (dailyRevenue) ShowDailySales(*dailyRevenue, sales, DailyMeasure::Revenue);
+    // The calendar days it sold on, as the charts show them: the launch day counts, besides the sales days.
+    const PlayerData* d = data;
+    if (sales && !sales->steps.empty())
+        SetText(salesDays, std::to_string(DailyTotals(*sales).size()));
+    else if (d)
+        SetText(salesDays, std::to_string(d->Gameshouwmaichuxutianshu_Max));
     const SalesReport report = ExplainSales(sales);
     ShowReportLines(ratingRows, report.rating);
     ShowReportLines(salesRows, report.sales);

@@ -204,15 +204,31 @@ TEST_F(EndOfSalesTest, TheSummaryNamesThePlayersLevel) {
         SCOPED_TRACE(c.level);
         Data().Level = c.level;
         Data().Money_Num = 123456;
-        Data().zuopinNum = 3;
         Click("WorksButton");
         EXPECT_TRUE(IsActive("WorksPanel"));
         EXPECT_EQ(TextOf("dengjiName"), c.title);  // levels without a title keep the text shown before
         EXPECT_EQ(TextOf("huojiangcishu"), "0");
         EXPECT_EQ(TextOf("leiji_money"), "12.3万");
-        EXPECT_EQ(TextOf("zuopinshuliang"), "3");
         Press("WorksOpenClose.CloseWorksPanelShow");
     }
+}
+
+TEST_F(EndOfSalesTest, TheSummaryCountsTheTitlesTheListShows) {
+    // A title on sale is not in the list yet: the summary counted it (titles whose development began).
+    FinishTitle();
+    Data().zuopinNum = 1;
+    Data().AYouXiPingFen = 2;
+    Promote("toggles_zimeiti");
+    Release(30);
+    Click("WorksButton");
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(TextOf("zuopinshuliang"), "0");
+    Press("WorksOpenClose.CloseWorksPanelShow");
+    for (int guard = 0; Data().ShiFouZhengZaiFaShou && guard < 24 * 10; ++guard) Hour();
+    Press("ZuoPinShow.QuerenGuanbi");
+    Click("WorksButton");
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(TextOf("zuopinshuliang"), "1");
 }
 
 TEST_F(EndOfSalesTest, ThePlainNameListAddsAFullSetOnEveryCall) {
