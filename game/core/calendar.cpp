@@ -218,6 +218,15 @@ void GlobalController::ShowNightOfLoadedHour() {
     background_jianbian->color = Color{0, 0, 0, night ? kNightAlpha : 0.0f};
 }
 
+// A game saved during the bankruptcy countdown shows its banner at once, as the last day end left it (the day end
+// shows the days left, then counts one down), not only from the next day end on.
+void GlobalController::ShowCountdownOfLoadedDebt() {
+    const PlayerData& d = *Data;
+    if (d.Money >= 0 || d.pochanshengyutianshu >= kBankruptcyDays || d.pochanshengyutianshu <= 0) return;
+    SetActive(pochanjiemian, true);
+    SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu + 1));
+}
+
 Routine GlobalController::Fade(float targetAlpha, bool darken) {
     // The rate is chosen when the fade begins.
     const float k = Data->Gamesudu_level_Show == 4 ? speed1 : speed;
@@ -287,7 +296,18 @@ void GlobalController::pochanqueren() {
     if (!d.DevelopingGames) SaveVisitSlot();
 }
 
+void GlobalController::AskGiveUp() {
+    SetActive(giveUpConfirmBackdrop, true);
+    SetActive(giveUpConfirm, true);
+}
+
+void GlobalController::CancelGiveUp() {
+    SetActive(giveUpConfirm, false);
+    SetActive(giveUpConfirmBackdrop, false);
+}
+
 void GlobalController::quxiao() {
+    CancelGiveUp();
     SetActive(pochanquerenjiemian, false);
     SceneManager::LoadScene("CaiDan");
     // Only the slot that was played: the other games stay.

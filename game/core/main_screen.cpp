@@ -3,6 +3,7 @@
 #include "engine/resources.h"
 #include "game/core/global_controller.h"
 #include "game/core/message_log.h"
+#include "game/core/save_slots.h"
 #include "game/core/ui_kit.h"
 
 namespace {
@@ -120,8 +121,18 @@ void BuildBankruptcyPrompt(GameSceneLayers& layers, GlobalController& g) {
     auto* rescue = ui::MakeButton(prompt.panel, "Rescue", {40, 200, 230, 60}, "看视频复活");
     rescue->onClick.Add(&g, "GlobalController.pochanqueren", &GlobalController::pochanqueren);
     auto* giveUp = ui::MakeButton(prompt.panel, "GiveUp", {290, 200, 230, 60}, "放弃存档", ui::ButtonStyle::Neutral);
-    giveUp->onClick.Add(&g, "GlobalController.quxiao", &GlobalController::quxiao);
+    giveUp->onClick.Add(&g, "GlobalController.AskGiveUp", &GlobalController::AskGiveUp);
     g.pochanquerenjiemian = prompt.root;
+
+    // Giving up deletes the game of this slot for good: the player is asked once more.
+    ui::ConfirmDialog ask = ui::MakeConfirmDialog(
+        layers.panels, "GiveUpConfirm", "放弃这个存档？",
+        "存档 " + std::to_string(SaveSlots::Current() + 1) + " 会被删除，无法恢复。\n回到标题菜单后可以开始新游戏。",
+        "确定放弃", "再想想");
+    ask.confirm->onClick.Add(&g, "GlobalController.quxiao", &GlobalController::quxiao);
+    ask.cancel->onClick.Add(&g, "GlobalController.CancelGiveUp", &GlobalController::CancelGiveUp);
+    g.giveUpConfirm = ask.modal.panel;
+    g.giveUpConfirmBackdrop = ask.modal.backdrop;
 }
 
 // The log scrolls: newest at the bottom, followed as lines arrive unless the player has scrolled up to read. A
