@@ -15,6 +15,7 @@
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/ledger.h"
+#include "game/core/menu.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_slots.h"
@@ -309,6 +310,7 @@ void GlobalController::CancelGiveUp() {
 void GlobalController::quxiao() {
     CancelGiveUp();
     SetActive(pochanquerenjiemian, false);
+    Fangchenmi::ReturnFromGame();
     SceneManager::LoadScene("CaiDan");
     // Only the slot that was played: the other games stay.
     With<SavaController>([](auto& c) {
