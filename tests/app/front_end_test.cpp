@@ -96,6 +96,18 @@ protected:
             Run(2);
         }
     }
+    // A key tapped faster than a frame: down and up both arrive before the next frame.
+    void Tap(SDL_Keycode key, SDL_Scancode code) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = key;
+            e.key.keysym.scancode = code;
+            SDL_PushEvent(&e);
+        }
+        Run(3);
+    }
     void Esc() { Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); }
     void Enter() { Key(SDLK_RETURN, SDL_SCANCODE_RETURN); }
     void Space() { Key(SDLK_SPACE, SDL_SCANCODE_SPACE); }
@@ -231,6 +243,26 @@ TEST_F(FrontEndTest, EnterInTheNameFieldStartsTheDevelopment) {
     Enter();
     EXPECT_TRUE(Data().DevelopingGames);
     EXPECT_EQ(Data().LINSHI_GameName, "星际快递");
+}
+
+TEST_F(FrontEndTest, AKeyTappedBetweenTwoFramesStillCounts) {
+    // A quick Enter after the name was lost: the text field never saw the key down.
+    OpenSetupPage();
+    ClickAt("GameName");
+    Type("快手");
+    Tap(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+    EXPECT_EQ(NameField().text(), "快");
+    Type("递");
+    Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(Data().DevelopingGames);
+    EXPECT_EQ(Data().LINSHI_GameName, "快递");
+    // The game's own keys too: a quick Space pauses and resumes.
+    Run(kSettle);
+    if (IsActive("xuexi")) ClickAt("xuexi");
+    Tap(SDLK_SPACE, SDL_SCANCODE_SPACE);
+    EXPECT_TRUE(IsActive("PauseMark"));
+    Tap(SDLK_SPACE, SDL_SCANCODE_SPACE);
+    EXPECT_FALSE(IsActive("PauseMark"));
 }
 
 TEST_F(FrontEndTest, EscClosesTheTopmostDialogThenOpensTheMenu) {
