@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/core/finances.h"
+#include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 
 namespace {
@@ -111,6 +112,7 @@ void BuildTitlesPage(Scene& scene, GameObject* page, FinancesPanel& f) {
 void BuildFinancesUi(GameSceneLayers& layers) {
     auto* f = layers.controllers->CreateChild("FinancesPanel")->AddComponent<FinancesPanel>();
     Modal m = MakeModal(layers.panels, "Finances", kW, kH, "财务总览");
+    m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     f->window = m.root;
     CloseButton(m.panel)->onClick.Add(f, "FinancesPanel.Close", &FinancesPanel::Close);
 

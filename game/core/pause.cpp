@@ -1,7 +1,32 @@
 #include "game/core/pause.h"
 
+#include <algorithm>
+
+#include "engine/preferences.h"
 #include "engine/time.h"
+#include "game/core/event_notices.h"
+#include "game/core/language.h"
+#include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
+
+namespace {
+constexpr const char* kPauseWithPanelsKey = "game.pauseWithPanels";
+constexpr const char* kPauseHintShownKey = "game.pauseWithPanelsHintShown";
+
+std::vector<ManagementPanel*>& Panels() {
+    static std::vector<ManagementPanel*> all;
+    return all;
+}
+}  // namespace
+
+const std::vector<ManagementPanel*>& ManagementPanel::All() { return Panels(); }
+bool ManagementPanel::AnyOpen() {
+    return std::any_of(Panels().begin(), Panels().end(), [](const ManagementPanel* p) { return p->isOpen(); });
+}
+void ManagementPanel::Register() {
+    if (std::find(Panels().begin(), Panels().end(), this) == Panels().end()) Panels().push_back(this);
+}
+void ManagementPanel::Unregister() { std::erase(Panels(), this); }
 
 void GamePause::Toggle() {
     playerPaused_ = !playerPaused_;
@@ -18,8 +43,44 @@ void GamePause::SetMenuHold(bool held) {
     Apply();
 }
 
+bool GamePause::pauseWithPanels() { return Preferences::GetBool(kPauseWithPanelsKey, false); }
+
+void GamePause::SetPauseWithPanels(bool on) {
+    if (on != pauseWithPanels()) {
+        Preferences::SetBool(kPauseWithPanelsKey, on);
+        Preferences::Save();
+    }
+    ShowSetting();
+    Update();
+}
+
+void GamePause::Start() { ShowSetting(); }
+
+void GamePause::ShowSetting() {
+    if (!pauseWithPanelsToggle) return;
+    const bool on = pauseWithPanels();
+    pauseWithPanelsToggle->SetIsOnWithoutNotify(on);
+    SetText(ui::LabelOf(pauseWithPanelsToggle), std::string("打开面板时暂停：") + (on ? "开" : "关"));
+}
+
+void GamePause::Update() {
+    const bool open = ManagementPanel::AnyOpen();
+    const bool hold = open && pauseWithPanels();
+    if (hold != panelHold_) {
+        panelHold_ = hold;
+        Apply();
+    }
+    // The first management panel a player opens tells once that the game can stand still while one is open.
+    if (open && !panelWasOpen_ && !pauseWithPanels() && !Preferences::GetBool(kPauseHintShownKey, false)) {
+        Preferences::SetBool(kPauseHintShownKey, true);
+        Preferences::Save();
+        ShowEventNotice("Icons/menu", LanguageController::GetLocalT("MSG_PausePanelsHint"));
+    }
+    panelWasOpen_ = open;
+}
+
 void GamePause::Apply() {
-    Time::paused = playerPaused_ || menuHold_;
+    Time::paused = playerPaused_ || menuHold_ || panelHold_;
     SetActive(mark, playerPaused_);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/layout.h"
+#include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "game/core/event_notices.h"
@@ -25,6 +26,8 @@ class EventNoticesTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        // The word about the setting "打开面板时暂停" that the first panel says is said: these count the notices.
+        Preferences::SetBool("game.pauseWithPanelsHintShown", true);
         LoadScene();
         Frames(2);
     }

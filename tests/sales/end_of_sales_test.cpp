@@ -1,6 +1,8 @@
 // The end of a sale: the view, the archive entry, the reset for the next title, and the works panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/layout.h"
 
 #include "engine/resources.h"
@@ -42,8 +44,8 @@ TEST_F(EndOfSalesTest, AViewThatComesWhileThePlayerReadsAnotherPanelWaitsForItAn
     EXPECT_FALSE(IsActive("Gamexinximianban"));  // it did not pop up over the shop
     ASSERT_EQ(Data().mInfoList.size(), 1u);      // the title is archived all the same
     const auto notices = EventNotices::Instance()->Texts();
-    ASSERT_FALSE(notices.empty());
-    EXPECT_EQ(notices.back(), "《剑之旅》销售结束，销售额 " + CountText(Data().mInfoList[0].GetMoney) + " 元");
+    const std::string ended = "《剑之旅》销售结束，销售额 " + CountText(Data().mInfoList[0].GetMoney) + " 元";
+    EXPECT_NE(std::find(notices.begin(), notices.end(), ended), notices.end());
     Click("Panels/ShopWindow/Shop/Close");
     Frames(1);
     EXPECT_TRUE(IsActive("Gamexinximianban"));
