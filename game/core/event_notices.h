@@ -26,7 +26,7 @@ public:
     static constexpr std::size_t kShownAtOnce = 3;
     static constexpr std::size_t kWaitingAtMost = 12;  // beyond those shown; older ones make way (the log keeps all)
     static constexpr double kSeconds = 5;
-    static constexpr float kWidth = 500, kHeight = 48, kGap = 6;
+    static constexpr float kWidth = 540, kHeight = 48, kGap = 6;
     static constexpr float kAboveBottomBar = 604;  // the lowest notice ends here while no dialog is open
     static constexpr float kAboveScreenEnd = 714;  // and here while one is (the bottom bar is dimmed then)
 

@@ -59,7 +59,7 @@ TEST_F(PauseWithPanelsTest, OffTheClockRunsUnderThePanelsAndTheFirstOneMentionsT
     EXPECT_EQ(TextOf("PauseWithPanels/Text"), "打开面板时暂停：关");
     Click("ShopButton");
     Frames(1);
-    ASSERT_EQ(Notices(), std::vector<std::string>{"想在看面板时暂停？菜单里打开「打开面板时暂停」"});
+    ASSERT_EQ(Notices(), std::vector<std::string>{"游戏仍在走：菜单里可设「打开面板时暂停」"});
     EXPECT_TRUE(ClockRuns());
     Click("Panels/ShopWindow/Shop/Close");
     Click("WorksButton");
