@@ -23,21 +23,7 @@ void FindTop(const GameObject& o, Dialog** top) {
 }
 }  // namespace
 
-namespace {
-std::vector<Dialog*>& Dialogs() {
-    static std::vector<Dialog*> all;
-    return all;
-}
-}  // namespace
-
-const std::vector<Dialog*>& Dialog::All() { return Dialogs(); }
-void Dialog::Register() {
-    if (std::find(Dialogs().begin(), Dialogs().end(), this) == Dialogs().end()) Dialogs().push_back(this);
-}
-void Dialog::Unregister() { std::erase(Dialogs(), this); }
-bool Dialog::AnyOpen() {
-    return std::any_of(Dialogs().begin(), Dialogs().end(), [](const Dialog* d) { return d->isOpen(); });
-}
+bool Dialog::AnyOpen() { return std::any_of(All().begin(), All().end(), [](const Dialog* d) { return d->isOpen(); }); }
 
 bool Dialog::isOpen() const { return gameObject() && gameObject()->activeInHierarchy(); }
 bool Dialog::holdsTextField() const { return gameObject() && HoldsActiveInput(gameObject()); }

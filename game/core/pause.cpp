@@ -13,20 +13,11 @@ namespace {
 constexpr const char* kPauseWithPanelsKey = "game.pauseWithPanels";
 constexpr const char* kPauseHintShownKey = "game.pauseWithPanelsHintShown";
 
-std::vector<ManagementPanel*>& Panels() {
-    static std::vector<ManagementPanel*> all;
-    return all;
-}
 }  // namespace
 
-const std::vector<ManagementPanel*>& ManagementPanel::All() { return Panels(); }
 bool ManagementPanel::AnyOpen() {
-    return std::any_of(Panels().begin(), Panels().end(), [](const ManagementPanel* p) { return p->isOpen(); });
+    return std::any_of(All().begin(), All().end(), [](const ManagementPanel* p) { return p->isOpen(); });
 }
-void ManagementPanel::Register() {
-    if (std::find(Panels().begin(), Panels().end(), this) == Panels().end()) Panels().push_back(this);
-}
-void ManagementPanel::Unregister() { std::erase(Panels(), this); }
 
 void GamePause::Toggle() {
     playerPaused_ = !playerPaused_;

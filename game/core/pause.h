@@ -9,21 +9,15 @@
 // notice, that the setting exists.
 #pragma once
 
-#include <vector>
-
 #include "engine/registry.h"
 #include "engine/widgets.h"
 
 // Marks a management panel (on the object that is shown while the panel is open).
-class ManagementPanel : public Script<ManagementPanel> {
+class ManagementPanel : public ListedScript<ManagementPanel> {
 public:
     SOLODEV_CLASS_NAME(ManagementPanel)
     bool isOpen() const { return gameObject() && gameObject()->activeInHierarchy(); }
-    static const std::vector<ManagementPanel*>& All();
     static bool AnyOpen();
-    void Register() override;
-    void Unregister() override;
-    ~ManagementPanel() override { Unregister(); }
 };
 
 class GamePause : public StaticScript<GamePause> {
