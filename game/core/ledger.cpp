@@ -201,6 +201,14 @@ void Ledger::Read(const PlayerData& d) {
             Tell("MSG_LedgerBroken", outcome.brokenMovedTo.empty() ? file_.string() : outcome.brokenMovedTo);
             return;
     }
+    // Months after the record's date belong to another game (a save that could not be read and a new game in its
+    // place, or a backup loaded): the overview starts again rather than mix the two.
+    if (!read.months.empty() &&
+        Before(d.DateTime_Nian, d.DateTime_yue, read.months.back().year, read.months.back().month)) {
+        Debug::LogWarning("The ledger " + file_.string() + " runs past the save's date; it starts again");
+        Tell("MSG_LedgerOtherGame", "");
+        return;
+    }
     book_ = std::move(read);
 }
 

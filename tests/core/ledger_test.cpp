@@ -223,6 +223,19 @@ TEST_F(LedgerTest, ADamagedLedgerCostsOnlyTheOverviewAndSaysSo) {
     }
 }
 
+TEST_F(LedgerTest, ALedgerAheadOfTheSaveBelongsToAnotherGameAndStartsAgain) {
+    // The save of month 5 is lost and a new game starts in its place: month 0 must not show month 5's costs.
+    Data().DateTime_yue = 5;
+    Data().ChangeMoney(9);
+    ASSERT_TRUE(SavaController::Instance()->Save());
+    SceneManager::Unload();
+    std::filesystem::remove(SavePath());
+    std::filesystem::remove(SavePath().string() + ".bak");
+    LoadScene();
+    EXPECT_TRUE(Book().months.empty());
+    EXPECT_NE(TextOf("MsgText").find("账本和存档对不上"), std::string::npos);
+}
+
 TEST_F(LedgerTest, RemovingASlotsGameRemovesItsLedger) {
     ASSERT_TRUE(SavaController::Instance()->Save());
     ASSERT_TRUE(std::filesystem::exists(LedgerFile()));
