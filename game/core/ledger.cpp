@@ -215,9 +215,12 @@ void Ledger::Read(const PlayerData& d) {
 void Ledger::Write() {
     // Before the ledger was read there is nothing of this visit to write; a game that did not start properly
     // leaves the files on disk as they are.
-    if (!started_ || file_.empty() || !Application::fatalError().empty()) return;
+    if (!started_ || file_.empty() || !Application::fatalError().empty() || writtenRevision_ == revision_) return;
     const SaveWriteResult result = WriteSaveFileAtomic(file_, LedgerToText(book_));
-    if (result.ok) return;
+    if (result.ok) {
+        writtenRevision_ = revision_;
+        return;
+    }
     Debug::LogError("Ledger not written: " + result.error);
     if (!toldWriteFailure_) Tell("MSG_LedgerNotWritten", result.error);
     toldWriteFailure_ = true;

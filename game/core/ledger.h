@@ -73,7 +73,8 @@ public:
 
     // Reads the ledger of this visit's slot (after the save was loaded); a new one starts in the current month.
     void Start() override;
-    // Writes the ledger beside the save (the save controller calls it after every save that was written).
+    // Writes the ledger beside the save (the save controller calls it after every save that was written), when
+    // it changed since it was last written.
     void Write();
 
     void Record(const PlayerData& d, MoneyCategory category, double change);
@@ -88,6 +89,7 @@ private:
     bool started_ = false;
     bool toldWriteFailure_ = false;
     int revision_ = 0;
+    int writtenRevision_ = -1;  // the revision on disk
     void Read(const PlayerData& d);
 };
 

@@ -11,14 +11,14 @@ bool PanelStack::InView(const GameObject& panel) {
 
 void PanelStack::Update() {
     if (!layer) return;
-    std::vector<GameObject*> opened;
-    std::vector<const GameObject*> now;
+    now_.clear();
+    opened_.clear();
     for (const auto& child : layer->children()) {
         if (!InView(*child)) continue;
-        now.push_back(child.get());
-        if (std::find(inView_.begin(), inView_.end(), child.get()) == inView_.end()) opened.push_back(child.get());
+        now_.push_back(child.get());
+        if (std::find(inView_.begin(), inView_.end(), child.get()) == inView_.end()) opened_.push_back(child.get());
     }
     // Those that came into view together keep their order among themselves.
-    for (GameObject* panel : opened) panel->SetAsLastSibling();
-    inView_ = std::move(now);
+    for (GameObject* panel : opened_) panel->SetAsLastSibling();
+    inView_.swap(now_);
 }

@@ -20,5 +20,7 @@ public:
     void Update() override;
 
 private:
-    std::vector<const GameObject*> inView_;  // the layer's panels in view at the last look
+    // The layer's panels in view at the last look, and the lists of this look (kept, so a frame allocates nothing).
+    std::vector<const GameObject*> inView_, now_;
+    std::vector<GameObject*> opened_;
 };
