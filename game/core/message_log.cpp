@@ -34,9 +34,8 @@ void MSGcontroller::Line::AppendTo(std::string& out) const {
 }
 
 std::string* MSGcontroller::TextOf(View& view) {
-    if (&view != &Shown()) return &view.text;
     // The panel's text changes at its ends only, unless something else wrote it.
-    return MsgText && MsgText->text.size() == view.length ? &MsgText->text : nullptr;
+    return &view == &Shown() && MsgText && MsgText->text.size() == view.length ? &MsgText->text : nullptr;
 }
 
 std::string_view MSGcontroller::AddMsg(const std::string& content, LogKind kind) {
@@ -66,7 +65,7 @@ void MSGcontroller::Add(View& view, const std::string& stamp, const std::string&
     view.length += view.lines.back().Length();
     if (text) view.lines.back().AppendTo(*text);
     if (view.lines.size() > kKeptLines) DropOldestLine(view);
-    if (!text) RefreshText();
+    if (!text && &view == &Shown()) RefreshText();
 }
 
 void MSGcontroller::DropOldestLine(View& view) {
@@ -94,20 +93,8 @@ void MSGcontroller::RefreshText() {
 
 void MSGcontroller::HideRoutineLines(bool hide) {
     if (hide != routineHidden_) {
-        // The view that leaves the panel keeps its text; the one that comes takes the panel's.
-        View& leaving = Shown();
-        if (MsgText && MsgText->text.size() == leaving.length) leaving.text = std::move(MsgText->text);
-        else {
-            leaving.text.clear();
-            for (const Line& line : leaving.lines) line.AppendTo(leaving.text);
-        }
         routineHidden_ = hide;
-        View& coming = Shown();
-        if (MsgText) {
-            MsgText->text = std::move(coming.text);
-            if (MsgText->text.size() != coming.length) RefreshText();
-        }
-        coming.text.clear();
+        RefreshText();
     }
     if (hideRoutine && hideRoutine->isOn() != hide) hideRoutine->SetIsOnWithoutNotify(hide);
     if (Preferences::GetBool(kHideRoutineKey, false) != hide) {

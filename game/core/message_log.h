@@ -50,17 +50,17 @@ private:
         void AppendTo(std::string& out) const;
         std::size_t Length() const;
     };
-    // The lines of one way of showing the log, and its text while the panel shows the other.
+    // The lines of one way of showing the log; the panel's text is made of those of the view it shows (the other
+    // view's text is made when the toggle shows it).
     struct View {
         std::deque<Line> lines;
         std::deque<std::size_t> entryBytes;  // of `entries`, per line (the full view only)
         std::size_t length = 0;              // of the text made of `lines`
-        std::string text;
     };
     View& Shown() { return routineHidden_ ? events_ : all_; }
     void Add(View& view, const std::string& stamp, const std::string& content, std::size_t entryBytes);
     void DropOldestLine(View& view);
-    // Where the view's text is kept: the panel's text while the view is shown there.
+    // The panel's text while it shows the view and nothing else wrote it, else nullptr.
     std::string* TextOf(View& view);
 
     std::string entries;          // the kept entries from `entriesFrom` on, oldest first
