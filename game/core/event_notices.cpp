@@ -18,6 +18,7 @@ constexpr float kBackingAlpha = 0.94f;
 
 void EventNotices::Show(EventNotice notice) {
     entries_.push_back({std::move(notice)});
+    if (gameObject()) gameObject()->SetActive(true);
     // The oldest that wait make way; the ones on screen stay until their time is up.
     while (entries_.size() > kShownAtOnce + kWaitingAtMost)
         entries_.erase(entries_.begin() + static_cast<long>(inSlots_));
@@ -52,7 +53,6 @@ void EventNotices::Update() {
     for (std::size_t i = std::min(inSlots_, entries_.size()); i-- > 0;)
         if (entries_[i].shownFor >= kSeconds) entries_.erase(entries_.begin() + static_cast<long>(i));
     inSlots_ = 0;
-    if (entries_.empty() && slotsHidden_) return;
     // Where the stack may go: above the bottom bar, or, while a dialog is open, down to the screen's end; a
     // place that an open dialog covers stays empty, and so do those above it.
     std::vector<Rect> dialogs;
@@ -73,7 +73,7 @@ void EventNotices::Update() {
     }
     for (std::size_t i = inSlots_; i < slots.size(); ++i)
         if (slots[i].root) slots[i].root->SetActive(false);
-    slotsHidden_ = inSlots_ == 0;
+    if (entries_.empty()) gameObject()->SetActive(false);  // nothing more to show: no frames until the next
 }
 
 void EventNotices::ClickSlot(std::size_t slot) {

@@ -54,7 +54,6 @@ private:
     };
     std::deque<Entry> entries_;
     std::size_t inSlots_ = 0;  // the first entries are in the slots, one each
-    bool slotsHidden_ = true;
     void Fill(const Slot& slot, const Entry& entry, Rect rect);
 };
 

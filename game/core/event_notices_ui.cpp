@@ -6,11 +6,13 @@
 #include "game/core/ui_kit.h"
 
 void BuildEventNoticesUi(GameSceneLayers& layers) {
-    auto* notices = layers.controllers->CreateChild("EventNotices")->AddComponent<EventNotices>();
+    // The stack is shown (and its frames run) while it holds notices.
+    GameObject* stack = layers.notices->CreateChild("EventNotices", {0, 0, 1280, 720});
+    auto* notices = stack->AddComponent<EventNotices>();
     constexpr float w = EventNotices::kWidth, h = EventNotices::kHeight;
     for (std::size_t i = 0; i < EventNotices::kShownAtOnce; ++i) {
-        GameObject* root = ui::Panel(layers.notices, "EventNotice_" + std::to_string(i), {0, 0, w, h},
-                                     ui::palette::TopBar, h / 2);
+        GameObject* root = ui::Panel(stack, "EventNotice_" + std::to_string(i), {0, 0, w, h}, ui::palette::TopBar,
+                                     h / 2);
         auto* backing = root->GetComponent<Image>();
         backing->outlineColor = ui::palette::TopBarText.WithAlpha(0.35f);
         backing->outlineWidth = 1.5f;
@@ -24,4 +26,5 @@ void BuildEventNoticesUi(GameSceneLayers& layers) {
         root->SetActive(false);
         notices->slots.push_back({root, backing, picture, text});
     }
+    stack->SetActive(false);
 }

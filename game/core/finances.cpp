@@ -148,7 +148,6 @@ void FinancesPanel::LaterYear() {
 }
 
 void FinancesPanel::Update() {
-    if (!window || !window->activeSelf()) return;
     if (auto* ledger = Ledger::Instance(); ledger && ledger->revision() != shownRevision_) Redraw();
 }
 

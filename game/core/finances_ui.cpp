@@ -110,8 +110,8 @@ void BuildTitlesPage(Scene& scene, GameObject* page, FinancesPanel& f) {
 }  // namespace
 
 void BuildFinancesUi(GameSceneLayers& layers) {
-    auto* f = layers.controllers->CreateChild("FinancesPanel")->AddComponent<FinancesPanel>();
     Modal m = MakeModal(layers.panels, "Finances", kW, kH, "财务总览");
+    auto* f = m.root->AddComponent<FinancesPanel>();  // on its window: it follows the ledger only while open
     m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     f->window = m.root;
     CloseButton(m.panel)->onClick.Add(f, "FinancesPanel.Close", &FinancesPanel::Close);

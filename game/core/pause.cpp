@@ -42,7 +42,7 @@ void GamePause::SetPauseWithPanels(bool on) {
         Preferences::Save();
     }
     ShowSetting();
-    Update();
+    FollowPanels();
 }
 
 void GamePause::Start() { ShowSetting(); }
@@ -54,7 +54,7 @@ void GamePause::ShowSetting() {
     SetText(ui::LabelOf(pauseWithPanelsToggle), std::string("打开面板时暂停：") + (on ? "开" : "关"));
 }
 
-void GamePause::Update() {
+void GamePause::FollowPanels() {
     const bool open = ManagementPanel::AnyOpen();
     const bool hold = open && pauseWithPanels();
     if (hold != panelHold_) {

@@ -37,8 +37,9 @@ public:
 
     void Awake() override { Apply(); }
     void Start() override;
-    // Holds the game while a management panel is open and the setting is on.
-    void Update() override;
+    // Holds the game while a management panel is open and the setting is on (the panel stack calls it whenever
+    // a panel opened or closed).
+    void FollowPanels();
     void OnDestroy() override;
 
 private:

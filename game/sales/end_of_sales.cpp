@@ -3,7 +3,7 @@
 #include "engine/resources.h"
 #include "game/core/controller_call.h"
 #include "game/core/event_notices.h"
-#include "game/core/keyboard.h"
+#include "game/core/panel_stack.h"
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
@@ -26,8 +26,14 @@ void ZuoPinShow::show() {
     data = CurrentRecord();
     if (!data) return;
     const PlayerData& d = *data;
-    waiting_ = Dialog::AnyOpen();
-    SetActive(Gamexinximianban, !waiting_);
+    // The view waits while the player reads another panel (the game goes on under the shop).
+    waiting_ = true;
+    With<PanelStack>([](auto& stack) {
+        stack.AfterDialogs([] {
+            if (auto* view = ZuoPinShow::Instance(); view && view->waiting()) view->ShowWaitingView();
+        });
+    });
+    if (!PanelStack::Instance()) ShowWaitingView();
     SetText(Gongsi_xp, std::to_string(d.Gongsi_dangqian_zengjiaxp));
     SetText(GameName, d.LINSHI_GameName.value_or(""));
     SetText(Game_pingfne, DecimalText(d.LINSHI_GamePingFen));
@@ -43,10 +49,6 @@ void ZuoPinShow::show() {
     const std::vector<std::string> said = {d.LINSHI_GameName.value_or(""), CountText(d.LINSHI_GetMoney)};
     With<GameShowMaiOver>([](auto& c) { c.GameOver(); });
     AnnounceEvent("Icons/works", "MSG_SaleEnded", said, [] { With<ZuoPinShow>([](auto& v) { v.ShowWaitingView(); }); });
-}
-
-void ZuoPinShow::Update() {
-    if (waiting_ && !Dialog::AnyOpen()) ShowWaitingView();
 }
 
 void ZuoPinShow::ShowWaitingView() {

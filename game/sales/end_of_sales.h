@@ -51,7 +51,6 @@ public:
     // The notice of the end of the sale was clicked: the view if it still waits, else the works panel.
     void ShowWaitingView();
     bool waiting() const { return waiting_; }
-    void Update() override;
 
 private:
     void ShowHistory(int saveNum);
