@@ -11,8 +11,6 @@
 namespace {
 using Month = std::pair<int, int>;
 
-// Months run 1..12; a new game's first days are month 0 of year 0.
-int Order(int year, int month) { return year * 13 + month; }
 bool Previous(int& year, int& month) {
     if (month > 1) {
         --month;
@@ -44,13 +42,6 @@ void ShowAmount(Text* text, double amount) {
     text->color = Tone(amount);
 }
 std::string MonthName(int year, int month) { return "第" + std::to_string(year) + "年" + std::to_string(month) + "月"; }
-
-// The change of the money during a month, all categories together.
-double Change(const LedgerMonth& m) {
-    double sum = 0;
-    for (double a : m.amounts) sum += a;
-    return sum;
-}
 }  // namespace
 
 MonthSpan SpanOf(FinancePeriod period, int year, int month, int pastYear) {
@@ -69,17 +60,17 @@ MonthSpan SpanOf(FinancePeriod period, int year, int month, int pastYear) {
 
 std::vector<Month> ChartMonths(FinancePeriod period, int year, int month, int pastYear, const LedgerBook& book,
                                int recent) {
-    const int first = Order(book.sinceYear, book.sinceMonth);
+    const int first = MonthOrder(book.sinceYear, book.sinceMonth);
     std::vector<Month> months;
     if (period == FinancePeriod::ThisYear || period == FinancePeriod::PastYear) {
         const int y = period == FinancePeriod::ThisYear ? year : pastYear;
         const int last = y == year ? month : 12;
         for (int m = y == 0 ? 0 : 1; m <= last; ++m)
-            if (Order(y, m) >= first && Order(y, m) <= Order(year, month)) months.emplace_back(y, m);
+            if (MonthOrder(y, m) >= first && MonthOrder(y, m) <= MonthOrder(year, month)) months.emplace_back(y, m);
         return months;
     }
     int y = year, m = month;
-    for (int n = 0; n < recent && Order(y, m) >= first; ++n) {
+    for (int n = 0; n < recent && MonthOrder(y, m) >= first; ++n) {
         months.emplace_back(y, m);
         if (!Previous(y, m)) break;
     }
@@ -96,13 +87,13 @@ std::vector<double> MoneyAtMonthEnds(const LedgerBook& book, const std::vector<M
     double carry = moneyNow;
     const LedgerMonth* before = nullptr;
     const LedgerMonth* after = nullptr;
-    const int start = Order(months.front().first, months.front().second);
+    const int start = MonthOrder(months.front().first, months.front().second);
     for (const LedgerMonth& m : book.months) {
-        if (Order(m.year, m.month) < start) before = &m;
+        if (MonthOrder(m.year, m.month) < start) before = &m;
         else if (!after) after = &m;
     }
     if (before) carry = before->money;
-    else if (after) carry = after->money - Change(*after);
+    else if (after) carry = after->money - after->Profit();  // the profit is the month's change of the cash
     for (const Month& month : months) {
         if (const LedgerMonth* m = book.Find(month.first, month.second)) carry = m->money;
         out.push_back(month == now ? moneyNow : carry);

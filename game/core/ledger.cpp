@@ -31,7 +31,7 @@ bool TitleCategory(MoneyCategory c) {
     return c == MoneyCategory::TitleRevenue || c == MoneyCategory::PlatformShare || c == MoneyCategory::Promotion;
 }
 bool Before(int year, int month, int otherYear, int otherMonth) {
-    return year < otherYear || (year == otherYear && month < otherMonth);
+    return MonthOrder(year, month) < MonthOrder(otherYear, otherMonth);
 }
 
 void Tell(const std::string& key, const std::string& arg) {

@@ -32,6 +32,9 @@ inline constexpr std::size_t kMoneyCategories = 10;
 const char* CategoryName(MoneyCategory category);
 const char* CategoryKey(MoneyCategory category);
 
+// A month's place in the calendar's order (months run 1..12; a new game's first days are month 0 of year 0).
+inline int MonthOrder(int year, int month) { return year * 13 + month; }
+
 struct LedgerMonth {
     int year = 0, month = 0;                      // the calendar's month: a new game's first days are month 0
     std::array<double, kMoneyCategories> amounts{};  // income above zero, costs below
