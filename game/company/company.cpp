@@ -77,10 +77,10 @@ Button* GongsiJiaoben::CompanyButton() const {
 void GongsiJiaoben::AnnounceLevel() {
     const PlayerData* d = Record();
     if (!d || !d->GongSi) return;
-    AnnounceEvent("Icons/company", "MSG_CompanyLevelUp",
-                  {std::to_string(d->GongSi_Level), std::to_string(d->Gongsi_xiaoliang_num),
-                   std::to_string(d->GongSi_Guanlifei)},
-                  PressOf(CompanyButton()));
+    AnnounceEvent(
+        "Icons/company", "MSG_CompanyLevelUp",
+        {std::to_string(d->GongSi_Level), std::to_string(d->Gongsi_xiaoliang_num), std::to_string(d->GongSi_Guanlifei)},
+        PressOf(CompanyButton()));
 }
 
 void GongsiJiaoben::Gongsi_jingyan() {

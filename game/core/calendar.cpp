@@ -261,7 +261,8 @@ void GlobalController::pochanchuli() {
     const int left = d.pochanshengyutianshu;
     if (left == kBankruptcyDays)
         AnnounceEvent("Icons/warning", "MSG_BankruptcyStarted", {std::to_string(left)}, OpenFinances());
-    else if (std::find(std::begin(kBankruptcyWarnings), std::end(kBankruptcyWarnings), left) != std::end(kBankruptcyWarnings))
+    else if (std::find(std::begin(kBankruptcyWarnings), std::end(kBankruptcyWarnings), left) !=
+             std::end(kBankruptcyWarnings))
         AnnounceEvent("Icons/warning", "MSG_BankruptcyWarning", {std::to_string(left)}, OpenFinances());
     d.pochanshengyutianshu -= 1;
     if (d.pochanshengyutianshu <= 0) {

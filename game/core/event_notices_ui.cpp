@@ -11,8 +11,8 @@ void BuildEventNoticesUi(GameSceneLayers& layers) {
     auto* notices = stack->AddComponent<EventNotices>();
     constexpr float w = EventNotices::kWidth, h = EventNotices::kHeight;
     for (std::size_t i = 0; i < EventNotices::kShownAtOnce; ++i) {
-        GameObject* root = ui::Panel(stack, "EventNotice_" + std::to_string(i), {0, 0, w, h}, ui::palette::TopBar,
-                                     h / 2);
+        GameObject* root =
+            ui::Panel(stack, "EventNotice_" + std::to_string(i), {0, 0, w, h}, ui::palette::TopBar, h / 2);
         auto* backing = root->GetComponent<Image>();
         backing->outlineColor = ui::palette::TopBarText.WithAlpha(0.35f);
         backing->outlineWidth = 1.5f;

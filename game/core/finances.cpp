@@ -89,11 +89,15 @@ std::vector<double> MoneyAtMonthEnds(const LedgerBook& book, const std::vector<M
     const LedgerMonth* after = nullptr;
     const int start = MonthOrder(months.front().first, months.front().second);
     for (const LedgerMonth& m : book.months) {
-        if (MonthOrder(m.year, m.month) < start) before = &m;
-        else if (!after) after = &m;
+        if (MonthOrder(m.year, m.month) < start)
+            before = &m;
+        else if (!after)
+            after = &m;
     }
-    if (before) carry = before->money;
-    else if (after) carry = after->money - after->Profit();  // the profit is the month's change of the cash
+    if (before)
+        carry = before->money;
+    else if (after)
+        carry = after->money - after->Profit();  // the profit is the month's change of the cash
     for (const Month& month : months) {
         if (const LedgerMonth* m = book.Find(month.first, month.second)) carry = m->money;
         out.push_back(month == now ? moneyNow : carry);
@@ -190,7 +194,8 @@ void FinancesPanel::Redraw() {
 
 void FinancesPanel::ShowSummary(const PlayerData& d, const LedgerBook& book) {
     const MonthSpan span = SpanOf(period_, d.DateTime_Nian, d.DateTime_yue, pastYear_);
-    const LedgerMonth sum = span.empty ? LedgerMonth{} : book.Sum(span.fromYear, span.fromMonth, span.toYear, span.toMonth);
+    const LedgerMonth sum =
+        span.empty ? LedgerMonth{} : book.Sum(span.fromYear, span.fromMonth, span.toYear, span.toMonth);
     for (std::size_t i = 0; i < kMoneyCategories; ++i) ShowAmount(amounts[i], sum.amounts[i]);
     ShowAmount(income, sum.Income());
     ShowAmount(costs, sum.Costs());

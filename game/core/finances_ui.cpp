@@ -14,22 +14,23 @@ namespace {
 using namespace ui;
 
 constexpr float kW = 1040, kH = 600;  // leaves the lowest place of the event notices free
-constexpr float kTop = 150;  // the table starts under the period row
+constexpr float kTop = 150;           // the table starts under the period row
 constexpr float kTableX = 28, kTableW = 430, kRowH = 30;
 constexpr float kChartX = kTableX + kTableW + 24, kChartW = kW - 28 - kChartX, kChartH = 200;
 constexpr float kTitleRowW = kW - 56 - 14, kTitleRowH = 44;
 
 // The categories in the order the summary lists them: the income first.
 constexpr MoneyCategory kRows[] = {
-    MoneyCategory::TitleRevenue, MoneyCategory::Rescue,     MoneyCategory::Other,   MoneyCategory::PlatformShare,
-    MoneyCategory::Promotion,    MoneyCategory::Rent,       MoneyCategory::CompanyFee, MoneyCategory::Partner,
+    MoneyCategory::TitleRevenue, MoneyCategory::Rescue, MoneyCategory::Other,      MoneyCategory::PlatformShare,
+    MoneyCategory::Promotion,    MoneyCategory::Rent,   MoneyCategory::CompanyFee, MoneyCategory::Partner,
     MoneyCategory::Shop,         MoneyCategory::Study,
 };
 
 Text* AmountRow(GameObject* page, const std::string& name, int row, const std::string& caption, bool strong = false) {
     const float y = kTop + 4 + row * kRowH;
     GameObject* line = page->CreateChild(name, {kTableX, y, kTableW, kRowH});
-    if (row % 2 == 0) Panel(line, "Band", {0, 0, kTableW, kRowH}, palette::Card, 8)->GetComponent<Image>()->raycastTarget = false;
+    if (row % 2 == 0)
+        Panel(line, "Band", {0, 0, kTableW, kRowH}, palette::Card, 8)->GetComponent<Image>()->raycastTarget = false;
     Label(line, "Caption", {14, 0, 220, kRowH}, caption, strong ? type::Body : type::Small,
           strong ? palette::Ink : palette::SoftInk);
     return Label(line, "Amount", {kTableW - 214, 0, 200, kRowH}, "0", type::Body, palette::Ink, TextAlign::Right);
@@ -56,8 +57,8 @@ void BuildSummaryPage(GameObject* page, FinancesPanel& f) {
     f.earlierYear = MakeButton(page, "EarlierYear", {yearX, 74, 40, 36}, "◀", ButtonStyle::Neutral);
     f.earlierYear->onClick.Add(&f, "FinancesPanel.EarlierYear", &FinancesPanel::EarlierYear);
     SetTooltip(f.earlierYear->gameObject(), "更早的一年");
-    f.pastYearText = Label(page, "PastYearText", {yearX + 44, 72, 92, 40}, "", type::Body, palette::Ink,
-                           TextAlign::Center);
+    f.pastYearText =
+        Label(page, "PastYearText", {yearX + 44, 72, 92, 40}, "", type::Body, palette::Ink, TextAlign::Center);
     f.laterYear = MakeButton(page, "LaterYear", {yearX + 140, 74, 40, 36}, "▶", ButtonStyle::Neutral);
     f.laterYear->onClick.Add(&f, "FinancesPanel.LaterYear", &FinancesPanel::LaterYear);
     SetTooltip(f.laterYear->gameObject(), "更晚的一年");
@@ -104,15 +105,16 @@ void BuildTitlesPage(Scene& scene, GameObject* page, FinancesPanel& f) {
     ScrollArea area = MakeScrollArea(page, "FinanceTitles", {28, 110, kW - 56, kH - 110 - 70}, "FinanceTitleRoot");
     f.titleRoot = area.content;
     f.titleRowTemplate = TitleRowTemplate(scene);
-    f.titlesEmpty = Label(page, "TitlesEmpty", {28, 250, kW - 56, 40}, "还没有作品的账目：第一款游戏推广、发售后，这里会列出它的收支",
-                          type::Body, palette::SoftInk, TextAlign::Center);
+    f.titlesEmpty = Label(page, "TitlesEmpty", {28, 250, kW - 56, 40},
+                          "还没有作品的账目：第一款游戏推广、发售后，这里会列出它的收支", type::Body, palette::SoftInk,
+                          TextAlign::Center);
 }
 }  // namespace
 
 void BuildFinancesUi(GameSceneLayers& layers) {
     Modal m = MakeModal(layers.panels, "Finances", kW, kH, "财务总览");
     auto* f = m.root->AddComponent<FinancesPanel>();  // on its window: it follows the ledger only while open
-    m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
+    m.panel->AddComponent<ManagementPanel>();         // the game may stand still while it is open
     f->window = m.root;
     CloseButton(m.panel)->onClick.Add(f, "FinancesPanel.Close", &FinancesPanel::Close);
 

@@ -23,7 +23,9 @@ void FindTop(const GameObject& o, Dialog** top) {
 }
 }  // namespace
 
-bool Dialog::AnyOpen() { return std::any_of(All().begin(), All().end(), [](const Dialog* d) { return d->isOpen(); }); }
+bool Dialog::AnyOpen() {
+    return std::any_of(All().begin(), All().end(), [](const Dialog* d) { return d->isOpen(); });
+}
 
 bool Dialog::isOpen() const { return gameObject() && gameObject()->activeInHierarchy(); }
 bool Dialog::holdsTextField() const { return gameObject() && HoldsActiveInput(gameObject()); }

@@ -22,9 +22,16 @@ struct CategoryText {
     const char* key;
 };
 constexpr CategoryText kCategoryTexts[kMoneyCategories] = {
-    {"作品收入", "titleRevenue"}, {"平台分成", "platformShare"}, {"推广", "promotion"}, {"房租", "rent"},
-    {"公司管理费", "companyFee"}, {"伴侣", "partner"},           {"商店", "shop"},      {"学习", "study"},
-    {"破产救助", "rescue"},       {"其他", "other"},
+    {"作品收入", "titleRevenue"},
+    {"平台分成", "platformShare"},
+    {"推广", "promotion"},
+    {"房租", "rent"},
+    {"公司管理费", "companyFee"},
+    {"伴侣", "partner"},
+    {"商店", "shop"},
+    {"学习", "study"},
+    {"破产救助", "rescue"},
+    {"其他", "other"},
 };
 
 bool TitleCategory(MoneyCategory c) {
@@ -69,13 +76,15 @@ void LedgerBook::Add(int year, int month, MoneyCategory category, double change,
     at->amounts[static_cast<std::size_t>(category)] += change;
     at->money = moneyAfter;
     if (!title || !TitleCategory(category)) return;
-    auto t = std::find_if(titles.begin(), titles.end(), [&](const LedgerTitle& x) { return x.saveNum == title->saveNum; });
+    auto t =
+        std::find_if(titles.begin(), titles.end(), [&](const LedgerTitle& x) { return x.saveNum == title->saveNum; });
     if (t == titles.end()) {
         LedgerTitle fresh;
         fresh.saveNum = title->saveNum;
-        t = titles.insert(std::upper_bound(titles.begin(), titles.end(), fresh,
-                                           [](const LedgerTitle& a, const LedgerTitle& b) { return a.saveNum < b.saveNum; }),
-                          fresh);
+        t = titles.insert(
+            std::upper_bound(titles.begin(), titles.end(), fresh,
+                             [](const LedgerTitle& a, const LedgerTitle& b) { return a.saveNum < b.saveNum; }),
+            fresh);
     }
     if (!title->name.empty()) t->name = title->name;
     if (category == MoneyCategory::TitleRevenue) t->revenue += change;

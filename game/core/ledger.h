@@ -36,9 +36,9 @@ const char* CategoryKey(MoneyCategory category);
 inline int MonthOrder(int year, int month) { return year * 13 + month; }
 
 struct LedgerMonth {
-    int year = 0, month = 0;                      // the calendar's month: a new game's first days are month 0
+    int year = 0, month = 0;                         // the calendar's month: a new game's first days are month 0
     std::array<double, kMoneyCategories> amounts{};  // income above zero, costs below
-    double money = 0;                             // the cash after the month's last recorded change
+    double money = 0;                                // the cash after the month's last recorded change
     double Income() const;
     double Costs() const;  // at most zero
     double Profit() const { return Income() + Costs(); }

@@ -27,7 +27,7 @@ public:
     static constexpr std::size_t kKeptLines = 200;  // of each of the two views
     static constexpr const char* kImportantMark = "★ ";
 
-    Text* MsgText = nullptr;      // where the log is shown; may be absent
+    Text* MsgText = nullptr;        // where the log is shown; may be absent
     Toggle* hideRoutine = nullptr;  // the panel's toggle, on while the routine lines are hidden
 
     // Appends one stamped entry, shows the log and returns its whole (kept) text (valid until the next entry).

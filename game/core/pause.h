@@ -24,7 +24,7 @@ class GamePause : public StaticScript<GamePause> {
 public:
     SOLODEV_CLASS_NAME(GamePause)
 
-    GameObject* mark = nullptr;                // "已暂停", shown while the player has paused
+    GameObject* mark = nullptr;                 // "已暂停", shown while the player has paused
     ::Toggle* pauseWithPanelsToggle = nullptr;  // the in-game menu's toggle of the setting
 
     bool playerPaused() const { return playerPaused_; }

@@ -42,8 +42,8 @@ void StatisticController::FinishGoal(Achievement& goal) {
     if (!data->Achievement) data->Achievement.emplace();  // a save without the map reads as null
     (*data->Achievement)[goal.index] = true;
     Sound::PlayEffect(sounds::Achievement);
-    const std::string said =
-        FormatMessage(LanguageController::GetLocalT("MSG_AchieveComplete"), {LanguageController::GetLocalT(goal.index)});
+    const std::string said = FormatMessage(LanguageController::GetLocalT("MSG_AchieveComplete"),
+                                           {LanguageController::GetLocalT(goal.index)});
     With<MSGcontroller>([&](auto& log) { log.AddMsg(said, LogKind::Important); });
     ShowEventNotice("Icons/achievements", said, PressOf(openButton));
 }

@@ -95,9 +95,9 @@ TEST_F(FinancesTest, ThereIsNoPastYearInTheFirstYear) {
 
 TEST_F(FinancesTest, TheChartsShowTheCashAtEachMonthsEndAndEachMonthsProfit) {
     Data().Money = 100000;
-    Spend(0, 1, C::Rent, -6000);        // 94000 at the end of month 1
+    Spend(0, 1, C::Rent, -6000);         // 94000 at the end of month 1
     Spend(0, 3, C::TitleRevenue, 1000);  // 95000; month 2 passed without a change
-    Spend(0, 4, C::Shop, -500);         // now: 94500
+    Spend(0, 4, C::Shop, -500);          // now: 94500
     Click("TopBar/Money");
     Click("ThisYear");
     EXPECT_EQ(MoneyChart().labels, (std::vector<std::string>{"0月", "1月", "2月", "3月", "4月"}));

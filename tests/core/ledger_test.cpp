@@ -195,7 +195,8 @@ TEST_F(LedgerTest, ADamagedLedgerCostsOnlyTheOverviewAndSaysSo) {
     } damaged[] = {
         {"not JSON", "{\"since\": "},
         {"no first month", R"({"months": [], "titles": []})"},
-        {"a month not a number", R"({"since": {"year": 0, "month": 0}, "months": [{"year": 0, "month": 1, "money": "x"}], "titles": []})"},
+        {"a month not a number",
+         R"({"since": {"year": 0, "month": 0}, "months": [{"year": 0, "month": 1, "money": "x"}], "titles": []})"},
         {"months out of order",
          R"({"since": {"year": 0, "month": 0}, "months": [{"year": 0, "month": 2, "money": 1}, {"year": 0, "month": 1, "money": 1}], "titles": []})"},
         {"a title without a name", R"({"since": {"year": 0, "month": 0}, "months": [], "titles": [{"saveNum": 1}]})"},

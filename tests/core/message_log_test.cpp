@@ -90,8 +90,9 @@ TEST_F(MessageLogTest, ImportantLinesCarryAMarkAndRoutineLinesCanBeHidden) {
     log.AddMsg("获得物品：咖啡 ×1。");
     log.AddMsg("《剑之旅》销售结束", LogKind::Important);
     log.AddMsg("存档完成。", LogKind::Routine);
-    const std::string all = "\n[14:03:27]今天是第：1天\n[14:03:27]获得物品：咖啡 ×1。\n[14:03:27]★ 《剑之旅》销售结束"
-                            "\n[14:03:27]存档完成。";
+    const std::string all =
+        "\n[14:03:27]今天是第：1天\n[14:03:27]获得物品：咖啡 ×1。\n[14:03:27]★ 《剑之旅》销售结束"
+        "\n[14:03:27]存档完成。";
     EXPECT_EQ(shown.text, all);
     log.HideRoutineLines(true);
     EXPECT_EQ(shown.text, "\n[14:03:27]获得物品：咖啡 ×1。\n[14:03:27]★ 《剑之旅》销售结束");

@@ -103,8 +103,8 @@ TEST_F(PanelTransitionTest, SettingsReplaceCurvesAndSpeedAndKeepDefaultsForTheRe
 }
 TEST(ShippedTransitions, HoldOnlyTheCurvesAndSpeedsOfPanels) {
     // Anything else there is read by nothing (a stray copy of the promotion prices lay there once).
-    const auto settings = nlohmann::json::parse(ReadFile(std::filesystem::path(SOLODEV_TEST_DIR) / ".." / "assets" /
-                                                         "settings.json"));
+    const auto settings =
+        nlohmann::json::parse(ReadFile(std::filesystem::path(SOLODEV_TEST_DIR) / ".." / "assets" / "settings.json"));
     ASSERT_TRUE(settings.contains("transitions"));
     for (const auto& [panel, values] : settings["transitions"].items()) {
         SCOPED_TRACE(panel);

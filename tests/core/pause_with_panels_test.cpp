@@ -103,7 +103,7 @@ TEST_F(PauseWithPanelsTest, AMonthlyChargeNeverFallsWhileTheShopIsOpen) {
     EXPECT_EQ(Data().DateTime, 29);
     EXPECT_EQ(Data().Money, money);
     Click("Panels/ShopWindow/Shop/Close");
-    Seconds(4);  // what was left of an hour of ×1 begun before, then five hours of ×4
+    Seconds(4);                      // what was left of an hour of ×1 begun before, then five hours of ×4
     EXPECT_LT(Data().Money, money);  // the charge comes once the shop is closed
 }
 

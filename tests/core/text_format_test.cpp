@@ -46,13 +46,11 @@ TEST(TextFormat, ConditionFiguresShowEnoughDigitsToTellWhyAConditionIsUnmet) {
         double have, need;
         const char *haveText, *needText;
     } cases[] = {
-        {199999, 200000, "199999", "200000"},  // both read 20万
-        {195000, 200000, "195000", "200000"},
-        {150000, 200000, "15万", "20万"},      // the short form tells them apart
-        {200000, 200000, "20万", "20万"},      // met
-        {204999, 200000, "20万", "20万"},      // met, however it reads
-        {-5000, 200000, "-5000", "20万"},
-        {99999, 100000, "99999", "10万"},
+        {199999, 200000, "199999", "200000"},                                    // both read 20万
+        {195000, 200000, "195000", "200000"}, {150000, 200000, "15万", "20万"},  // the short form tells them apart
+        {200000, 200000, "20万", "20万"},                                        // met
+        {204999, 200000, "20万", "20万"},                                        // met, however it reads
+        {-5000, 200000, "-5000", "20万"},     {99999, 100000, "99999", "10万"},
     };
     for (const auto& c : cases) {
         const auto [have, need] = ConditionFigures(c.have, c.need, wan);
