@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize fuzz soak kill-test bench test-web
+.PHONY: run test package test-sanitize fuzz soak kill-test bench test-web
 
 # Configures build folder $(1) for Ninja with the options $(2). A folder configured earlier for another generator
 # loses only its CMake cache, so that the switch needs no hand work.
@@ -22,6 +22,15 @@ test:
 	$(call configure,$(BUILD_DIR),$(RELEASE))
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+
+# The Debian package of the game, in $(BUILD_DIR) (cmake/package.cmake); `make test` installs it into a scratch
+# root and plays it there.
+package:
+	@scripts/install-deps.sh
+	$(call configure,$(BUILD_DIR),$(RELEASE))
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target solodev
+	cd $(BUILD_DIR) && cpack
+	@ls $(BUILD_DIR)/*.deb
 
 # Checked builds with clang 14 in folders of their own. `make test-sanitize` runs the whole suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer (only leaks inside the system's graphics drivers are

@@ -8,10 +8,10 @@ set -euo pipefail
 web=()
 if [ "${1:-}" = --web ]; then
   shift
-  web=(emscripten dpkg-dev)
+  web=(emscripten)
 fi
 packages=(
-  cmake ninja-build g++ make pkg-config
+  cmake ninja-build g++ make pkg-config dpkg-dev
   libsdl2-dev libsdl2-mixer-dev libimgui-dev nlohmann-json3-dev libstb-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   "${web[@]}" "$@"
