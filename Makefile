@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize fuzz soak kill-test bench
+.PHONY: run test package test-sanitize fuzz soak kill-test bench test-web
 
 # Configures build folder $(1) for Ninja with the options $(2). A folder configured earlier for another generator
 # loses only its CMake cache, so that the switch needs no hand work.
@@ -22,6 +22,15 @@ test:
 	$(call configure,$(BUILD_DIR),$(RELEASE))
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+
+# The Debian package of the game, in $(BUILD_DIR) (cmake/package.cmake); `make test` installs it into a scratch
+# root and plays it there.
+package:
+	@scripts/install-deps.sh
+	$(call configure,$(BUILD_DIR),$(RELEASE))
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target solodev
+	cd $(BUILD_DIR) && cpack
+	@ls $(BUILD_DIR)/*.deb
 
 # Checked builds with clang 14 in folders of their own. `make test-sanitize` runs the whole suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer (only leaks inside the system's graphics drivers are
@@ -73,3 +82,16 @@ bench:
 	@scripts/install-deps.sh valgrind
 	$(call configure,$(BUILD_DIR),$(RELEASE))
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
+
+# The web build (Emscripten) in its own folder: the web libraries are built once into a cache outside the clone
+# (scripts/web-deps.sh), the engine and the game against them, and its tests run with node (the scenario scripts
+# through the headless runner built for the web).
+WEB_DIR ?= build-web
+EMSCRIPTEN_TOOLCHAIN = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+test-web:
+	@scripts/install-deps.sh --web >/dev/null
+	$(call configure,$(WEB_DIR),$(RELEASE) -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) \
+		-DSOLODEV_WEB_DEPS="$$(scripts/install-deps.sh --web)")
+	@cmake --build $(WEB_DIR) -j $(JOBS)
+	cd $(WEB_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -1,16 +1,16 @@
 #include "engine/routine.h"
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
+coroutines::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
     wait = WaitKind::Scaled;
     remaining = Countdown(w.seconds);
     return {};
 }
-std::suspend_always Routine::promise_type::await_transform(WaitForUnscaledSeconds w) {
+coroutines::suspend_always Routine::promise_type::await_transform(WaitForUnscaledSeconds w) {
     wait = WaitKind::Unscaled;
     remaining = Countdown(w.seconds);
     return {};
 }
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+coroutines::suspend_always Routine::promise_type::await_transform(NextFrame) {
     wait = WaitKind::Frame;
     remaining = Countdown();
     return {};

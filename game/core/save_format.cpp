@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/float_text.h"
 #include "engine/utf8.h"
 
 namespace {
@@ -121,7 +122,7 @@ void AppendNumber(std::string& out, F value) {
         out += ".0";
         return;
     }
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    const char* end = ToCharsScientific(buffer, buffer + sizeof buffer, value).ptr;
     const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t e = scientific.find('e');
     int exponent = 0;

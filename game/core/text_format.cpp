@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/float_text.h"
+
 std::string FormatMessage(std::string_view pattern, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(pattern.size());
@@ -29,7 +31,7 @@ std::string WholeNumber(double value) {
     const double r = std::round(value);  // halves away from zero
     if (r == 0) return "0";
     char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 0);
+    auto [ptr, ec] = ToCharsFixed(buf, buf + sizeof buf, r, 0);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }
 
@@ -38,7 +40,7 @@ namespace {
 template <class T>
 std::string PlainShortest(T value) {
     char buf[400];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    auto [ptr, ec] = ToCharsFixed(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }
 }  // namespace

@@ -15,6 +15,7 @@ struct Picture {
 };
 
 constexpr Picture kPictures[] = {
+    {"Icons/solodev", 256, 256, art::drawAppIcon},
     {"SuCai2/春", 320, 200, art::drawSpring},
     {"SuCai2/夏", 320, 200, art::drawSummer},
     {"SuCai2/秋", 320, 200, art::drawAutumn},

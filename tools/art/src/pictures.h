@@ -5,6 +5,8 @@
 // One drawing function per picture; each draws onto a canvas of the picture's own size.
 namespace art {
 
+void drawAppIcon(Canvas& c);
+
 void drawSpring(Canvas& c);
 void drawSummer(Canvas& c);
 void drawAutumn(Canvas& c);
