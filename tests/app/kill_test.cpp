@@ -128,9 +128,12 @@ TEST(KillTest, EveryKillLeavesTheLatestOrThePreviousSave) {
             << "saved " << money << ", expected " << allowed[0] << " or " << allowed[1];
         const fs::path backup = save.string() + ".bak";
         if (fs::exists(backup)) EXPECT_LE(MoneyIn(backup), money);
-        for (const auto& entry : fs::directory_iterator(save.parent_path()))
+        bool tempLeft = false;  // the temporary file of the killed process (the next run sweeps it away)
+        for (const auto& entry : fs::directory_iterator(save.parent_path())) {
             EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
-        if (fs::exists(save.string() + ".tmp")) ++killedWhileSaving;
+            tempLeft = tempLeft || entry.path().filename().string().starts_with("PlayerData.save.tmp-");
+        }
+        if (tempLeft) ++killedWhileSaving;
         previous = money;
         if (HasFailure()) break;
     }

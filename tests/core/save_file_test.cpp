@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_io.h"
 #include "game/core/save_format.h"
 #include "support/files.h"
 
@@ -55,7 +56,7 @@ protected:
         return path;
     }
     fs::path Backup() const { return WithSuffix(".bak"); }
-    fs::path Temp() const { return WithSuffix(".tmp"); }
+    fs::path Temp() const { return file_io::TempFileFor(file_); }
 
     void Save(const PlayerData& data) {
         const SaveWriteResult result = WriteSaveFileAtomic(file_, WriteSaveText(data));
@@ -353,7 +354,7 @@ TEST_F(SaveFileTest, AFolderInThePlaceOfTheSaveOrItsBackupIsDamageNotAnError) {
     SavePeek peek = PeekSaveFile(file_);
     EXPECT_EQ(peek.status, LoadStatus::LoadedFromBackup);
     EXPECT_EQ(peek.damaged, file_);
-    EXPECT_NE(peek.error.find("could not be read"), std::string::npos) << peek.error;
+    EXPECT_NE(peek.error.find("a folder, not a file"), std::string::npos) << peek.error;
     EXPECT_TRUE(fs::is_directory(file_)) << "looking moves nothing";
 
     const SaveLoadResult load = ReadSaveFile(file_);
