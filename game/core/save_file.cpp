@@ -156,7 +156,11 @@ SaveWriteResult WriteSaveFileAtomic(const fs::path& file, const std::string& tex
         struct stat old {};
         if (::lstat(file.c_str(), &old) != 0) return true;  // the first save
         const std::string what = "keep the previous save as " + Quoted(backup);
-        const auto overBackup = [&] { return ::rename(secondName.c_str(), backup.c_str()) == 0; };
+        // Where the backup is that file already (another writer made it so), the rename changes nothing and leaves
+        // the second name, which goes then.
+        const auto overBackup = [&] {
+            return ::rename(secondName.c_str(), backup.c_str()) == 0 && file_io::RemoveIfPresent(secondName);
+        };
         if (step(SaveStep::LinkBackup, what, [&] {
                 return file_io::RemoveIfPresent(secondName) && ::link(file.c_str(), secondName.c_str()) == 0 &&
                        overBackup();
@@ -297,15 +301,15 @@ SavePeek PeekSaveFile(const fs::path& file) {
             peek.readFrom = path;
             return peek;
         }
-        if (peek.damaged.empty()) {
-            peek.damaged = path;
-            peek.error = std::move(attempt.error);
-        }
         if (attempt.unreadable) {  // as the load, which tries no further
             peek.status = LoadStatus::Unreadable;
             peek.damaged = path;
-            peek.error = attempt.error;
+            peek.error = std::move(attempt.error);
             return peek;
+        }
+        if (peek.damaged.empty()) {
+            peek.damaged = path;
+            peek.error = std::move(attempt.error);
         }
     }
     if (!peek.damaged.empty()) peek.status = LoadStatus::BrokenStartedNew;
