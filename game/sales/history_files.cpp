@@ -26,7 +26,7 @@ void SalesHistory::Start() {
     if (!folder_.empty()) file_io::RemoveAbandonedTempFiles(folder_);
     const PlayerData* d = CurrentRecord();
     if (!d || !d->ShiFouZhengZaiFaShou || folder_.empty()) return;
-    const int onSale = d->GamesaveNum + 1;
+    const int onSale = OnSaleNumber(*d);
     current_ = Read(onSale);
     if (!current_) {
         current_ = TitleSales{};
@@ -91,7 +91,7 @@ void SalesHistory::RecordLaunch(const LaunchFacts& facts, const SalesStepRecord&
     const PlayerData* d = CurrentRecord();
     if (!d) return;
     current_.reset();  // a launch starts the title's history afresh, whatever a lost game left in its file
-    TitleSales& sales = CurrentFor(d->GamesaveNum + 1);
+    TitleSales& sales = CurrentFor(OnSaleNumber(*d));
     sales.launch = facts;
     sales.steps.push_back(firstDay);
     ++revision_;
@@ -101,7 +101,7 @@ void SalesHistory::RecordLaunch(const LaunchFacts& facts, const SalesStepRecord&
 void SalesHistory::RecordStep(const SalesStepRecord& step) {
     const PlayerData* d = CurrentRecord();
     if (!d) return;
-    TitleSales& sales = CurrentFor(d->GamesaveNum + 1);
+    TitleSales& sales = CurrentFor(OnSaleNumber(*d));
     sales.steps.push_back(step);
     ++revision_;
     Write(sales);
@@ -110,7 +110,7 @@ void SalesHistory::RecordStep(const SalesStepRecord& step) {
 void SalesHistory::RecordEnd(double platformCharge, double totalCopies, double totalRevenue, double totalFans) {
     const PlayerData* d = CurrentRecord();
     if (!d) return;
-    TitleSales& sales = CurrentFor(d->GamesaveNum + 1);
+    TitleSales& sales = CurrentFor(OnSaleNumber(*d));
     sales.ended = true;
     sales.platformCharge = platformCharge;
     sales.totalCopies = totalCopies;
