@@ -30,6 +30,15 @@ constexpr Int SaturatingAdd(Int a, Int b) {
     return b > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
 }
 
+// a - b, clamped to Int's range.
+template <typename Int>
+constexpr Int SaturatingSub(Int a, Int b) {
+    static_assert(std::is_integral_v<Int>);
+    Int difference{};
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+
 // `value` in the narrower type To, clamped to its range.
 template <typename To, typename From>
 constexpr To SaturatingNarrow(From value) {

@@ -10,6 +10,7 @@
 #include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/saturating.h"
 #include "engine/settings.h"
 #include "engine/sound.h"
 #include "engine/time.h"
@@ -184,7 +185,7 @@ void LocalAdService::AdvanceVideo(float dt) {
     }
     if (!watched_ && elapsed_ >= videoSeconds) FinishVideo();
     if (videoCountdown) {
-        const int left = static_cast<int>(std::ceil(videoSeconds - shown));
+        const int left = SaturatingCast<int>(std::ceil(videoSeconds - shown));
         videoCountdown->text = watched_ ? "奖励已获得，可以关闭" : std::to_string(left) + " 秒后获得奖励";
     }
 }

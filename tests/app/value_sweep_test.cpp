@@ -1,6 +1,7 @@
 // Every field of the record set, one at a time, to the extremes a long game or an edited save can hold (±infinity,
-// not-a-number, ±1e308, the limits of its integer type), then a few in-game days run with the game idle, with a title
-// in development and with a title on sale, the game saved and loaded again and the slot chooser shown. Nothing may
+// not-a-number, ±1e308, the limits of its integer type), then a few in-game days run with the game idle, in debt, with
+// a title in development, with a title launched after the value was set and with one on sale, the game saved and
+// loaded again and the slot chooser shown. Nothing may
 // crash, and every save must read back; under `make test-sanitize` no undefined behaviour may be reported either.
 #include <gtest/gtest.h>
 
@@ -11,11 +12,13 @@
 #include <vector>
 
 #include "game/core/save_format.h"
+#include "game/development/pricing.h"
+#include "game/sales/promotion.h"
 #include "sales/sales_fixture.h"
 
 namespace {
 
-enum class Base { Idle, Developing, OnSale };
+enum class Base { Idle, InDebt, Developing, Launching, OnSale };
 
 template <class T>
 std::vector<T> Extremes() {
@@ -46,9 +49,13 @@ class ValueSweepTest : public SalesTest, public ::testing::WithParamInterface<st
 protected:
     void Establish(Base base) {
         NewGame();
-        if (base == Base::Developing) {
+        if (base == Base::InDebt) {
+            Data().Money = -1;  // the bankruptcy countdown runs at every day end
+        } else if (base == Base::Developing) {
             StartTitle("极端", 0, 2, 3, 2, 2);
             Data().CurrentTime = Data().MaxTime - 3;  // it finishes within the run
+        } else if (base == Base::Launching) {
+            FinishTitle();  // promoted and priced once the value is set
         } else if (base == Base::OnSale) {
             FinishTitle();
             Promote("toggles_zimeiti");
@@ -56,6 +63,13 @@ protected:
         }
         Data().GameSudu = 0.1f;  // an hour every six frames
         Data().Kaifa_Sudu = 0.1f;
+    }
+    // The promotion and the price of a finished title, by their handlers: a value may have made a control refuse.
+    void Launch() {
+        if (auto* card = Find("toggles_zimeiti")->GetComponent<Toggle>()) card->SetIsOn(true);
+        if (auto* promotion = GameTuiGuang::Instance()) promotion->WanchengButton();
+        if (auto* price = Find("TuoDongTiao")->GetComponent<Slider>()) price->SetValue(30);
+        if (auto* pricing = JinDuTiaoPanel::Instance()) pricing->jiageshezhiWancheng();
     }
 
     // The number of values the field takes in turn; Set(i) gives it the i-th.
@@ -111,13 +125,14 @@ protected:
 
 TEST_P(ValueSweepTest, AnExtremeValueRunsDaysWithoutFault) {
     int runs = 0;  // the values the field takes, on each base
-    for (const Base base : {Base::Idle, Base::Developing, Base::OnSale}) {
+    for (const Base base : {Base::Idle, Base::InDebt, Base::Developing, Base::Launching, Base::OnSale}) {
         Establish(base);
         const int values = Values();
         for (int i = 0; i < values; ++i) {
             SCOPED_TRACE("base " + std::to_string(static_cast<int>(base)) + ", value " + std::to_string(i));
             if (i > 0) Establish(base);
             Set(i);
+            if (base == Base::Launching) Launch();
             Play();
             ++runs;
             if (HasFailure()) return;
