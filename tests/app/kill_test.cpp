@@ -21,6 +21,7 @@
 
 #include "game/core/save_format.h"
 #include "support/files.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -116,13 +117,34 @@ double MoneyIn(const fs::path& file) {
     return report.ok ? data.Money : -1;
 }
 
-TEST(KillTest, EveryKillLeavesTheLatestOrThePreviousSave) {
-    const fs::path root = fs::temp_directory_path() / ("solodev_kill_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "data");
-    const fs::path save = root / "data" / "Saves" / "0" / "PlayerData.save";
+// A data folder of the test's own, with the save of the first slot in it.
+class KillTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = MakeTempFolder("solodev_kill");
+        ASSERT_FALSE(root.empty());
+        fs::create_directories(root / "data");
+        save = root / "data" / "Saves" / "0" / "PlayerData.save";
+    }
+    void TearDown() override { fs::remove_all(root); }
+    // Whether the save's folder holds the temporary file of a killed writer (the next run sweeps it away); nothing in
+    // it may have been set aside as broken.
+    bool TempFileLeft() const {
+        bool left = false;
+        for (const auto& entry : fs::directory_iterator(save.parent_path())) {
+            EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
+            left = left || entry.path().filename().string().starts_with("PlayerData.save.tmp-");
+        }
+        return left;
+    }
+
+    fs::path root;
+    fs::path save;
+    std::uniform_int_distribution<int> delayUs{30000, 400000};  // start-up, then saves one after another
+};
+
+TEST_F(KillTest, EveryKillLeavesTheLatestOrThePreviousSave) {
     std::mt19937 random(20261230);
-    std::uniform_int_distribution<int> delayUs(30000, 400000);  // start-up, then saves one after another
 
     std::optional<double> previous;  // the money saved when the last run was killed; none before the first save
     int killedWhileSaving = 0;
@@ -152,28 +174,17 @@ TEST(KillTest, EveryKillLeavesTheLatestOrThePreviousSave) {
             << "saved " << money << ", expected " << allowed[0] << " or " << allowed[1];
         const fs::path backup = save.string() + ".bak";
         if (fs::exists(backup)) EXPECT_LE(MoneyIn(backup), money);
-        bool tempLeft = false;  // the temporary file of the killed process (the next run sweeps it away)
-        for (const auto& entry : fs::directory_iterator(save.parent_path())) {
-            EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
-            tempLeft = tempLeft || entry.path().filename().string().starts_with("PlayerData.save.tmp-");
-        }
-        if (tempLeft) ++killedWhileSaving;
+        if (TempFileLeft()) ++killedWhileSaving;
         previous = money;
         if (HasFailure()) break;
     }
     std::cout << kills << " kills, " << killedWhileSaving << " of them while a temporary save file was open\n";
-    fs::remove_all(root);
 }
 
 // Two copies started together on one slot, again and again, and killed at random moments: one plays the slot, the
 // other is refused at once and writes nothing, and what is left is always a whole save of the one that played.
-TEST(KillTest, TwoCopiesOnOneSlotNeverMixTheirSaves) {
-    const fs::path root = fs::temp_directory_path() / ("solodev_kill_two_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "data");
-    const fs::path save = root / "data" / "Saves" / "0" / "PlayerData.save";
+TEST_F(KillTest, TwoCopiesOnOneSlotNeverMixTheirSaves) {
     std::mt19937 random(20270101);
-    std::uniform_int_distribution<int> delayUs(30000, 400000);
 
     std::optional<double> previous;
     int refused = 0;
@@ -201,12 +212,10 @@ TEST(KillTest, TwoCopiesOnOneSlotNeverMixTheirSaves) {
         for (const Copy& c : copies)
             if (const double last = LastPrinted(c.printed); last >= 0) allowed = {last, last + 1};
         EXPECT_NE(std::find(allowed.begin(), allowed.end(), money), allowed.end()) << "saved " << money;
-        for (const auto& entry : fs::directory_iterator(save.parent_path()))
-            EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
+        TempFileLeft();
         previous = money;
         if (HasFailure()) break;
     }
     std::cout << runs << " runs of two copies at once, " << refused << " copies refused the slot at once\n";
-    fs::remove_all(root);
 }
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/file_io.h"
 #include "game/core/save_format.h"
 #include "support/files.h"
+#include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
 namespace {
@@ -48,9 +49,8 @@ SaveStepHook At(SaveStep step, StepOutcome outcome) {
 class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "save_file_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = MakeTempFolder("save_file_test");
+        ASSERT_FALSE(root_.empty());
         file_ = root_ / "Saves" / "0" / "PlayerData.save";
     }
     void TearDown() override { fs::remove_all(root_); }
@@ -312,7 +312,6 @@ TEST_F(SaveFileTest, TextLargerThanTheGameReadsBackIsNotWritten) {
 TEST_F(SaveFileTest, ASaveTheSystemRefusesToReadIsLeftAsItIs) {
     Save(RecordWithMoney(1));
     Save(RecordWithMoney(2));
-    fs::permissions(root_, fs::perms(0755));
     for (const fs::path& folder : {root_ / "Saves", file_.parent_path()}) fs::permissions(folder, fs::perms(0777));
     const struct {
         const char* what;
@@ -491,6 +490,30 @@ TEST_F(SaveFileTest, AFolderInThePlaceOfTheSaveOrItsBackupIsDamageNotAnError) {
     EXPECT_EQ(peek.status, LoadStatus::BrokenStartedNew);
     EXPECT_EQ(peek.damaged, Backup());
     EXPECT_EQ(ReadSaveFile(file_).status, LoadStatus::BrokenStartedNew);
+}
+
+// A named pipe in the place of the save (or a link to a device) would block the start for ever, or read without
+// end: it is refused at once, as damage, and the backup loads.
+TEST_F(SaveFileTest, APipeOrADeviceInThePlaceOfTheSaveIsRefusedAtOnce) {
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "device");
+        Save(RecordWithMoney(1));
+        Save(RecordWithMoney(2));
+        fs::remove(file_);
+        if (pipe)
+            ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
+        else
+            fs::create_symlink("/dev/zero", file_);
+        EXPECT_EQ(PeekSaveFile(file_).status, LoadStatus::LoadedFromBackup);
+        const SaveLoadResult load = ReadSaveFile(file_);
+        EXPECT_EQ(load.status, LoadStatus::LoadedFromBackup);
+        EXPECT_EQ(load.data.Money, 1);
+        EXPECT_NE(load.message.find(pipe ? "a named pipe, not a file" : "a device, not a file"), std::string::npos)
+            << load.message;
+        EXPECT_EQ(fs::symlink_status(load.brokenMovedTo).type(), pipe ? fs::file_type::fifo : fs::file_type::symlink);
+        fs::remove(load.brokenMovedTo);
+        Save(RecordWithMoney(3));
+    }
 }
 
 TEST_F(SaveFileTest, RepeatedBreakdownsNeverOverwriteAnEarlierBrokenFile) {

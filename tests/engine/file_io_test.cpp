@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/files.h"
+#include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
 namespace {
@@ -21,10 +22,8 @@ using file_io::ReadStatus;
 class FileIoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "file_io_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        fs::permissions(dir_, fs::perms(0755));  // a user without privileges may look in
+        dir_ = MakeTempFolder("file_io_test");
+        ASSERT_FALSE(dir_.empty());
     }
     void TearDown() override { fs::remove_all(dir_); }
 

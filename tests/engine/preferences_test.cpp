@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "support/files.h"
+#include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
 namespace {
@@ -18,10 +19,8 @@ namespace fs = std::filesystem;
 class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "preferences_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        fs::permissions(dir_, fs::perms(0755));
+        dir_ = MakeTempFolder("preferences_test");
+        ASSERT_FALSE(dir_.empty());
         file_ = dir_ / "preferences.json";
         Debug::SetEcho(LogEcho::None);
     }

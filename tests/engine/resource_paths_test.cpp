@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "support/files.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -20,9 +21,8 @@ namespace fs = std::filesystem;
 class ResourcePathsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "resource_paths_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = MakeTempFolder("resource_paths_test");
+        ASSERT_FALSE(dir_.empty());
         previousRoot_ = Resources::Root();
         fs::create_directories(dir_ / "assets" / "Resources" / "Pics");
         fs::create_directories(dir_ / "outside");
