@@ -1,6 +1,9 @@
-// The works panel of a long game in the offscreen window: opening it (the list built and the first frame drawn) and
-// scrolling it a step (one frame), with `range(0)` archived titles. A long game archives thousands.
+// The works panel of a long game, with `range(0)` archived titles (a long game archives thousands): opening it (the
+// list built and the first frame drawn) and scrolling it a step (one frame), in the offscreen window, where each of
+// those frames is drawn and presented, and headless, where only the game's own work is left.
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,35 +51,67 @@ void InWindow(benchmark::State& state, Body&& body) {
     std::filesystem::remove_all(kData);
 }
 
-void BM_OpenWorksPanel(benchmark::State& state) {
-    InWindow(state, [&](FrontEnd& frontEnd) {
-        auto* works = WorksOpenClose::Instance();
-        for (auto _ : state) {
-            works->OpenWorksPanelShow();
-            frontEnd.RunFrame(1.0f / 60);
-            state.PauseTiming();
-            works->CloseWorksPanelShow();
-            Time::paused = true;
-            frontEnd.RunFrame(1.0f / 60);
-            state.ResumeTiming();
-        }
-    });
+// Runs `body()` headless over the game scene with `titles` archived.
+template <class Body>
+void Headless(benchmark::State& state, Body&& body) {
+    LoadGameScene(kData);
+    Archive(static_cast<int>(state.range(0)));
+    Time::paused = true;
+    body();
+    Time::paused = false;
+    SceneManager::Unload();
+    std::filesystem::remove_all(kData);
 }
-BENCHMARK(BM_OpenWorksPanel)->Arg(10)->Arg(1000)->Arg(10000)->ArgName("titles")->Unit(benchmark::kMillisecond);
+
+// A frame: in the window, after a display interval has passed since the last one, so that it is presented.
+void Frame(benchmark::State& state, FrontEnd* frontEnd) {
+    if (!frontEnd) return SceneManager::Frame(1.0f / 60);
+    state.PauseTiming();
+    SDL_Delay(20);
+    state.ResumeTiming();
+    frontEnd->RunFrame(1.0f / 60);
+}
+
+void OpenWorksPanel(benchmark::State& state, FrontEnd* frontEnd) {
+    auto* works = WorksOpenClose::Instance();
+    for (auto _ : state) {
+        works->OpenWorksPanelShow();
+        Frame(state, frontEnd);
+        state.PauseTiming();
+        works->CloseWorksPanelShow();
+        Time::paused = true;
+        if (frontEnd) frontEnd->RunFrame(1.0f / 60);
+        state.ResumeTiming();
+    }
+}
 
 // A step of the wheel through the open list, down to the end and up again.
-void BM_ScrollWorksPanel(benchmark::State& state) {
-    InWindow(state, [&](FrontEnd& frontEnd) {
-        WorksOpenClose::Instance()->OpenWorksPanelShow();
-        frontEnd.RunFrame(1.0f / 60);
-        auto* view = SceneManager::Active()->root()->FindDeep("WorksList")->GetComponent<ScrollView>();
-        float step = 72;
-        for (auto _ : state) {
-            if (view->scrollY() + step > view->MaxScroll() || view->scrollY() + step < 0) step = -step;
-            view->ScrollBy(step);
-            frontEnd.RunFrame(1.0f / 60);
-        }
-    });
+void ScrollWorksPanel(benchmark::State& state, FrontEnd* frontEnd) {
+    WorksOpenClose::Instance()->OpenWorksPanelShow();
+    if (frontEnd) frontEnd->RunFrame(1.0f / 60);
+    auto* view = SceneManager::Active()->root()->FindDeep("WorksList")->GetComponent<ScrollView>();
+    float step = 72;
+    for (auto _ : state) {
+        if (view->scrollY() + step > view->MaxScroll() || view->scrollY() + step < 0) step = -step;
+        view->ScrollBy(step);
+        Frame(state, frontEnd);
+    }
 }
+
+void BM_OpenWorksPanel(benchmark::State& state) {
+    InWindow(state, [&](FrontEnd& frontEnd) { OpenWorksPanel(state, &frontEnd); });
+}
+void BM_ScrollWorksPanel(benchmark::State& state) {
+    InWindow(state, [&](FrontEnd& frontEnd) { ScrollWorksPanel(state, &frontEnd); });
+}
+void BM_OpenWorksPanelHeadless(benchmark::State& state) {
+    Headless(state, [&] { OpenWorksPanel(state, nullptr); });
+}
+void BM_ScrollWorksPanelHeadless(benchmark::State& state) {
+    Headless(state, [&] { ScrollWorksPanel(state, nullptr); });
+}
+BENCHMARK(BM_OpenWorksPanel)->Arg(10)->Arg(1000)->Arg(10000)->ArgName("titles")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollWorksPanel)->Arg(10)->Arg(1000)->Arg(10000)->ArgName("titles")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWorksPanelHeadless)->Arg(10)->Arg(10000)->ArgName("titles")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollWorksPanelHeadless)->Arg(10)->Arg(10000)->ArgName("titles")->Unit(benchmark::kMicrosecond);
 }  // namespace
