@@ -80,7 +80,8 @@ struct GuardedRead {
     std::string reason;         // Unreadable: the system's message ("Permission denied")
 };
 // Reads a file written by WriteSaveFileAtomic with the rules of the save below: `read` is given the file's
-// text, then, if it refuses it or the file is missing, the backup's. A refused file (or one larger than
+// text (which it parses with bounded_json::Parse, the depth limit of the save), then, if it refuses it or the file is
+// missing, the backup's. A refused file (or one larger than
 // kMaxSaveBytes, or a folder, named pipe or device in its place) is moved aside; an exception from `read` refuses
 // the file too. A file the system will not read is left alone (Unreadable) and the backup is not tried.
 GuardedRead ReadGuardedFile(const std::filesystem::path& file, const TextReader& read, const FileRole& role);
