@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
-#include <utility>
 
 namespace file_io {
 
@@ -217,16 +216,6 @@ int RemoveAbandonedTempFiles(const std::filesystem::path& folder) {
 int OpenForAppend(const std::filesystem::path& path, mode_t mode) {
     return RequireRegular(
         ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode));
-}
-
-FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-    if (this != &other) {
-        Release();
-        fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
 }
 
 bool FileLock::TryLock(const std::filesystem::path& path) {

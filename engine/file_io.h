@@ -30,8 +30,8 @@ struct ReadResult {
     std::string kind;         // what stands there instead of a file, for NotAFile ("a folder", "a named pipe"...)
 
     bool ok() const { return status == ReadStatus::Ok; }
-    // Why the file could not be read, for a message: "it is a named pipe, not a file", "it is 70 MiB, larger than
-    // the 64 MiB the game reads", "Permission denied". "" when it was read.
+    // Why the file could not be read, for a message: "it is a named pipe, not a file", "it is 70 MiB, far larger
+    // than any file the game reads", "Permission denied". "" when it was read.
     std::string Why() const;
 };
 
@@ -78,8 +78,6 @@ public:
     FileLock() = default;
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    FileLock(FileLock&& other) noexcept;
-    FileLock& operator=(FileLock&& other) noexcept;
     ~FileLock() { Release(); }
 
     // Takes the lock on `path` (the file is created if missing, never through a link) without waiting. False with
