@@ -277,7 +277,8 @@ void Benchmarks(const Options& o) {
     const auto works = Medians(o, "works_panel_bench", ".", 3);
     Add("works panel opened, 10000 titles (list built, frame drawn), ms", "<= 16.7",
         Value(works, "BM_OpenWorksPanel/titles:10000", 1));
-    Add("works panel scrolled a step, 10000 titles, ms", "<= 16.7", Value(works, "BM_ScrollWorksPanel/titles:10000", 1));
+    Add("works panel scrolled a step, 10000 titles, ms", "<= 16.7",
+        Value(works, "BM_ScrollWorksPanel/titles:10000", 1));
     Add("works panel opened, 10000 / 10 titles", "<= 1.2",
         Ratio(works, "BM_OpenWorksPanel/titles:10000", "BM_OpenWorksPanel/titles:10"));
     Add("works panel opened headless, 10000 titles, us", "", Value(works, "BM_OpenWorksPanelHeadless/titles:10000", 1));

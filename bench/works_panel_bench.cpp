@@ -24,8 +24,8 @@ const std::filesystem::path kData = std::filesystem::temp_directory_path() / "so
 void Archive(int titles) {
     PlayerData& d = *GlobalController::Instance()->Data;
     for (int i = 1; i <= titles; ++i)
-        d.mInfoList.push_back({i, "作品" + std::to_string(i), 7.5, "竞速", "滑雪", "SuCai3/竞速", 12345.0 * i, "银牌",
-                               100 + i});
+        d.mInfoList.push_back(
+            {i, "作品" + std::to_string(i), 7.5, "竞速", "滑雪", "SuCai3/竞速", 12345.0 * i, "银牌", 100 + i});
     d.GamesaveNum = titles;
 }
 

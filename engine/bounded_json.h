@@ -16,8 +16,7 @@ inline constexpr int kMaxDepth = 64;
 template <class Json>
 Json Parse(std::string_view text, bool allowExceptions = false) {
     const typename Json::parser_callback_t cutDeepValues = [](int depth, typename Json::parse_event_t event, Json&) {
-        const bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
         return !opens || depth < kMaxDepth;
     };
     return Json::parse(text, cutDeepValues, allowExceptions);

@@ -220,8 +220,8 @@ int OpenForAppend(const std::filesystem::path& path, mode_t mode) {
 
 bool FileLock::TryLock(const std::filesystem::path& path) {
     Release();
-    const int fd = RequireRegular(
-        ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+    const int fd =
+        RequireRegular(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
     if (fd < 0) return false;
     // IsLocked of another process holds a shared lock for a moment; a few short waits let it finish.
     for (int attempt = 0; attempt < 20; ++attempt) {

@@ -16,10 +16,10 @@ class LazyList final : public Script<LazyList> {
 public:
     SOLODEV_CLASS_NAME(LazyList)
 
-    ScrollView* view = nullptr;            // whose content this component sits on
-    GameObject* cellTemplate = nullptr;    // copied for each cell
-    float gap = 12;                        // between cells, across and down
-    int extraRows = 1;                     // made beyond the view above and below, so a step of the wheel finds them
+    ScrollView* view = nullptr;          // whose content this component sits on
+    GameObject* cellTemplate = nullptr;  // copied for each cell
+    float gap = 12;                      // between cells, across and down
+    int extraRows = 1;                   // made beyond the view above and below, so a step of the wheel finds them
     std::function<void(GameObject* cell, int index)> fill;  // shows entry `index` in `cell`
     std::vector<GameObject*>* cellList = nullptr;           // kept as the cells made, in entry order, when set
 

@@ -27,7 +27,8 @@ const PreferenceMember* Member(std::string_view key) {
 
 // An int within range; JSON integers beyond it (and fractions) are not.
 bool IsInt(const nlohmann::json& v) {
-    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     if (!v.is_number_integer()) return false;
     const auto n = v.get<std::int64_t>();
     return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();

@@ -19,10 +19,14 @@ struct PreferenceMember {
 // Every member preferences.json holds: the file keeps these and only these (a member of another name or kind is
 // dropped as the file is read, and setting one is refused). A new preference is one more line here.
 inline constexpr PreferenceMember kPreferenceMembers[] = {
-    {"window.width", PreferenceKind::Int},       {"window.height", PreferenceKind::Int},
-    {"window.hasPosition", PreferenceKind::Bool}, {"window.x", PreferenceKind::Int},
-    {"window.y", PreferenceKind::Int},           {"window.fullScreen", PreferenceKind::Bool},
-    {"sound.musicVolume", PreferenceKind::Int},  {"sound.effectsVolume", PreferenceKind::Int},
+    {"window.width", PreferenceKind::Int},
+    {"window.height", PreferenceKind::Int},
+    {"window.hasPosition", PreferenceKind::Bool},
+    {"window.x", PreferenceKind::Int},
+    {"window.y", PreferenceKind::Int},
+    {"window.fullScreen", PreferenceKind::Bool},
+    {"sound.musicVolume", PreferenceKind::Int},
+    {"sound.effectsVolume", PreferenceKind::Int},
     {"sound.muted", PreferenceKind::Bool},
 };
 

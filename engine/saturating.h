@@ -42,8 +42,8 @@ constexpr Int SaturatingSub(Int a, Int b) {
 // `value` in the narrower type To, clamped to its range.
 template <typename To, typename From>
 constexpr To SaturatingNarrow(From value) {
-    static_assert(std::is_integral_v<To> && std::is_integral_v<From> && std::is_signed_v<To> && std::is_signed_v<From> &&
-                  sizeof(To) <= sizeof(From));
+    static_assert(std::is_integral_v<To> && std::is_integral_v<From> && std::is_signed_v<To> &&
+                  std::is_signed_v<From> && sizeof(To) <= sizeof(From));
     using L = std::numeric_limits<To>;
     if (value > static_cast<From>(L::max())) return L::max();
     if (value < static_cast<From>(L::min())) return L::min();

@@ -14,8 +14,8 @@ std::string CheckPreferencesReaderInput(const uint8_t* data, size_t size) {
     for (const auto& [key, value] : kept.items()) {
         bool declared = false;
         for (const PreferenceMember& m : kPreferenceMembers)
-            declared = declared || (key == m.key && (m.kind == PreferenceKind::Bool ? value.is_boolean()
-                                                                                    : value.is_number_integer()));
+            declared = declared || (key == m.key &&
+                                    (m.kind == PreferenceKind::Bool ? value.is_boolean() : value.is_number_integer()));
         if (!declared) return "a member that is not declared (or not of its kind) is kept: " + key;
     }
     if (!Preferences::LoadText(written)) return "the written preferences do not read";

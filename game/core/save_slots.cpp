@@ -114,8 +114,8 @@ Summary ReadSummary(int slot) {
             s.state = State::Broken;
             return s;
         case LoadStatus::Unreadable:
-            Debug::LogError("Save slot " + std::to_string(slot) + ": " + s.damagedFile + " cannot be read: " +
-                            peek.error);
+            Debug::LogError("Save slot " + std::to_string(slot) + ": " + s.damagedFile +
+                            " cannot be read: " + peek.error);
             s.state = State::Unreadable;
             s.reason = peek.error;
             return s;

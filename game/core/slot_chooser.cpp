@@ -65,7 +65,9 @@ void SlotChooser::ShowCard(int slot) {
         c.picture->sprite = Resources::LoadSprite(played ? "Slots/played" : damaged ? "Slots/broken" : "Slots/empty");
     if (c.tag) {
         c.tag->text = busy ? "在别处运行中" : played ? "进行中" : broken ? "已损坏" : unreadable ? "无法读取" : "空";
-        c.tag->color = busy || damaged ? ui::palette::Shortfall : played ? ui::palette::Secondary : ui::palette::SoftInk;
+        c.tag->color = busy || damaged ? ui::palette::Shortfall
+                       : played        ? ui::palette::Secondary
+                                       : ui::palette::SoftInk;
     }
     if (c.title) {
         c.title->text = played       ? PlayerName(s)

@@ -176,7 +176,8 @@ std::string TitleSalesFromText(const std::string& text, TitleSales& out) {
     if (std::string wrong = FromJson(j, read, kTotals); !wrong.empty()) return wrongKind("", wrong);
     if (const auto it = j.find("launch"); it != j.end() && !it->is_null()) {
         read.launch.emplace();
-        if (std::string wrong = FromJson(*it, *read.launch, kLaunch); !wrong.empty()) return wrongKind("launch.", wrong);
+        if (std::string wrong = FromJson(*it, *read.launch, kLaunch); !wrong.empty())
+            return wrongKind("launch.", wrong);
     }
     if (const auto it = j.find("steps"); it != j.end()) {
         if (!it->is_array()) return wrongKind("", "steps");

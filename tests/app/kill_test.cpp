@@ -37,7 +37,7 @@ int KillsWanted() {
 // key S), printing the money after each save.
 struct Copy {
     pid_t pid = -1;
-    int out = -1;          // what it prints
+    int out = -1;  // what it prints
     std::string printed;
     bool endedByItself = false;  // it exited before it was killed
 };

@@ -91,7 +91,8 @@ protected:
                 field = Extremes<T>()[static_cast<size_t>(i)];
             } else if constexpr (std::is_same_v<T, PlayerData::IntMap>) {
                 if (!field) field.emplace();
-                for (const char* key : {"Item_Index_Coffee", "Item_Index_Fan", "Item_Cosplay_Index", "Item_Speed_Index"})
+                for (const char* key :
+                     {"Item_Index_Coffee", "Item_Index_Fan", "Item_Cosplay_Index", "Item_Speed_Index"})
                     (*field)[key] = 0;
                 for (auto& [key, value] : *field) value = Extremes<int>()[static_cast<size_t>(i)];
             } else if constexpr (std::is_same_v<T, PlayerData::InfoList>) {

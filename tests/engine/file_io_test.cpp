@@ -93,8 +93,7 @@ TEST_F(FileIoTest, WritesNeverFollowALinkAtTheirName) {
     const fs::path victim = dir_ / "victim";
     WriteFile(victim, "not the game's");
     const fs::path replaced = dir_ / "replaced", appended = dir_ / "appended";
-    for (const fs::path& name : {replaced, file_io::TempFileFor(replaced), appended})
-        fs::create_symlink(victim, name);
+    for (const fs::path& name : {replaced, file_io::TempFileFor(replaced), appended}) fs::create_symlink(victim, name);
 
     ASSERT_TRUE(file_io::ReplaceFile(replaced, "new text", 0644));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(replaced)));

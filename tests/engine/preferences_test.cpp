@@ -36,18 +36,20 @@ protected:
 // quitting) is quick and safe.
 TEST_F(DataFolderTest, PreferencesKeepOnlyTheMembersTheyDeclare) {
     const std::string deep = std::string(30000, '[') + std::string(30000, ']');
-    WriteFile(file_, "{\"window.width\": 1600, \"sound.muted\": true, \"window.x\": \"left\", \"window.height\": 900.5,"
-                     " \"window.y\": 99999999999, \"sound.musicVolume\": -7, \"theme\": \"dark\", \"nested\": " +
-                         deep + "}");
+    WriteFile(file_,
+              "{\"window.width\": 1600, \"sound.muted\": true, \"window.x\": \"left\", \"window.height\": 900.5,"
+              " \"window.y\": 99999999999, \"sound.musicVolume\": -7, \"theme\": \"dark\", \"nested\": " +
+                  deep + "}");
     Preferences::Load(file_);
     EXPECT_EQ(Preferences::GetInt("window.width", 0), 1600);
     EXPECT_TRUE(Preferences::GetBool("sound.muted", false));
-    EXPECT_EQ(Preferences::GetInt("window.x", 5), 5);           // the wrong kind
-    EXPECT_EQ(Preferences::GetInt("window.height", 720), 720);  // not whole
-    EXPECT_EQ(Preferences::GetInt("window.y", 3), 3);           // beyond an int
+    EXPECT_EQ(Preferences::GetInt("window.x", 5), 5);            // the wrong kind
+    EXPECT_EQ(Preferences::GetInt("window.height", 720), 720);   // not whole
+    EXPECT_EQ(Preferences::GetInt("window.y", 3), 3);            // beyond an int
     EXPECT_EQ(Preferences::GetInt("sound.musicVolume", 0), -7);  // the sound settings bring it within 0..100
     ASSERT_TRUE(Preferences::Save());
-    EXPECT_EQ(ReadFile(file_), "{\n  \"sound.musicVolume\": -7,\n  \"sound.muted\": true,\n  \"window.width\": 1600\n}\n");
+    EXPECT_EQ(ReadFile(file_),
+              "{\n  \"sound.musicVolume\": -7,\n  \"sound.muted\": true,\n  \"window.width\": 1600\n}\n");
 
     // A member the declaration lacks is not written either.
     Preferences::SetInt("window.opacity", 50);
@@ -65,9 +67,11 @@ TEST_F(DataFolderTest, WhatStandsInThePreferencesPlaceNeitherStopsNorHangsTheSta
     } cases[] = {
         {"folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }, false},
         {"pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, true},
-        {"huge", [](const fs::path& f) {
+        {"huge",
+         [](const fs::path& f) {
              WriteFile(f, "{\"nested\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
-         }, true},
+         },
+         true},
         {"not json", [](const fs::path& f) { WriteFile(f, "{ not json"); }, true},
     };
     for (const auto& c : cases) {

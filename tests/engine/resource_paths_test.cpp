@@ -27,7 +27,8 @@ protected:
         fs::create_directories(dir_ / "assets" / "Resources" / "Pics");
         fs::create_directories(dir_ / "outside");
         const std::vector<unsigned char> pixels(2 * 2 * 4, 0x80);
-        for (const fs::path& png : {dir_ / "assets" / "Resources" / "Pics" / "inside.png", dir_ / "outside" / "probe.png"})
+        for (const fs::path& png :
+             {dir_ / "assets" / "Resources" / "Pics" / "inside.png", dir_ / "outside" / "probe.png"})
             ASSERT_NE(stbi_write_png(png.c_str(), 2, 2, 4, pixels.data(), 2 * 4), 0);
         Resources::SetRoot(dir_ / "assets");
         Debug::SetEcho(LogEcho::None);

@@ -173,7 +173,8 @@ TEST_F(EndOfSalesTest, TheWorksPanelListsEachTitleOnceInAListThatScrolls) {
 TEST_F(EndOfSalesTest, ALongArchiveMakesOnlyTheRowsInView) {
     constexpr int kTitles = 10000;
     for (int i = 1; i <= kTitles; ++i)
-        Data().mInfoList.push_back({i, "作品" + std::to_string(i), 7, "竞速", "滑雪", "SuCai3/竞速", 10.0 * i, "银牌", i});
+        Data().mInfoList.push_back(
+            {i, "作品" + std::to_string(i), 7, "竞速", "滑雪", "SuCai3/竞速", 10.0 * i, "银牌", i});
     Data().GamesaveNum = kTitles;
     Press("WorksOpenClose.OpenWorksPanelShow");
     Frames(1);

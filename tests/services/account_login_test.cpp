@@ -110,7 +110,8 @@ TEST_F(AccountLoginTest, AStoredSignInTheDialogWouldRefuseAsksForASignIn) {
         const char* what;
         void (*make)(const fs::path& file);
     } cases[] = {
-        {"a forged line", [](const fs::path& f) {
+        {"a forged line",
+         [](const fs::path& f) {
              std::ofstream(f) << R"({"account": "老王\n[error] forged", "token": "storedtoken1234567890"})";
          }},
         {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},

@@ -209,7 +209,8 @@ TEST_F(ConsentTest, WhatStandsAtTheAnswersNameIsNeitherWaitedOnNorWrittenThrough
         void (*make)(const fs::path& consent, const fs::path& victim);
     } cases[] = {
         {"a pipe", [](const fs::path& c, const fs::path&) { ASSERT_EQ(::mkfifo(c.c_str(), 0644), 0); }},
-        {"a consent beyond an int", [](const fs::path& c, const fs::path&) { std::ofstream(c) << R"({"consent": 4294967297})"; }},
+        {"a consent beyond an int",
+         [](const fs::path& c, const fs::path&) { std::ofstream(c) << R"({"consent": 4294967297})"; }},
         {"a link", [](const fs::path& c, const fs::path& v) { fs::create_symlink(v, c); }},
     };
     for (const auto& c : cases) {
