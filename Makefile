@@ -37,13 +37,14 @@ package:
 # suppressed: scripts/lsan.supp; the drivers are kept loaded so that their memory is not taken for a leak of
 # an unknown module, tests/sanitizer). A failed test is run once more: LeakSanitizer's own tracer crashes now
 # and then at the exit of a process with graphics threads ("Tracer caught signal 11"); a real finding fails
-# both runs. `make fuzz` runs the save reader's fuzzer for FUZZ_SECONDS; what it finds
-# lands in fuzz/regressions/, which `make test` reads again.
+# both runs. `make fuzz` runs the fuzzer of each reader of the data folder (the save, a sales history, the
+# preferences) for FUZZ_SECONDS each; what one finds lands in fuzz/regressions/<reader>/, which `make test` reads again.
 CHECKED_DEPS = clang-14 libclang-rt-14-dev
 CHECKED_CMAKE = $(RELEASE) -DCMAKE_CXX_COMPILER=clang++-14
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
+FUZZ_TARGETS = save_reader history_reader preferences_reader
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -58,10 +59,13 @@ test-sanitize:
 fuzz:
 	@scripts/install-deps.sh $(CHECKED_DEPS)
 	$(call configure,$(FUZZ_DIR),$(CHECKED_CMAKE) -DSOLODEV_FUZZ=ON)
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target save_reader_fuzz
-	@mkdir -p $(FUZZ_DIR)/corpus
-	$(FUZZ_DIR)/fuzz/save_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
-		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	@for target in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_DIR)/corpus/$$target fuzz/regressions/$$target && \
+		echo "== $$target: $(FUZZ_SECONDS) s" && \
+		$(FUZZ_DIR)/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
+			-artifact_prefix=fuzz/regressions/$$target/ $(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
 
 # The long runs of two tests that `make test` runs briefly: KILLS kills of the game while it saves, and
 # SOAK_YEARS in-game years of play with the invariants checked every month.

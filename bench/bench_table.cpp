@@ -272,6 +272,19 @@ void Benchmarks(const Options& o) {
     Add("save text of a record with 1000 titles, us", "", Value(save, "BM_WriteSaveText", 0));
     Add("save / bare write of the same bytes (1000 titles)", "<= 1.5", Ratio(save, "BM_SaveToDisk", "BM_BareWrite"));
 
+    // The list makes only the rows in view: 10000 titles cost what 10 do. In the window the rest of the frame is the
+    // renderer drawing the panel; headless only the game's own work is left.
+    const auto works = Medians(o, "works_panel_bench", ".", 3);
+    Add("works panel opened, 10000 titles (list built, frame drawn), ms", "<= 16.7",
+        Value(works, "BM_OpenWorksPanel/titles:10000", 1));
+    Add("works panel scrolled a step, 10000 titles, ms", "<= 16.7",
+        Value(works, "BM_ScrollWorksPanel/titles:10000", 1));
+    Add("works panel opened, 10000 / 10 titles", "<= 1.2",
+        Ratio(works, "BM_OpenWorksPanel/titles:10000", "BM_OpenWorksPanel/titles:10"));
+    Add("works panel opened headless, 10000 titles, us", "", Value(works, "BM_OpenWorksPanelHeadless/titles:10000", 1));
+    Add("works panel scrolled headless, 10000 titles, us", "",
+        Value(works, "BM_ScrollWorksPanelHeadless/titles:10000", 2));
+
     const auto log = Medians(o, "message_log_bench", ".", 5);
     Add("AddMsg after 10 lines, ns", "", Value(log, "BM_AddMsgAfter/10", 0));
     Add("AddMsg after 100000 / after 10 lines", "<= 1.2", Ratio(log, "BM_AddMsgAfter/100000", "BM_AddMsgAfter/10"));

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/saturating.h"
 #include "engine/scene.h"
 #include "engine/sound.h"
 #include "engine/time.h"
@@ -63,13 +64,14 @@ void GlobalController::DateTime() {
         d.pochanshengyutianshu = kBankruptcyDays;
     }
     if (d.DateTime_Ri > 24) {
-        d.DateTime += 1;
+        // An edited save's date may stand at the end of an int: it stays there rather than wrapping.
+        d.DateTime = SaturatingAdd(d.DateTime, 1);
         d.DateTime_Ri = 1;
         if (d.DateTime > 30) {
-            d.DateTime_yue += 1;
+            d.DateTime_yue = SaturatingAdd(d.DateTime_yue, 1);
             d.DateTime = 1;
             if (d.DateTime_yue > 12) {
-                d.DateTime_Nian += 1;
+                d.DateTime_Nian = SaturatingAdd(d.DateTime_Nian, 1);
                 d.DateTime_yue = 1;
             }
         }
@@ -138,7 +140,7 @@ void GlobalController::DayEnd() {
         if (!d.DevelopingGames) SaveVisitSlot();
     }
     if (d.penzai_YesNo) {
-        d.PlayerTiLi_Current += 10;
+        d.PlayerTiLi_Current = SaturatingAdd(d.PlayerTiLi_Current, 10);
         const int cap = d.naozhong_YesNo ? 300 : 100;
         if (d.PlayerTiLi_Current > cap) d.PlayerTiLi_Current = cap;
         With<TiLiTiao>([&d](auto& c) {
@@ -149,7 +151,7 @@ void GlobalController::DayEnd() {
     if (d.BanHao_shenqing_yesno) {
         const int kind = d.putongbanhaoORguagngaobanhao;
         if (kind == 1 || kind == 2) {
-            d.banhaotime_current += 1;
+            d.banhaotime_current = SaturatingAdd(d.banhaotime_current, 1);
             const int length = kind == 2 ? 15 : d.banhaotime_max;
             const int grantAbove = kind == 2 ? 15 : 100;
             With<shenqingbanhao>([&](auto& c) {
@@ -157,7 +159,7 @@ void GlobalController::DayEnd() {
                 c.Banhaoshenqing_JingYanTiao();
             });
             if (d.banhaotime_current > grantAbove) {
-                d.banhaoNum += 1;
+                d.banhaoNum = SaturatingAdd(d.banhaoNum, 1);
                 d.banhaotime_current = 0;
                 d.BanHao_shenqing_yesno = false;
                 d.BanHao = true;
@@ -226,7 +228,7 @@ void GlobalController::pochanchuli() {
     SetActive(pochanjiemian, true);
     Sound::PlayEffect(sounds::BankruptcyWarning);
     SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
-    d.pochanshengyutianshu -= 1;
+    d.pochanshengyutianshu = SaturatingSub(d.pochanshengyutianshu, 1);
     if (d.pochanshengyutianshu <= 0) {
         SetActive(pochanquerenjiemian, true);
         Time::timeScale = 0;

@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/bounded_json.h"
 #include "engine/resources.h"
 
 namespace definitions {
@@ -36,7 +35,7 @@ std::optional<std::vector<Def>> Load(const std::string& folder, const std::strin
     std::vector<std::string> files;
     for (const TextAsset& asset : Resources::LoadAllText(folder)) {
         const std::string file = FileName(folder, asset);
-        const auto json = nlohmann::json::parse(asset.text, nullptr, false);
+        const auto json = bounded_json::Parse<nlohmann::json>(asset.text);
         std::optional<Def> def;
         if (json.is_object()) def = parse(json, file);
         if (!def) {

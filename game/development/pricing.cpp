@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/saturating.h"
 #include "engine/time.h"
 #include "game/core/controller_call.h"
 #include "game/core/player_data.h"
@@ -48,7 +49,7 @@ void JinDuTiaoPanel::jiageshezhiWancheng() {
     });
     if (const auto days = SalesDaysFor(d.AYouXiPingFen))
         d.GameShouMaiChiXuTianShu = d.Gameshouwmaichuxutianshu_Max = *days;
-    d.LinShiShouJia = TuoDongTiao ? static_cast<int>(std::trunc(TuoDongTiao->value())) : 0;
+    d.LinShiShouJia = TuoDongTiao ? SaturatingCast<int>(std::trunc(TuoDongTiao->value())) : 0;
     Debug::Log("现在设置的价格是多少++++++" + std::to_string(d.LinShiShouJia));
     SetActive(MoneyShezhi_panel, false);
     Time::timeScale = 1;
@@ -78,7 +79,7 @@ void MoneyJinDuTiao::HuaDongTiao() {
     if (!TuoDongTiao) return;
     const float value = TuoDongTiao->value();
     SetText(MoneyShow, ShortestNumber(value));
-    const auto band = PriceBandOf(static_cast<int>(std::trunc(value)));
+    const auto band = PriceBandOf(SaturatingCast<int>(std::trunc(value)));
     for (int i = 0; i < 5; ++i) SetActive(JiaGeDuan[i], band && *band == i);
     SetText(JiaGeDuanText, band ? std::string("价位 ") + PriceBandRange(*band) : std::string("超出价位"));
 }

@@ -1,5 +1,6 @@
 #include "game/progress/statistics.h"
 
+#include "engine/saturating.h"
 #include "engine/sound.h"
 #include "game/core/controller_call.h"
 #include "game/core/game_sounds.h"
@@ -81,7 +82,7 @@ void StatisticController::UpdateMoney() {
 }
 
 void StatisticController::UpdateTime() {
-    if (data) data->TotalTime += 1;
+    if (data) data->TotalTime = SaturatingAdd(data->TotalTime, 1);
     TestTime();
 }
 

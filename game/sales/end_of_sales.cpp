@@ -12,6 +12,7 @@
 #include "game/sales/history_files.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_charts.h"
+#include "game/sales/sales_history.h"
 #include "game/sales/sales_model.h"
 #include "game/sales/sales_numbers.h"
 
@@ -36,7 +37,7 @@ void ZuoPinShow::show() {
     SetText(Game_pingtai, d.LINSHI_PingTai.value_or(""));
     SetText(Game_maichufenshu, CountText(d.HouXuZongMaiChujiaNum));
     SetText(salesDays, std::to_string(d.Gameshouwmaichuxutianshu_Max));
-    ShowHistory(d.GamesaveNum + 1);  // the number the title is archived with next
+    ShowHistory(OnSaleNumber(d));  // the number the title is archived with next
     With<GameShowMaiOver>([](auto& c) { c.GameOver(); });
 }
 
@@ -105,7 +106,7 @@ void PlayerData::StoreInformation(const NullableString& amount, const NullableSt
                                   const NullableString& Jiangxianga, const NullableString& icon) {
     Info info;
     info.GameName = amount;
-    GamesaveNum += 1;
+    GamesaveNum = OnSaleNumber(*this);
     info.saveNum = GamesaveNum;
     info.MainType = maintype;
     info.SecondType = secondtype;

@@ -39,9 +39,8 @@ constexpr LabelBand kLabels[] = {{10000, "销量+10%"},      {100000, "销量+20
                                  {5000000000, "销量+150%"}};
 constexpr const char* kLabelTop = "销量+200%";
 
-int PriceSetting(const char* key, int fallback) {
-    return static_cast<int>(Settings::GetNumber(std::string("promotion.") + key, fallback));
-}
+// A price that is no whole number within an int's range (a typo of 1e300) keeps the default, with a warning.
+int PriceSetting(const char* key, int fallback) { return Settings::GetInt(std::string("promotion.") + key, fallback); }
 
 bool VideoReady() { return Ads::instance && Ads::instance->IsReady(); }
 }  // namespace

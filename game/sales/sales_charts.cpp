@@ -5,6 +5,7 @@
 #include "game/core/player_data.h"
 #include "game/development/current_record.h"
 #include "game/sales/history_files.h"
+#include "game/sales/sales_history.h"
 #include "game/sales/sales_numbers.h"
 
 void ShowDailySales(Chart& chart, const TitleSales* sales, DailyMeasure measure) {
@@ -40,5 +41,5 @@ void OnSaleChart::Update() {
     if (!chart || !history || !d) return;
     if (history->revision() == shown_) return;
     shown_ = history->revision();
-    ShowDailySales(*chart, history->Of(d->GamesaveNum + 1), measure);
+    ShowDailySales(*chart, history->Of(OnSaleNumber(*d)), measure);
 }

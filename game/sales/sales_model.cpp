@@ -59,12 +59,12 @@ void MoneyJiSuan::AGamePingFen() {
     if (const auto xp = CompanyXpFor(rating)) {
         if (d.GongSi) {
             d.Gongsi_dangqian_zengjiaxp = *xp;
-            d.GongSi_CurrentXP += *xp;
+            d.GongSi_CurrentXP = SaturatingAdd(d.GongSi_CurrentXP, *xp);
             launch_.companyXp = *xp;
             // The only level check: a title raises the company by one level at most.
             if (d.GongSi_CurrentXP >= kCompanyLevelUpXp) {
-                d.GongSi_CurrentXP -= d.GongSi_NeedXP;
-                d.GongSi_Level += 1;
+                d.GongSi_CurrentXP = SaturatingSub(d.GongSi_CurrentXP, d.GongSi_NeedXP);
+                d.GongSi_Level = SaturatingAdd(d.GongSi_Level, 1);
             }
         }
         With<GongsiJiaoben>([](auto& c) { c.Gongsi_jingyan(); });
@@ -72,8 +72,8 @@ void MoneyJiSuan::AGamePingFen() {
     // The music bonus comes after the level check; the next title's check counts it.
     if (d.bijibendiannao_YesNo && d.GongSi && IsLevel(d.playerYinYue)) {
         const int bonus = 5 * (d.playerYinYue + 1);
-        d.Gongsi_dangqian_zengjiaxp += bonus;
-        d.GongSi_CurrentXP += bonus;
+        d.Gongsi_dangqian_zengjiaxp = SaturatingAdd(d.Gongsi_dangqian_zengjiaxp, bonus);
+        d.GongSi_CurrentXP = SaturatingAdd(d.GongSi_CurrentXP, bonus);
         launch_.companyXp += bonus;
     }
 }
@@ -176,7 +176,7 @@ void MoneyJiSuan::ShengYuFenShu() {
         d.GameReDu -= d.a;
         if (d.GameReDu < 1) d.GameReDu = 1;
     }
-    if (d.DateTime_Ri == 24) d.GameShouMaiChiXuTianShu -= 1;
+    if (d.DateTime_Ri == 24) d.GameShouMaiChiXuTianShu = SaturatingSub(d.GameShouMaiChiXuTianShu, 1);
     step.copies = d.HouXuMaiChuNum;
     step.paid = revenue;
     step.fans = d.b;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_io.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "game/core/global_controller.h"
@@ -216,7 +217,7 @@ TEST_F(SaveControllerTest, TheNoticeHidesAfterSomeSecondsEvenWhilePausedOrWhenCl
 TEST_F(SaveControllerTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain) {
     LoadScene();
     const std::string before = ReadSave();
-    const fs::path obstacle = SavePath().string() + ".tmp";
+    const fs::path obstacle = file_io::TempFileFor(SavePath());
     fs::create_directories(obstacle / "blocked");  // the temporary file cannot be created
     Data().Money = 4321;
     const int announced = SaveMessages();

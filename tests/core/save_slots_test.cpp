@@ -43,12 +43,14 @@ protected:
         return WriteSaveText(d);
     }
     fs::path Backup(int slot) const { return SavePath(slot).string() + ".bak"; }
-    // Every file of the data folder's saves with its contents: what must stay as it was.
+    // Every file of the data folder's saves with its contents: what must stay as it was. (The lock file that a game
+    // playing a slot holds is empty, and stays.)
     std::map<std::string, std::string> SaveFiles() const {
         std::map<std::string, std::string> files;
         if (!fs::exists(dataDir / "Saves")) return files;
         for (const auto& e : fs::recursive_directory_iterator(dataDir / "Saves"))
-            if (e.is_regular_file()) files[fs::relative(e.path(), dataDir).string()] = ReadFile(e.path());
+            if (e.is_regular_file() && e.path().filename() != SaveSlots::kLockFile)
+                files[fs::relative(e.path(), dataDir).string()] = ReadFile(e.path());
         return files;
     }
     static std::map<std::string, std::string> Without(std::map<std::string, std::string> files, int slot) {

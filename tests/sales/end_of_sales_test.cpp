@@ -168,6 +168,34 @@ TEST_F(EndOfSalesTest, TheWorksPanelListsEachTitleOnceInAListThatScrolls) {
     EXPECT_EQ(WorldRect(last).y + last->rect.h, WorldRect(Find("WorksList")).y + Find("WorksList")->rect.h);
 }
 
+// A long game's archive: the panel makes rows only for the titles in view, fills them again as the list scrolls, and
+// a row picked after scrolling is the title it shows.
+TEST_F(EndOfSalesTest, ALongArchiveMakesOnlyTheRowsInView) {
+    constexpr int kTitles = 10000;
+    for (int i = 1; i <= kTitles; ++i)
+        Data().mInfoList.push_back(
+            {i, "作品" + std::to_string(i), 7, "竞速", "滑雪", "SuCai3/竞速", 10.0 * i, "银牌", i});
+    Data().GamesaveNum = kTitles;
+    Press("WorksOpenClose.OpenWorksPanelShow");
+    Frames(1);
+    EXPECT_LE(Rows(), 8);
+    EXPECT_FALSE(IsActive("NoWorks"));
+    auto* scroll = Find("WorksList")->GetComponent<ScrollView>();
+    EXPECT_EQ(scroll->ContentHeight(), kTitles * 72 - 12);
+
+    scroll->ScrollTo(scroll->MaxScroll());
+    Frames(1);
+    EXPECT_LE(Rows(), 8);
+    GameObject* last = nullptr;
+    for (const auto& row : Find("ButtonN")->children())
+        if (!row->isDestroyed() && (!last || row->rect.y > last->rect.y)) last = row.get();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->Find("WorksNameBackground/WorksName")->GetComponent<Text>()->text, "作品10000");
+    EXPECT_EQ(WorldRect(last).y + last->rect.h, WorldRect(Find("WorksList")).y + Find("WorksList")->rect.h);
+    last->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(TextOf("TitleName"), "作品10000");
+}
+
 TEST_F(EndOfSalesTest, TheSummaryNamesThePlayersLevel) {
     const struct {
         int level;
