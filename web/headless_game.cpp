@@ -21,8 +21,9 @@ namespace {
 bool Play(const std::filesystem::path& script) {
     const std::string name = script.filename().string();
     std::string text, expected;
-    if (!file_io::ReadWhole(script, text) ||
-        !file_io::ReadWhole(std::filesystem::path(script).replace_extension(".expected"), expected)) {
+    constexpr std::uintmax_t kLimit = 1 << 20;
+    if (!file_io::ReadRegularFile(script, text, kLimit).ok() ||
+        !file_io::ReadRegularFile(std::filesystem::path(script).replace_extension(".expected"), expected, kLimit).ok()) {
         std::cerr << name << ": the script or its .expected file cannot be read\n";
         return false;
     }
