@@ -29,3 +29,12 @@ constexpr Int SaturatingAdd(Int a, Int b) {
     if (!__builtin_add_overflow(a, b, &sum)) return sum;
     return b > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
 }
+
+// `value` as a 32-bit float, clamped to the largest finite floats instead of the undefined conversion of a double
+// beyond their range (NaN stays NaN).
+constexpr float SaturatingFloat(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (value > kLargest) return std::numeric_limits<float>::max();
+    if (value < -kLargest) return -std::numeric_limits<float>::max();
+    return static_cast<float>(value);
+}

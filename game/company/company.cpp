@@ -33,11 +33,11 @@ void GongsiJiaoben::tiaojian() {
         zuopin, EnoughTitles(*d),
         FormatMessage("已开发作品 {0} / {1} 部", {std::to_string(d->zuopinNum), std::to_string(kFoundingTitles)}));
     ui::ShowCondition(fans, EnoughFans(*d),
-                      FormatMessage("粉丝 {0} / {1}", {GlobalController::FansDisplay(d->Fans_Num),
-                                                       GlobalController::FansDisplay(kFoundingFans)}));
+                      FormatMessage("粉丝 {0} / {1}", {CompactFigure(d->Fans_Num),
+                                                       CompactFigure(kFoundingFans)}));
     ui::ShowCondition(money, EnoughMoney(*d),
-                      FormatMessage("资金 {0} / {1}", {GlobalController::MoneyDisplay(d->Money),
-                                                       GlobalController::MoneyDisplay(kFoundingMoney)}));
+                      FormatMessage("资金 {0} / {1}", {CompactFigure(d->Money),
+                                                       CompactFigure(kFoundingMoney)}));
 }
 
 void GongsiJiaoben::Gongsiname() {

@@ -107,15 +107,15 @@ void GlobalController::ChargeMonth() {
     Sound::PlayEffect(sounds::MonthlyCharge);
     if (d.Qinglv) {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent - d.Meiyuebaoyangfei;
-        SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
+        SetText(gongsimeiyuefeiyong, "公司-" + PlainFigure(d.GongSi_Guanlifei));
         SetText(Nvpengyoubaoyangfei,
-                std::string(PartnerKindName(d.QingLvNum)) + "-" + std::to_string(d.Meiyuebaoyangfei));
+                std::string(PartnerKindName(d.QingLvNum)) + "-" + PlainFigure(d.Meiyuebaoyangfei));
     } else {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent;
-        SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
+        SetText(gongsimeiyuefeiyong, "公司-" + PlainFigure(d.GongSi_Guanlifei));
         SetText(Nvpengyoubaoyangfei, "");  // no upkeep line left over from a partner of an earlier month
     }
-    SetText(Money, ShortestNumber(d.Money));
+    SetText(Money, PlainFigure(d.Money));
     UpdateUI();  // the top bar shows what is left after the charge
 }
 
@@ -254,7 +254,7 @@ void GlobalController::pochanqueren() {
     SetActive(pochanjiemian, false);
     d.pochanshengyutianshu = kBankruptcyDays;
     SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
-    SetText(Money, ShortestNumber(d.Money));
+    SetText(Money, PlainFigure(d.Money));
     if (!d.DevelopingGames) SaveVisitSlot();
 }
 

@@ -64,8 +64,8 @@ void SlotChooser::ShowCard(int slot) {
     if (played) {
         SetText(c.date, "第" + std::to_string(s.year) + "年 " + std::to_string(s.month) + "月 " +
                             std::to_string(s.day) + "日 " + std::to_string(s.hour) + "时");
-        SetText(c.money, GlobalController::MoneyDisplay(s.money));
-        SetText(c.fans, GlobalController::FansDisplay(s.fans));
+        SetText(c.money, CompactFigure(s.money));
+        SetText(c.fans, CompactFigure(s.fans));
         SetText(c.released, "已发售作品 " + std::to_string(s.released) + " 部");
     }
     SetText(c.about, broken ? "这个存档和它的备份都无法读取，这局游戏无法继续。损坏的文件保存在：\n" + s.damagedFile +

@@ -59,12 +59,12 @@ void MoneyJiSuan::AGamePingFen() {
     if (const auto xp = CompanyXpFor(rating)) {
         if (d.GongSi) {
             d.Gongsi_dangqian_zengjiaxp = *xp;
-            d.GongSi_CurrentXP += *xp;
+            d.GongSi_CurrentXP = SaturatingAdd(d.GongSi_CurrentXP, *xp);
             launch_.companyXp = *xp;
             // The only level check: a title raises the company by one level at most.
             if (d.GongSi_CurrentXP >= kCompanyLevelUpXp) {
                 d.GongSi_CurrentXP -= d.GongSi_NeedXP;
-                d.GongSi_Level += 1;
+                d.GongSi_Level = SaturatingAdd(d.GongSi_Level, 1);
             }
         }
         With<GongsiJiaoben>([](auto& c) { c.Gongsi_jingyan(); });
@@ -73,7 +73,7 @@ void MoneyJiSuan::AGamePingFen() {
     if (d.bijibendiannao_YesNo && d.GongSi && IsLevel(d.playerYinYue)) {
         const int bonus = 5 * (d.playerYinYue + 1);
         d.Gongsi_dangqian_zengjiaxp += bonus;
-        d.GongSi_CurrentXP += bonus;
+        d.GongSi_CurrentXP = SaturatingAdd(d.GongSi_CurrentXP, bonus);
         launch_.companyXp += bonus;
     }
 }
@@ -106,11 +106,12 @@ void MoneyJiSuan::MoneySuanFa() {
     d.MaiChuNum = (d.Jiqiao_shoumai_num * r * d.AjiageDengji * d.APlayerNum * d.GameZengjiaXiaoLiang * company +
                    static_cast<double>(d.Fans_Num)) /
                   FirstDayDivisor(r);
-    const double revenue = static_cast<float>(R(d.MaiChuNum)) * static_cast<float>(d.LinShiShouJia);
+    // The product in 32-bit arithmetic (whole copies times a whole price: R leaves it as it is, short of the float range).
+    const double revenue = R32Product(R(d.MaiChuNum), d.LinShiShouJia);
     d.Money += revenue;
     d.Money_Num = d.Money;
     if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
-    SetText(Fenshu_Show, CountText(d.MaiChuNum));
+    SetText(Fenshu_Show, CompactFigure(d.MaiChuNum));
 
     LaunchFacts& f = launch_;
     f.hour = HourStamp(d);
@@ -167,8 +168,8 @@ void MoneyJiSuan::ShengYuFenShu() {
     d.Money += revenue;
     d.Money_Num = d.Money;
     if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
-    SetText(Fenshu_Show, CountText(d.HouXuZongMaiChujiaNum));
-    SetText(MoneyShow, GlobalController::MoneyDisplay(d.Money));
+    SetText(Fenshu_Show, CompactFigure(d.HouXuZongMaiChujiaNum));
+    SetText(MoneyShow, CompactFigure(d.Money));
     RedrawTopBar();
     FansJiSuan();
     With<UIProgressBar>([](auto& c) { c.OpenDiBuCaiDanLan(); });
@@ -189,7 +190,7 @@ void MoneyJiSuan::EndSale(PlayerData& d) {
     const double before = d.Money;
     d.Money = R32Diff(d.Money, d.PingTaiFeiYong * d.HuoDeMoney);
     With<SalesHistory>([&](auto& h) { h.RecordEnd(before - d.Money, d.HouXuZongMaiChujiaNum, d.HuoDeMoney, d.Fans); });
-    SetText(MoneyShow, GlobalController::MoneyDisplay(d.Money));
+    SetText(MoneyShow, CompactFigure(d.Money));
     RedrawTopBar();
     d.ShiFouZhengZaiFaShou = false;
     d.Redukaiguan = true;
@@ -215,8 +216,8 @@ void MoneyJiSuan::FansJiSuan() {
     // A sale never takes fans away, and the counts stop at their type's limit instead of wrapping negative.
     d.Fans_Num = SaturatingAdd(d.Fans_Num, SaturatingCast<int64_t>(std::max(won, 0.0)));
     d.LINSHI_GetFans = SaturatingCast<int64_t>(d.Fans);
-    SetText(FansShow, CountText(d.Fans));
-    SetText(Zong_FansShow, GlobalController::FansDisplay(d.Fans_Num));
+    SetText(FansShow, CompactFigure(d.Fans));
+    SetText(Zong_FansShow, CompactFigure(d.Fans_Num));
 }
 
 void MoneyJiSuan::GameStart_Updata_UI() {
@@ -228,8 +229,8 @@ void MoneyJiSuan::GameStart_Updata_UI() {
     SetText(CiyaoLeixing, d.LINSHI_SecondType.value_or(""));
     if (Icon) Icon->sprite = Resources::LoadSprite(d.DangqianxuanzhongMainType_Image.value_or(""));
     SetText(ZuoPin_pingfen, DecimalText(d.LINSHI_GamePingFen));
-    SetText(Fenshu_Show, CountText(d.HouXuZongMaiChujiaNum));
-    SetText(FansShow, CountText(d.Fans));
+    SetText(Fenshu_Show, CompactFigure(d.HouXuZongMaiChujiaNum));
+    SetText(FansShow, CompactFigure(d.Fans));
     With<UIProgressBar>([&d](auto& c) {
         c.UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
     });

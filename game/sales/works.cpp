@@ -36,8 +36,8 @@ void GameSalesInformation::XiaoShouZuoPinMianBan() {
     for (const PlayerData::Info& info : data->mInfoList) {
         GameObject* row = Instantiate(*ButtonA, ButtonN);
         SetChildText(row, "WorksNameBackground/WorksName", info.GameName.value_or(""));
-        SetChildText(row, "MoenyBackground/Money", CountText(info.GetMoney));
-        SetChildText(row, "FansBackground/Fans", CountText(static_cast<double>(info.GetFans)));
+        SetChildText(row, "MoenyBackground/Money", CompactFigure(info.GetMoney));
+        SetChildText(row, "FansBackground/Fans", CompactFigure(static_cast<double>(info.GetFans)));
         SetChildText(row, "jiangxiang", info.GetJiangXiang.value_or(""));
         if (GameObject* icon = row->FindChild("icon"))
             if (auto* image = icon->GetComponent<Image>())
@@ -69,7 +69,7 @@ void WorksOpenClose::shuaxinxinxi() {
     const PlayerData& d = *data;
     if (const char* title = LevelTitle(d.Level)) SetText(dengjiName, title);
     SetText(huojiangcishu, std::to_string(d.huojiangcishu));
-    SetText(leiji_money, CountText(d.Money_Num));
+    SetText(leiji_money, CompactFigure(d.Money_Num));
     SetText(zuopinshuliang, std::to_string(d.zuopinNum));
 }
 
