@@ -90,6 +90,7 @@ public:
         SceneManager::ApplyPendingLoad();
         Frame();
         if (auto* s = StatisticController::Instance()) result_.goalsShipped = static_cast<int>(s->AchievementDictionary.size());
+        if (auto* g = GlobalController::Instance(); g && g->Data) result_.minMoney = g->Data->Money;
         const long long hoursWanted = static_cast<long long>(options_.years * kHoursPerYear);
         long long lastDay = -1;
         long long idleFrames = 0, lastTick = 0;
@@ -210,7 +211,7 @@ private:
         } else {
             ++titles_;
             // What the set-up page says about a value of 0, when it says it: raise it to 1.
-            if (Find("AllocationHint"))
+            if (Shown("AllocationHint"))
                 for (int i = 0; i < 4; ++i)
                     if (NumberIn(TextAt(std::string(kRows[i]) + "TextRow/" + kRows[i] + "Text")) == 0)
                         Click(std::string(kRows[i]) + "TextRow/" + kPlus[i]);
