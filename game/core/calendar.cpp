@@ -7,9 +7,12 @@
 #include "engine/scene.h"
 #include "engine/sound.h"
 #include "engine/time.h"
+#include "game/career/career.h"
 #include "game/core/controller_call.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
+
+#include "game/career/career.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_slots.h"
@@ -40,6 +43,7 @@ Routine GlobalController::Timer() {
         co_await WaitForSeconds{Data->GameSudu};  // read afresh: a speed change applies from the next hour
         DateTime();
         With<StatisticController>([](auto& c) { c.UpdateTime(); });
+        With<CareerController>([](auto& c) { c.HourPlayed(); });
     }
 }
 

@@ -12,11 +12,6 @@
 #include "game/sales/works_charts.h"
 
 namespace {
-// A text found by a path of child names under a row; rows without it are left as they are.
-void SetChildText(GameObject* row, const char* path, const std::string& value) {
-    if (GameObject* child = row->Find(path)) SetText(child->GetComponent<Text>(), value);
-}
-
 const char* LevelTitle(int level) {
     switch (level) {
         case 1: return "小萌新";
