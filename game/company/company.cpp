@@ -77,7 +77,8 @@ void GongsiJiaoben::Gongsi_jingyan() {
     if (d->GongSi) ApplyCompanyLevel(*d);
     SetText(jingyanNum, std::to_string(d->GongSi_CurrentXP));
     SetText(jingyanMax, "/ " + std::to_string(d->GongSi_NeedXP));
-    SetText(gongsi_level, std::to_string(d->GongSi_Level));
+    SetText(gongsi_level, std::to_string(ShownCompanyLevel(d->GongSi_Level)));
+    SetActive(TopLevelNote, d->GongSi && d->GongSi_Level >= kCompanyTopLevel);
     Gongsi_UpdataBar(static_cast<float>(d->GongSi_CurrentXP), d->GongSi_NeedXP);
 }
 

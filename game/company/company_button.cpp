@@ -35,7 +35,7 @@ void GongSiOpenClose::ShowCompanyFigures() {
     if (!data) return;
     ApplyCompanyLevel(*data);
     SetText(Guanlifei, PlainFigure(data->GongSi_Guanlifei));
-    SetText(Gongsi_level_show, std::to_string(data->GongSi_Level));
+    SetText(Gongsi_level_show, std::to_string(ShownCompanyLevel(data->GongSi_Level)));
     With<GongsiJiaoben>([](auto& c) { c.Gongsi_jingyan(); });
     SetText(gongsi_fensi_num, Percent(data->Gongsi_fensi_num));
     SetText(gongsi_fensi_num_next, Percent(data->GongSi_fensi_num_nextleve));
