@@ -89,7 +89,14 @@ public:
         SceneManager::LoadScene("SampleScene");
         SceneManager::ApplyPendingLoad();
         Frame();
-        if (auto* s = StatisticController::Instance()) result_.goalsShipped = static_cast<int>(s->AchievementDictionary.size());
+        if (auto* s = StatisticController::Instance()) {
+            result_.goalsShipped = static_cast<int>(s->AchievementDictionary.size());
+            std::vector<const Achievement*> all;
+            for (const auto& [key, goal] : s->AchievementDictionary) all.push_back(goal.get());
+            for (const Achievement* goal : all)
+                if (const std::string why = WhyUnreachable(*goal, all); !why.empty())
+                    Fault("the goal " + goal->index + " can never be earned: " + why);
+        }
         if (auto* g = GlobalController::Instance(); g && g->Data) result_.minMoney = g->Data->Money;
         const long long hoursWanted = static_cast<long long>(options_.years * kHoursPerYear);
         long long lastDay = -1;
@@ -120,6 +127,7 @@ public:
         if (auto* g = GlobalController::Instance(); g && g->Data) {
             Daily();
             result_.yearsPlayed = Years();
+            Mark(result_.careerEnd, Up("CareerReport"), Years());
         }
         SceneManager::Unload();
         LocalClock::SetSource({});
@@ -146,8 +154,16 @@ private:
 
     // ------------------------------------------------------------------ what the screens ask for
 
+    // The panels looked at every frame stay for the whole visit: found once, not in a walk of the tree a frame.
+    GameObject* Panel(const std::string& path) {
+        auto [at, added] = panels_.try_emplace(path, nullptr);
+        if (added) at->second = Find(path);
+        return at->second;
+    }
+    bool Up(const std::string& path) { return Shown(Panel(path)); }
+
     void Act() {
-        if (Shown("pochanquerenjiemian")) {
+        if (Up("pochanquerenjiemian")) {
             if (Videos()) {
                 Click("pochanquerenjiemian/Panel/Rescue");
             } else {
@@ -157,31 +173,31 @@ private:
             }
             return;
         }
-        if (Shown("CareerReport")) {
+        if (Up("CareerReport")) {
             Mark(result_.careerEnd, true, Years());
             Click("CareerReport/Panel/PlayOn");
             return;
         }
-        if (Shown("xuexi")) Click("xuexi");
-        if (Shown("Gamexinximianban")) Click("QuerenGuanbi");
-        if (Shown("TuiGuangPanel")) return Promote();
-        if (Shown("MoneyShezhi_panel")) return SetPrice();
-        if (Shown("Panels/querenjiemian")) {
+        if (Up("xuexi")) Click("xuexi");
+        if (Up("Gamexinximianban")) Click("QuerenGuanbi");
+        if (Up("TuiGuangPanel")) return Promote();
+        if (Up("MoneyShezhi_panel")) return SetPrice();
+        if (Up("Panels/querenjiemian")) {
             if (!(Videos() && Click("Panels/querenjiemian/Panel/Watch"))) Click("Panels/querenjiemian/Panel/Cancel");
             return;
         }
         if (Time::timeScale == 0) return;  // some other panel holds the game; the daily round closes them
         PlayerData& d = D();
         const bool underWay = d.DevelopingGames || d.ShiFouZhengZaiFaShou;
-        if (!underWay && Usable("GameStartButton")) {
+        if (!underWay && Up("GameStartButton") && Panel("GameStartButton")->GetComponent<Button>()->interactable) {
             if (d.PlayerTiLi_Current < 30)
                 BuyFood();
             else
                 StartTitle();
         }
         // A sale whose promotion has run out can be promoted again.
-        if (Skilled() && d.ShiFouZhengZaiFaShou && d.GameShouMaiChiXuTianShu >= 3 && Usable("GameTuiGuang_button") &&
-            d.Money > 400000)
+        if (Skilled() && d.ShiFouZhengZaiFaShou && d.GameShouMaiChiXuTianShu >= 3 && d.Money > 400000 &&
+            Usable("GameTuiGuang_button"))
             Click("GameTuiGuang_button");
     }
 
@@ -533,6 +549,7 @@ private:
 
     LongGameOptions options_;
     LongGameResult result_;
+    std::map<std::string, GameObject*> panels_;
     bool finished_ = false;
     int titles_ = 0;
     int lastGoalsMonth_ = -1;

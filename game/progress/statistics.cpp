@@ -112,9 +112,24 @@ void StatisticController::UpdateMeasures() {
 
 void StatisticController::Update() {
     if (!data) return;
-    std::vector<double> now{data->Money, static_cast<double>(data->Level)};
-    for (int kind = static_cast<int>(AchievementType::作品); kind <= static_cast<int>(AchievementType::精通); ++kind)
-        now.push_back(MeasureOf(*data, static_cast<AchievementType>(kind)));
+    // The fields the goals read, cheap to look at every frame; the measures themselves (a walk over the archive
+    // among them) are worked out only when one of these changed.
+    const PlayerData& d = *data;
+    double genres = 0;
+    if (d.MainTypeInformation)
+        for (const auto& [genre, level] : *d.MainTypeInformation) genres = genres * 11 + level;
+    std::vector<double> now{d.Money,
+                            static_cast<double>(d.Level),
+                            static_cast<double>(d.GamesaveNum),
+                            static_cast<double>(d.mInfoList.size()),
+                            d.ShiFouZhengZaiFaShou ? d.DangQianZuoPinPingFen : -1,
+                            d.ShiFouZhengZaiFaShou ? d.HouXuZongMaiChujiaNum : -1,
+                            static_cast<double>(d.Fans_Num),
+                            d.GongSi ? static_cast<double>(d.GongSi_Level) : -1,
+                            d.Qinglv ? static_cast<double>(d.QinglvLevel) : -1,
+                            static_cast<double>(d.PlayerMeiShu * 1000 + d.PlayerJuQing * 100 + d.PlayerJiQiao * 10 +
+                                                d.playerYinYue),
+                            genres};
     if (now == seen_) return;
     const bool first = seen_.empty();
     if (first || now[0] != seen_[0]) UpdateMoney();
