@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game_process.h"
 #include "long_game_player.h"
 
 namespace {
@@ -34,17 +35,6 @@ Json ToJson(const LongGameResult& r) {
             {"maxCompanyLevel", r.maxCompanyLevel},  {"maxPartnerLevel", r.maxPartnerLevel},
             {"moneyByYear", r.moneyByYear},          {"fansByYear", r.fansByYear},
             {"faults", r.faults},                    {"illegible", r.illegible}};
-}
-
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
 }
 
 std::vector<std::string> Split(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "game/progress/achievements.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "engine/log.h"
@@ -27,23 +28,20 @@ constexpr EnumNames<AchievementType, 14> kTypeNames{{{AchievementType::等级, "
 
 using Goal = std::unique_ptr<Achievement>;
 
-// A goal with a whole-number requirement "AmountRequire".
-template <class Kind>
-Goal WithAmount(const nlohmann::json& json) {
-    const auto amount = definitions::WholeNumber(json, "AmountRequire");
-    if (!amount) return nullptr;
-    auto goal = std::make_unique<Kind>();
-    goal->AmountRequire = *amount;
-    return goal;
-}
-
-// A goal whose requirement "AmountRequire" is any finite number (money, fans and copies of a long career).
+// A goal with the requirement "AmountRequire" of the kind's type: a whole number for a level, hours or a trade,
+// any finite number for money and the career's kinds (fans and copies go far beyond an int).
 template <class Kind, class... Type>
-Goal WithNumber(const nlohmann::json& json, Type... type) {
-    const auto amount = definitions::Number(json, "AmountRequire");
+Goal WithAmount(const nlohmann::json& json, Type... type) {
+    using Amount = decltype(Kind(type...).AmountRequire);
+    std::optional<double> amount;
+    if constexpr (std::is_integral_v<Amount>) {
+        if (const auto whole = definitions::WholeNumber(json, "AmountRequire")) amount = *whole;
+    } else {
+        amount = definitions::Number(json, "AmountRequire");
+    }
     if (!amount) return nullptr;
     auto goal = std::make_unique<Kind>(type...);
-    goal->AmountRequire = *amount;
+    goal->AmountRequire = static_cast<Amount>(*amount);
     return goal;
 }
 
@@ -84,7 +82,7 @@ std::optional<Goal> ParseGoal(const nlohmann::json& json, const ItemController* 
     switch (*type) {
         case AchievementType::等级: goal = WithAmount<LevelAchieve>(json); break;
         case AchievementType::物品: goal = WithItems(json, items, file); break;
-        case AchievementType::金币: goal = WithNumber<MoneyAchieve>(json); break;
+        case AchievementType::金币: goal = WithAmount<MoneyAchieve>(json); break;
         case AchievementType::贸易: goal = WithAmount<TradeAchieve>(json); break;
         case AchievementType::事件: goal = std::make_unique<EventAchieve>(); break;
         case AchievementType::时间: goal = WithAmount<TimeAchieve>(json); break;
@@ -95,7 +93,7 @@ std::optional<Goal> ParseGoal(const nlohmann::json& json, const ItemController* 
         case AchievementType::公司:
         case AchievementType::伴侣:
         case AchievementType::能力:
-        case AchievementType::精通: goal = WithNumber<MeasureAchieve>(json, *type); break;
+        case AchievementType::精通: goal = WithAmount<MeasureAchieve>(json, *type); break;
     }
     if (!goal || !ReadItems(json, "Reward", items, file, goal->Reward)) return std::nullopt;
     goal->index = *index;
