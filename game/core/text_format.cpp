@@ -45,7 +45,7 @@ double Finite(double value) {
 
 // `value` rounded to `decimals` decimals, written without trailing zeros.
 std::string Trimmed(double value, int decimals) {
-    char buf[64];
+    char buf[400];  // every digit of the largest double
     std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
     std::string text = buf;
     if (text.find('.') != std::string::npos) {

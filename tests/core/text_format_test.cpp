@@ -30,6 +30,8 @@ TEST(TextFormat, WholeNumbersRoundHalfAwayFromZero) {
     // Every digit of the largest amounts, where a short buffer once gave "0".
     EXPECT_EQ(WholeNumber(-1e300).size(), 302u);
     EXPECT_EQ(WholeNumber(1e71).size(), 72u);
+    EXPECT_EQ(DecimalText(-1e300).size(), 302u);
+    EXPECT_EQ(DecimalText(4.05), "4.05");
 }
 
 // Money and other plain amounts are written in decimal digits, never with an exponent.
