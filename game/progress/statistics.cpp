@@ -118,7 +118,7 @@ void StatisticController::Update() {
     double genres = 0;
     if (d.MainTypeInformation)
         for (const auto& [genre, level] : *d.MainTypeInformation) genres = genres * 11 + level;
-    std::vector<double> now{d.Money,
+    const Seen now{d.Money,
                             static_cast<double>(d.Level),
                             static_cast<double>(d.GamesaveNum),
                             static_cast<double>(d.mInfoList.size()),
@@ -130,12 +130,13 @@ void StatisticController::Update() {
                             static_cast<double>(d.PlayerMeiShu * 1000 + d.PlayerJuQing * 100 + d.PlayerJiQiao * 10 +
                                                 d.playerYinYue),
                             genres};
-    if (now == seen_) return;
-    const bool first = seen_.empty();
+    if (seenAny_ && now == seen_) return;
+    const bool first = !seenAny_;
     if (first || now[0] != seen_[0]) UpdateMoney();
     if (first || now[1] != seen_[1]) UpdateLevel();
     if (first || !std::equal(now.begin() + 2, now.end(), seen_.begin() + 2)) UpdateMeasures();
-    seen_ = std::move(now);
+    seen_ = now;
+    seenAny_ = true;
 }
 
 void StatisticController::UpdateTime() {

@@ -5,6 +5,7 @@
 // the frame before (money spent and earned by any rule, fans, titles, levels), so no goal waits for the list.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,8 @@ private:
     // The reward items of the goals just reached, given once the walk over the goals is done.
     void GiveRewards();
     std::vector<const Achievement*> rewardsDue_;
-    // What the goals measured at the last frame's look.
-    std::vector<double> seen_;
+    // The fields the goals read, at the last frame's look (on the stack: a frame allocates nothing).
+    using Seen = std::array<double, 11>;
+    Seen seen_{};
+    bool seenAny_ = false;
 };
