@@ -66,15 +66,17 @@ struct Career {
 
 void PrintTables(const std::vector<Career>& careers, double years) {
     std::printf("\nMilestones (in-game years at which each was first reached; — never) over %.0f years\n\n", years);
-    std::printf("| player | seed | first million | company | partner | abilities at 10 | 1e10 | titles | goals | bankrupt |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| player | seed | first million | company | partner | abilities at 10 | 1e10 | titles | goals | bankrupt | "
+                "career report |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const Career& c : careers) {
         const Json& r = c.result;
-        std::printf("| %s | %d | %s | %s | %s | %s | %s | %d | %d of %d | %s |\n", c.player.c_str(), c.seed,
+        std::printf("| %s | %d | %s | %s | %s | %s | %s | %d | %d of %d | %s | %s |\n", c.player.c_str(), c.seed,
                     Year(r["firstMillion"]).c_str(), Year(r["company"]).c_str(), Year(r["partner"]).c_str(),
                     Year(r["abilitiesAt10"]).c_str(), Year(r["tenBillion"]).c_str(), r["titles"].get<int>(),
                     r["goalsEarned"].get<int>(), r["goalsShipped"].get<int>(),
-                    r["bankrupt"].is_null() ? "no" : ("at " + Year(r["bankrupt"])).c_str());
+                    r["bankrupt"].is_null() ? "no" : ("at " + Year(r["bankrupt"])).c_str(),
+                    Year(r["careerEnd"]).c_str());
     }
     std::printf("\nGoals earned in each in-game year\n\n| player | seed | years 0, 1, 2, ... |\n|---|---|---|\n");
     for (const Career& c : careers) {

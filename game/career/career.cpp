@@ -37,6 +37,10 @@ std::string Today() {
     return text;
 }
 
+// 300 points for each power of ten of the titles released, counting from none: many small titles are worth less
+// than the success the other parts count.
+int64_t Titles(int released) { return SaturatingCast<int64_t>(std::floor(300 * std::log10(1.0 + std::max(released, 0)))); }
+
 // 100 points for each power of ten of an amount of at least 1.
 int64_t Magnitude(double amount) { return amount < 1 ? 0 : SaturatingCast<int64_t>(std::floor(100 * std::log10(amount))); }
 
@@ -115,7 +119,7 @@ CareerSummary SummarizeCareer(const PlayerData& d, int slot, int goals, int goal
     s.parts = {
         {"资金", CompactFigure(d.Money) + " 元", Magnitude(d.Money)},
         {"粉丝", CompactFigure(static_cast<double>(d.Fans_Num)) + " 人", Magnitude(static_cast<double>(d.Fans_Num))},
-        {"作品", std::to_string(d.GamesaveNum) + " 部", 5 * static_cast<int64_t>(d.GamesaveNum)},
+        {"作品", std::to_string(d.GamesaveNum) + " 部", Titles(d.GamesaveNum)},
         {"最佳评分", DecimalText(bestRating), SaturatingCast<int64_t>(std::round(100 * bestRating))},
         {"成就", std::to_string(goals) + " / " + std::to_string(goalsShipped), 50 * static_cast<int64_t>(goals)},
         {"公司", d.GongSi ? "Lv " + std::to_string(companyLevel) : "没有公司", 100 * static_cast<int64_t>(companyLevel)},

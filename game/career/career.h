@@ -47,7 +47,8 @@ struct CareerSummary {
     int64_t bestFans = 0;
 };
 // The score of a career and its parts: money and fans by their order of magnitude (100 points for each power of
-// ten), 5 a title released, 100 for each point of the best rating, 50 a goal earned, 100 a company level up to 10.
+// ten), the titles released likewise (300 for each power of ten of one more than their number), 100 for each
+// point of the best rating, 50 a goal earned, 100 a company level up to 10.
 CareerSummary SummarizeCareer(const PlayerData& d, int slot, int goals, int goalsShipped);
 
 // The career's clock and its report.

@@ -41,7 +41,7 @@ TEST_F(CareerTest, TheScoreCountsEachPartOfTheCareer) {
     d.mInfoList.push_back({2, "大作", 9.75, "角色扮演", "剑仙传奇", std::nullopt, 8e9, std::nullopt, 4000});
     const CareerSummary s = SummarizeCareer(d, 2, 20, 63);
     ASSERT_EQ(s.parts.size(), 6u);
-    const int64_t points[] = {2200, 300, 200, 975, 1000, 1000};
+    const int64_t points[] = {2200, 300, 483, 975, 1000, 1000};  // 40 titles: 300 × log10(41)
     int64_t sum = 0;
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(s.parts[i].points, points[i]) << s.parts[i].name;
