@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test package test-sanitize fuzz soak kill-test bench test-web
+.PHONY: run test package test-sanitize fuzz soak kill-test bench test-web long-game
 
 # Configures build folder $(1) for Ninja with the options $(2). A folder configured earlier for another generator
 # loses only its CMake cache, so that the switch needs no hand work.
@@ -99,3 +99,14 @@ test-web:
 		-DSOLODEV_WEB_DEPS="$$(scripts/install-deps.sh --web)")
 	@cmake --build $(WEB_DIR) -j $(JOBS)
 	cd $(WEB_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Thirty in-game years of the three kinds of player over LONG_GAME_SEEDS, each career in a process of its own:
+# the milestones table, the goals earned year by year and the largest figures reached (bench/long_game.cpp).
+LONG_GAME_YEARS ?= 30
+LONG_GAME_SEEDS ?= 1,2,3
+long-game:
+	@scripts/install-deps.sh
+	$(call configure,$(BUILD_DIR),$(RELEASE))
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target long_game
+	$(BUILD_DIR)/bench/long_game --years $(LONG_GAME_YEARS) --seeds $(LONG_GAME_SEEDS) --jobs 6 \
+		--data-dir $(BUILD_DIR)/long_game

@@ -380,10 +380,17 @@ struct FrontEnd::Impl {
         dl->PopClipRect();
     }
 
+    // One line of text that would run past its box (a large figure and its unit) is drawn smaller until it fits,
+    // down to half its size, instead of being cut at the box's edge.
+    float FittedSize(const Text& t, float width, float size) const {
+        if (t.wrap || t.ellipsis || t.text.size() > 96 || t.text.find('\n') != std::string::npos) return size;
+        return text_layout::FittedSize(t.text, width, size, AdvanceAt(size));
+    }
+
     // A text of `size` in its box `r`, drawn at `zoom` times its size.
     void DrawText(ImDrawList* dl, const void* place, const Text& t, const Rect& r, float size, float zoom = 1) {
         if (t.text.empty()) return;
-        size = SnapSize(size);
+        size = SnapSize(FittedSize(t, r.w, size));
         DrawLines(dl, TextLines(place, 0, t, r.w, size * zoom), r, size, t.color, t.align, zoom);
     }
 

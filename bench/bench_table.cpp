@@ -51,17 +51,6 @@ void Add(const std::string& figure, const std::string& goal, const std::string& 
     std::cerr << "  " << figure << ": " << value << '\n';  // progress while the table is made
 }
 
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
 // ---------------------------------------------------------------- the window
 
 // The game left alone in its window: frames presented and CPU used over `seconds` after it settled, and its

@@ -5,6 +5,9 @@
 //
 // A routine is owned by the Behaviour that started it and ends when that Behaviour is destroyed.
 // Scaled waits stand still while the time scale is 0.
+// A repeating wait keeps its pace: a wait begun as the one before it ends counts the time that one ran past its
+// due moment, so fifty waits of 0.07 s take 3.5 s at any frame rate. When a frame is longer than the wait, the
+// routine resumes as often in that frame as its waits fell due.
 #pragma once
 
 #include <exception>
@@ -36,6 +39,9 @@ public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         Countdown remaining;
+        // While resuming after a timed wait: its kind and how far past its end it ran, for the next wait.
+        WaitKind lateKind = WaitKind::None;
+        double late = 0;
         long long suspendedFrame = -1;
         std::exception_ptr error;
 

@@ -49,3 +49,12 @@ constexpr To SaturatingNarrow(From value) {
     if (value < static_cast<From>(L::min())) return L::min();
     return static_cast<To>(value);
 }
+
+// `value` as a 32-bit float, clamped to the largest finite floats instead of the undefined conversion of a double
+// beyond their range (NaN stays NaN).
+constexpr float SaturatingFloat(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (value > kLargest) return std::numeric_limits<float>::max();
+    if (value < -kLargest) return -std::numeric_limits<float>::max();
+    return static_cast<float>(value);
+}

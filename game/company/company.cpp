@@ -33,11 +33,11 @@ void GongsiJiaoben::tiaojian() {
         zuopin, EnoughTitles(*d),
         FormatMessage("已开发作品 {0} / {1} 部", {std::to_string(d->zuopinNum), std::to_string(kFoundingTitles)}));
     ui::ShowCondition(fans, EnoughFans(*d),
-                      FormatMessage("粉丝 {0} / {1}", {GlobalController::FansDisplay(d->Fans_Num),
-                                                       GlobalController::FansDisplay(kFoundingFans)}));
+                      FormatMessage("粉丝 {0} / {1}", {CompactFigure(d->Fans_Num),
+                                                       CompactFigure(kFoundingFans)}));
     ui::ShowCondition(money, EnoughMoney(*d),
-                      FormatMessage("资金 {0} / {1}", {GlobalController::MoneyDisplay(d->Money),
-                                                       GlobalController::MoneyDisplay(kFoundingMoney)}));
+                      FormatMessage("资金 {0} / {1}", {CompactFigure(d->Money),
+                                                       CompactFigure(kFoundingMoney)}));
 }
 
 void GongsiJiaoben::Gongsiname() {
@@ -77,7 +77,8 @@ void GongsiJiaoben::Gongsi_jingyan() {
     if (d->GongSi) ApplyCompanyLevel(*d);
     SetText(jingyanNum, std::to_string(d->GongSi_CurrentXP));
     SetText(jingyanMax, "/ " + std::to_string(d->GongSi_NeedXP));
-    SetText(gongsi_level, std::to_string(d->GongSi_Level));
+    SetText(gongsi_level, std::to_string(ShownCompanyLevel(d->GongSi_Level)));
+    SetActive(TopLevelNote, d->GongSi && d->GongSi_Level >= kCompanyTopLevel);
     Gongsi_UpdataBar(static_cast<float>(d->GongSi_CurrentXP), d->GongSi_NeedXP);
 }
 

@@ -8,9 +8,12 @@
 #include "engine/scene.h"
 #include "engine/sound.h"
 #include "engine/time.h"
+#include "game/career/career.h"
 #include "game/core/controller_call.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
+
+#include "game/career/career.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_slots.h"
@@ -41,6 +44,7 @@ Routine GlobalController::Timer() {
         co_await WaitForSeconds{Data->GameSudu};  // read afresh: a speed change applies from the next hour
         DateTime();
         With<StatisticController>([](auto& c) { c.UpdateTime(); });
+        With<CareerController>([](auto& c) { c.HourPlayed(); });
     }
 }
 
@@ -109,15 +113,15 @@ void GlobalController::ChargeMonth() {
     Sound::PlayEffect(sounds::MonthlyCharge);
     if (d.Qinglv) {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent - d.Meiyuebaoyangfei;
-        SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
+        SetText(gongsimeiyuefeiyong, "公司-" + PlainFigure(d.GongSi_Guanlifei));
         SetText(Nvpengyoubaoyangfei,
-                std::string(PartnerKindName(d.QingLvNum)) + "-" + std::to_string(d.Meiyuebaoyangfei));
+                std::string(PartnerKindName(d.QingLvNum)) + "-" + PlainFigure(d.Meiyuebaoyangfei));
     } else {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent;
-        SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
+        SetText(gongsimeiyuefeiyong, "公司-" + PlainFigure(d.GongSi_Guanlifei));
         SetText(Nvpengyoubaoyangfei, "");  // no upkeep line left over from a partner of an earlier month
     }
-    SetText(Money, ShortestNumber(d.Money));
+    SetText(Money, PlainFigure(d.Money));
     UpdateUI();  // the top bar shows what is left after the charge
 }
 
@@ -256,7 +260,7 @@ void GlobalController::pochanqueren() {
     SetActive(pochanjiemian, false);
     d.pochanshengyutianshu = kBankruptcyDays;
     SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
-    SetText(Money, ShortestNumber(d.Money));
+    SetText(Money, PlainFigure(d.Money));
     if (!d.DevelopingGames) SaveVisitSlot();
 }
 

@@ -25,6 +25,8 @@ void ReportDuplicate(const std::string& file, const std::string& what, const std
 // A member of the given JSON type, or nothing.
 std::optional<std::string> Text(const nlohmann::json& object, const char* member);
 std::optional<int> WholeNumber(const nlohmann::json& object, const char* member);
+// A finite number of any size (1e20 as well as 3).
+std::optional<double> Number(const nlohmann::json& object, const char* member);
 
 // Every definition of the folder in file-name order. `parse(json, file)` gives std::optional<Def> (nothing:
 // not a definition, left out); `keyOf(def)` its key. Nothing is returned after a key defined twice.

@@ -64,9 +64,16 @@ bool RemoveSalesHistory(int slot) {
     return false;
 }
 
+bool RemoveCareerYears(int slot) {
+    const fs::path file = Folder(slot) / kCareerFile;
+    if (RemoveSaveAndBackup(file)) return true;
+    Debug::LogError("Could not remove the career's years " + file.string());
+    return false;
+}
+
 bool Remove(int slot) {
     const fs::path file = File(slot);
-    const bool history = RemoveSalesHistory(slot);
+    const bool history = RemoveSalesHistory(slot) && RemoveCareerYears(slot);
     if (RemoveSaveAndBackup(file)) return history;
     Debug::LogError("Could not remove every file of the save " + file.string());
     return false;

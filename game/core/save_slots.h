@@ -29,7 +29,13 @@ std::filesystem::path SalesHistoryFolder(int slot);
 // logged) if it could not be removed.
 bool RemoveSalesHistory(int slot);
 
-// Removes the game of a slot: its save, the backup, any leftover temporary file and its sales history. Files
+// The file beside the save that keeps the money and fans of each year of the slot's career.
+inline constexpr const char* kCareerFile = "Career.json";
+// Removes the career's years of a slot (with their backup); false (with the reason logged) if they stay.
+bool RemoveCareerYears(int slot);
+
+// Removes the game of a slot: its save, the backup, any leftover temporary file, its sales history and its
+// career's years. Files
 // that were kept aside as damaged stay. False (with the reason logged) if something could not be removed.
 bool Remove(int slot);
 

@@ -81,8 +81,8 @@ void SlotChooser::ShowCard(int slot) {
     if (played) {
         SetText(c.date, "第" + std::to_string(s.year) + "年 " + std::to_string(s.month) + "月 " +
                             std::to_string(s.day) + "日 " + std::to_string(s.hour) + "时");
-        SetText(c.money, GlobalController::MoneyDisplay(s.money));
-        SetText(c.fans, GlobalController::FansDisplay(s.fans));
+        SetText(c.money, CompactFigure(s.money));
+        SetText(c.fans, CompactFigure(s.fans));
         SetText(c.released, "已发售作品 " + std::to_string(s.released) + " 部");
     }
     const std::string elsewhere = "这个存档正在另一个运行中的游戏里使用。请在那里继续，或选择其他存档。";

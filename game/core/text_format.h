@@ -1,4 +1,4 @@
-// Number and message formatting shared by every panel.
+// Number and message formatting shared by every panel: the one place that decides how a figure reads.
 #pragma once
 
 #include <string>
@@ -13,3 +13,13 @@ std::string WholeNumber(double value);
 // The shortest plain decimal text that reads back to the same number ("94000", "100000", "4.5", "0.1").
 std::string ShortestNumber(double value);
 std::string ShortestNumber(float value);
+// A rating or another fractional figure: at most two decimals, no trailing zeros ("2.5", "7", "4.05").
+std::string DecimalText(double value);
+
+// Money, fans and copies as every screen shows them: a whole number below 100000, then in 万 with one decimal,
+// in 亿 and 万亿 with two ("10.9万", "1.23亿", "9999.99万亿"), and from 10^16 on as a mantissa and a power of ten
+// ("1.23e21"). Rounding never writes a unit's limit ("99999.99" is "10万", not "100000"); a figure has at most
+// ten characters whatever its size, so it fits the places that show one.
+std::string CompactFigure(double value);
+// The plain decimal form (prices and costs, "94000") while it has at most eight digits, else the compact form.
+std::string PlainFigure(double value);

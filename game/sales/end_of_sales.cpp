@@ -31,11 +31,11 @@ void ZuoPinShow::show() {
     if (tupian) tupian->sprite = Resources::LoadSprite(d.DangqianxuanzhongMainType_Image.value_or(""));
     SetText(MainTypeName, d.LINSHI_MainType.value_or(""));
     SetText(SecondTypeName, d.LINSHI_SecondType.value_or(""));
-    SetText(GetMoney, CountText(d.LINSHI_GetMoney));
+    SetText(GetMoney, CompactFigure(d.LINSHI_GetMoney));
     SetText(SetMOney, d.Dapei_Text.value_or(""));
-    SetText(GetFans, CountText(static_cast<double>(d.LINSHI_GetFans)));
+    SetText(GetFans, CompactFigure(static_cast<double>(d.LINSHI_GetFans)));
     SetText(Game_pingtai, d.LINSHI_PingTai.value_or(""));
-    SetText(Game_maichufenshu, CountText(d.HouXuZongMaiChujiaNum));
+    SetText(Game_maichufenshu, CompactFigure(d.HouXuZongMaiChujiaNum));
     SetText(salesDays, std::to_string(d.Gameshouwmaichuxutianshu_Max));
     ShowHistory(OnSaleNumber(d));  // the number the title is archived with next
     With<GameShowMaiOver>([](auto& c) { c.GameOver(); });

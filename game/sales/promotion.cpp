@@ -7,10 +7,12 @@
 #include "engine/time.h"
 #include "game/core/controller_call.h"
 #include "game/core/player_data.h"
+#include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
 #include "game/development/pricing.h"
+#include "game/sales/sales_forecast.h"
 #include "game/services/ads.h"
 
 namespace {
@@ -67,7 +69,42 @@ void TuiGuang::TuiGUangPanelShow() {
     // The cards start unchosen; switching them off chooses nothing.
     for (Toggle* t : {toggles_guagngao, toggles_zhubo, toggles_quanqiu, toggles_zimeiti})
         if (t) t->SetIsOnWithoutNotify(false);
+    if (d) ShowChannelEstimates(*d);
     Time::timeScale = 0;
+}
+
+void TuiGuang::ShowChannelEstimates(const PlayerData& d) {
+    const GameTuiGuang* charge = GameTuiGuang::Instance();
+    if (!charge) return;
+    const SalesForecaster forecast(d);
+    // A title not yet on sale is then priced where it earns the most; one on sale sells the rest of its days.
+    const bool onSale = d.ShiFouZhengZaiFaShou;
+    const double base = d.GameZengjiaXiaoLiang;
+    auto earned = [&](double promotion) {
+        return forecast.At(onSale ? d.LinShiShouJia : forecast.BestPrice(promotion), promotion).net;
+    };
+    const double without = earned(base);
+    const double effects[4] = {kAdvertisingEffect, kStreamerEffect, kWorldwideEffect,
+                               SelfMediaEffectFor(d.Fans_Num).added};
+    const int prices[4] = {charge->Guanggao_Money, charge->Guanggao_Zhubo, charge->Guanggao_Quanqiu,
+                           charge->Guanggao_Zimeiti};
+    int best = -1;
+    double bestGain = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double added = earned(base + effects[i]) - without;
+        const double gain = added - prices[i];
+        if (Text* t = ChannelEstimate[i]) {
+            t->text = "预计多赚 " + CompactFigure(added) + (gain > 0 ? " 元" : " 元，不够回本");
+            t->color = gain > 0 ? ui::palette::Secondary : ui::palette::Shortfall;
+        }
+        // The worldwide campaign pays only after a video watched to the end, and cash must pay a checked price.
+        const bool affordable = i == kSelfMedia - 1 || d.Money >= prices[i];
+        if (i != kWorldwide - 1 && affordable && gain > bestGain) {
+            best = i;
+            bestGain = gain;
+        }
+    }
+    for (int i = 0; i < 4; ++i) SetActive(ChannelRecommended[i], i == best);
 }
 
 void TuiGuang::TuiGuangPanelClose() {
@@ -110,7 +147,7 @@ GameTuiGuang::GameTuiGuang()
     : Guanggao_Money(PriceSetting("Guanggao_Money", 20000)),
       Guanggao_Zhubo(PriceSetting("Guanggao_Zhubo", 50000)),
       Guanggao_Quanqiu(PriceSetting("Guanggao_Quanqiu", 150000)),
-      Guanggao_Zimeiti(PriceSetting("Guanggao_Zimeiti", 10000)) {}
+      Guanggao_Zimeiti(PriceSetting("Guanggao_Zimeiti", 1000)) {}
 
 void GameTuiGuang::Choose(Toggle* toggle, int channel, int price) {
     PlayerData* d = CurrentRecord();

@@ -13,11 +13,6 @@
 #include "game/sales/works_charts.h"
 
 namespace {
-// A text found by a path of child names under a row; rows without it are left as they are.
-void SetChildText(GameObject* row, const char* path, const std::string& value) {
-    if (GameObject* child = row->Find(path)) SetText(child->GetComponent<Text>(), value);
-}
-
 const char* LevelTitle(int level) {
     switch (level) {
         case 1: return "小萌新";
@@ -39,8 +34,8 @@ void GameSalesInformation::FillRow(GameObject* row, int index) {
     if (!data || index < 0 || index >= static_cast<int>(data->mInfoList.size())) return;
     const PlayerData::Info& info = data->mInfoList[static_cast<size_t>(index)];
     SetChildText(row, "WorksNameBackground/WorksName", info.GameName.value_or(""));
-    SetChildText(row, "MoenyBackground/Money", CountText(info.GetMoney));
-    SetChildText(row, "FansBackground/Fans", CountText(static_cast<double>(info.GetFans)));
+    SetChildText(row, "MoenyBackground/Money", CompactFigure(info.GetMoney));
+    SetChildText(row, "FansBackground/Fans", CompactFigure(static_cast<double>(info.GetFans)));
     SetChildText(row, "jiangxiang", info.GetJiangXiang.value_or(""));
     if (GameObject* icon = row->FindChild("icon"))
         if (auto* image = icon->GetComponent<Image>()) image->sprite = Resources::LoadSprite(info.Icon.value_or(""));
@@ -68,7 +63,7 @@ void WorksOpenClose::shuaxinxinxi() {
     const PlayerData& d = *data;
     if (const char* title = LevelTitle(d.Level)) SetText(dengjiName, title);
     SetText(huojiangcishu, std::to_string(d.huojiangcishu));
-    SetText(leiji_money, CountText(d.Money_Num));
+    SetText(leiji_money, CompactFigure(d.Money_Num));
     SetText(zuopinshuliang, std::to_string(d.zuopinNum));
 }
 

@@ -30,7 +30,7 @@ TEST_F(RunnerTest, PrintsFieldsAndTextsAndSetsFields) {
             "active pochanjiemian\n"),
         0)
         << err.str();
-    EXPECT_EQ(out.str(), "100000.0\n16万\n\"Dovatin\"\nfalse\n");
+    EXPECT_EQ(out.str(), "100000.0\n15.5万\n\"Dovatin\"\nfalse\n");
 }
 
 TEST_F(RunnerTest, StopsWithACodeAndAMessageOnTheFirstBadCommand) {

@@ -15,6 +15,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/save_controller.h"
+#include "game/progress/statistics.h"
 #include "game/core/save_format.h"
 #include "game/core/save_notice_ui.h"
 #include "game/core/text_format.h"
@@ -103,6 +104,8 @@ TEST_F(SaveControllerTest, ARecordSavedByTheGameComesBackOnTheNextVisit) {
     Data().mInfoList.push_back(
         {1, "第一部", 7.25, "角色扮演", "奇幻", "Image/MainType/Item_Cosplay_Index", 0.1, "银牌", 42});
     Data().mInfoList.push_back({2, "第二部", 9.5, "射击", "科幻", std::nullopt, 1e12, std::nullopt, 7});
+    // Every goal already reached, so that none gives its reward items into the inventory on the next visit.
+    for (auto& [key, goal] : StatisticController::Instance()->AchievementDictionary) (*Data().Achievement)[key] = true;
     SaveNow();
     const PlayerData saved = Data();
     EXPECT_NE(ReadSave().find("\"Kaifa_Sudu\": 0.6,"), std::string::npos);

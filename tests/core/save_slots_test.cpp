@@ -196,8 +196,8 @@ TEST_F(SaveSlotsTest, ACardShowsTheGameInItWithTheTimeItWasSaved) {
     EXPECT_EQ(Card(2, "TagPill/Tag"), "进行中");
     EXPECT_EQ(Card(2, "Title"), "小明");
     EXPECT_EQ(Card(2, "Figures/Date_row/Date"), "第2年 7月 18日 14时");
-    EXPECT_EQ(Card(2, "Figures/Money_row/Money"), "129万");
-    EXPECT_EQ(Card(2, "Figures/Fans_row/Fans"), "12万");
+    EXPECT_EQ(Card(2, "Figures/Money_row/Money"), "128.6万");
+    EXPECT_EQ(Card(2, "Figures/Fans_row/Fans"), "12.3万");
     EXPECT_EQ(Card(2, "Figures/Released_row/Released"), "已发售作品 2 部");
     EXPECT_EQ(Card(2, "SavedAt"), "上次保存：2024-06-01 18:30");
     EXPECT_EQ(Card(2, "Warning"), "");

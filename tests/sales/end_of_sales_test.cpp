@@ -51,7 +51,7 @@ TEST_F(EndOfSalesTest, TheViewReportsTheTitleAndTheArchiveKeepsIt) {
     EXPECT_EQ(TextOf("ZuoPinShow_Game_pingfne"), "2.5");
     EXPECT_EQ(TextOf("ZuoPinShow_MainTypeName"), "角色扮演");
     EXPECT_EQ(TextOf("ZuoPinShow_SecondTypeName"), "剑仙传奇");
-    EXPECT_EQ(TextOf("ZuoPinShow_GetMoney"), CountText(info.GetMoney));
+    EXPECT_EQ(TextOf("ZuoPinShow_GetMoney"), CompactFigure(info.GetMoney));
     EXPECT_EQ(TextOf("ZuoPinShow_GetFans"), std::to_string(info.GetFans));
     EXPECT_EQ(TextOf("ZuoPinShow_SetMOney"), "差强人意");
     EXPECT_EQ(TextOf("ZuoPinShow_Game_pingtai"), "小企鹅");
