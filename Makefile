@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize fuzz soak kill-test bench
+.PHONY: run test package test-sanitize fuzz soak kill-test bench test-web long-game
 
 # Configures build folder $(1) for Ninja with the options $(2). A folder configured earlier for another generator
 # loses only its CMake cache, so that the switch needs no hand work.
@@ -23,18 +23,28 @@ test:
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
+# The Debian package of the game, in $(BUILD_DIR) (cmake/package.cmake); `make test` installs it into a scratch
+# root and plays it there.
+package:
+	@scripts/install-deps.sh
+	$(call configure,$(BUILD_DIR),$(RELEASE))
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target solodev
+	cd $(BUILD_DIR) && cpack
+	@ls $(BUILD_DIR)/*.deb
+
 # Checked builds with clang 14 in folders of their own. `make test-sanitize` runs the whole suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer (only leaks inside the system's graphics drivers are
 # suppressed: scripts/lsan.supp; the drivers are kept loaded so that their memory is not taken for a leak of
 # an unknown module, tests/sanitizer). A failed test is run once more: LeakSanitizer's own tracer crashes now
 # and then at the exit of a process with graphics threads ("Tracer caught signal 11"); a real finding fails
-# both runs. `make fuzz` runs the save reader's fuzzer for FUZZ_SECONDS; what it finds
-# lands in fuzz/regressions/, which `make test` reads again.
+# both runs. `make fuzz` runs the fuzzer of each reader of the data folder (the save, a sales history, the
+# preferences) for FUZZ_SECONDS each; what one finds lands in fuzz/regressions/<reader>/, which `make test` reads again.
 CHECKED_DEPS = clang-14 libclang-rt-14-dev
 CHECKED_CMAKE = $(RELEASE) -DCMAKE_CXX_COMPILER=clang++-14
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
+FUZZ_TARGETS = save_reader history_reader preferences_reader
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -49,10 +59,13 @@ test-sanitize:
 fuzz:
 	@scripts/install-deps.sh $(CHECKED_DEPS)
 	$(call configure,$(FUZZ_DIR),$(CHECKED_CMAKE) -DSOLODEV_FUZZ=ON)
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target save_reader_fuzz
-	@mkdir -p $(FUZZ_DIR)/corpus
-	$(FUZZ_DIR)/fuzz/save_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
-		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	@for target in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_DIR)/corpus/$$target fuzz/regressions/$$target && \
+		echo "== $$target: $(FUZZ_SECONDS) s" && \
+		$(FUZZ_DIR)/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -timeout=10 \
+			-artifact_prefix=fuzz/regressions/$$target/ $(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
 
 # The long runs of two tests that `make test` runs briefly: KILLS kills of the game while it saves, and
 # SOAK_YEARS in-game years of play with the invariants checked every month.
@@ -73,3 +86,27 @@ bench:
 	@scripts/install-deps.sh valgrind
 	$(call configure,$(BUILD_DIR),$(RELEASE))
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
+
+# The web build (Emscripten) in its own folder: the web libraries are built once into a cache outside the clone
+# (scripts/web-deps.sh), the engine and the game against them, and its tests run with node (the scenario scripts
+# through the headless runner built for the web).
+WEB_DIR ?= build-web
+EMSCRIPTEN_TOOLCHAIN = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+test-web:
+	@scripts/install-deps.sh --web >/dev/null
+	$(call configure,$(WEB_DIR),$(RELEASE) -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) \
+		-DSOLODEV_WEB_DEPS="$$(scripts/install-deps.sh --web)")
+	@cmake --build $(WEB_DIR) -j $(JOBS)
+	cd $(WEB_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Thirty in-game years of the three kinds of player over LONG_GAME_SEEDS, each career in a process of its own:
+# the milestones table, the goals earned year by year and the largest figures reached (bench/long_game.cpp).
+LONG_GAME_YEARS ?= 30
+LONG_GAME_SEEDS ?= 1,2,3
+long-game:
+	@scripts/install-deps.sh
+	$(call configure,$(BUILD_DIR),$(RELEASE))
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target long_game
+	$(BUILD_DIR)/bench/long_game --years $(LONG_GAME_YEARS) --seeds $(LONG_GAME_SEEDS) --jobs 6 \
+		--data-dir $(BUILD_DIR)/long_game

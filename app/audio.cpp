@@ -19,7 +19,13 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(v * v * MIX_MAX_VOLUME));
 }
 
-std::string FileOf(const std::string& name) { return Resources::FilePath(name + ".wav").string(); }
+// The bytes of Resources/<name>.wav, read as every asset is; false (with the reason logged) when they cannot be.
+bool ReadSound(const std::string& name, const char* what, std::string& bytes) {
+    std::string why;
+    if (Resources::ReadFile(name + ".wav", bytes, &why)) return true;
+    Debug::LogWarning(std::string(what) + " not found or unreadable: " + name + " (" + why + ")");
+    return false;
+}
 }  // namespace
 
 std::unique_ptr<MixerSound> MixerSound::Open(std::string* why) {
@@ -47,8 +53,12 @@ std::string MixerSound::driver() const {
 
 Mix_Chunk* MixerSound::Effect(const std::string& name) {
     if (auto it = effects_.find(name); it != effects_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(FileOf(name).c_str());
-    if (!chunk) Debug::LogWarning("sound not found or unreadable: " + name + " (" + Mix_GetError() + ")");
+    std::string bytes;
+    Mix_Chunk* chunk = nullptr;
+    if (ReadSound(name, "sound", bytes)) {
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        if (!chunk) Debug::LogWarning("sound not found or unreadable: " + name + " (" + Mix_GetError() + ")");
+    }
     effects_.emplace(name, chunk);
     return chunk;
 }
@@ -62,9 +72,12 @@ void MixerSound::PlayEffect(const std::string& name, float volume) {
 
 void MixerSound::PlayMusic(const std::string& name, float volume) {
     StopMusic();
-    music_ = Mix_LoadMUS(FileOf(name).c_str());
+    if (!ReadSound(name, "music", musicBytes_)) return;
+    // The music streams from the bytes, which stay until it stops.
+    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size())), 1);
     if (!music_) {
         Debug::LogWarning("music not found or unreadable: " + name + " (" + Mix_GetError() + ")");
+        musicBytes_.clear();
         return;
     }
     Mix_VolumeMusic(MixerVolume(volume));
@@ -76,6 +89,7 @@ void MixerSound::StopMusic() {
     Mix_HaltMusic();
     Mix_FreeMusic(music_);
     music_ = nullptr;
+    musicBytes_.clear();
 }
 
 void MixerSound::SetMusicVolume(float volume) { Mix_VolumeMusic(MixerVolume(volume)); }

@@ -1,5 +1,6 @@
 // The speakers: SDL_mixer behind the engine's sound interface. An effect is read from Resources/<name>.wav on
-// its first use and kept; the music streams from its file and loops. A file that is missing or does not read is
+// its first use and kept; the music is read whole (as every asset is, Resources::ReadFile), streams from memory and
+// loops. A file that is missing or does not read is
 // logged once and skipped: the game goes on without that sound.
 #pragma once
 
@@ -34,6 +35,7 @@ private:
 
     std::unordered_map<std::string, Mix_Chunk*> effects_;  // nullptr: missing or unreadable, not tried again
     Mix_Music* music_ = nullptr;
+    std::string musicBytes_;  // what music_ streams from
 };
 
 // The window's sound for as long as it lives: opens the device and installs it as the game's sound, or says

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
+#include <cstring>
 
 #include <stb/stb_truetype.h>
 
@@ -15,7 +14,7 @@ void FontAtlas::Load(const std::string& path) {
     covered_.reset();
     widths_.clear();
     std::string file;
-    if (!file_io::ReadWhole(path, file)) file.clear();
+    file_io::ReadRegularFile(path, file, kMaxFileBytes);  // empty when it cannot be read
     const auto* data = reinterpret_cast<const unsigned char*>(file.data());
     const int offset = file.empty() ? -1 : stbtt_GetFontOffsetForIndex(data, 0);
     stbtt_fontinfo info{};
@@ -46,19 +45,11 @@ float FontAtlas::Advance(uint32_t codePoint, float px) const {
 }
 
 bool FontAtlas::ReadFile(void** data, int* size) const {
-    std::error_code ec;
-    const auto bytes = std::filesystem::file_size(path_, ec);
-    if (ec || bytes == 0 || bytes > (1u << 30)) return false;
-    FILE* f = std::fopen(path_.c_str(), "rb");
-    if (!f) return false;
-    *data = IM_ALLOC(bytes);
-    const bool read = std::fread(*data, 1, bytes, f) == bytes;
-    std::fclose(f);
-    if (!read) {
-        IM_FREE(*data);
-        return false;
-    }
-    *size = static_cast<int>(bytes);
+    std::string file;
+    if (!file_io::ReadRegularFile(path_, file, kMaxFileBytes).ok() || file.empty()) return false;
+    *data = IM_ALLOC(file.size());
+    std::memcpy(*data, file.data(), file.size());
+    *size = static_cast<int>(file.size());
     return true;
 }
 

@@ -50,6 +50,8 @@ public:
     const std::string& warning() const { return warning_; }
 
 private:
+    // Far beyond any font (the CJK collections are some 20 MiB); a larger file is not read.
+    static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
     // The file's bytes in a buffer the atlas takes over and frees once built (read again for the next build).
     bool ReadFile(void** data, int* size) const;
     bool Unavailable(ImWchar c) const { return (hasFile_ && !Covers(c)) || unavailable_.count(c); }

@@ -26,6 +26,7 @@
 #include "app/text_layout.h"
 #include "app/window_state.h"
 #include "engine/chart.h"
+#include "engine/file_io.h"
 #include "engine/layout.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -74,12 +75,8 @@ void CollectAssetText(const std::filesystem::path& dir, std::string& out) {
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); !ec && it != end(it); it.increment(ec)) {
         const auto ext = it->path().extension();
         if (!it->is_regular_file() || (ext != ".json" && ext != ".txt")) continue;
-        FILE* f = std::fopen(it->path().c_str(), "rb");
-        if (!f) continue;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-        std::fclose(f);
+        std::string text;
+        if (file_io::ReadRegularFile(it->path(), text, Resources::kMaxFileBytes).ok()) out += text;
     }
 }
 
@@ -393,10 +390,17 @@ struct FrontEnd::Impl {
         dl->PopClipRect();
     }
 
+    // One line of text that would run past its box (a large figure and its unit) is drawn smaller until it fits,
+    // down to half its size, instead of being cut at the box's edge.
+    float FittedSize(const Text& t, float width, float size) const {
+        if (t.wrap || t.ellipsis || t.text.size() > 96 || t.text.find('\n') != std::string::npos) return size;
+        return text_layout::FittedSize(t.text, width, size, AdvanceAt(size));
+    }
+
     // A text of `size` in its box `r`, drawn at `zoom` times its size.
     void DrawText(ImDrawList* dl, const void* place, const Text& t, const Rect& r, float size, float zoom = 1) {
         if (t.text.empty()) return;
-        size = SnapSize(size);
+        size = SnapSize(FittedSize(t, r.w, size));
         DrawLines(dl, TextLines(place, 0, t, r.w, size * zoom), r, size, t.color, t.align, zoom);
     }
 
@@ -780,23 +784,14 @@ struct FrontEnd::Impl {
         windowed.hasPosition = true;
     }
 
-    // The remembered place and size, if they still fit a display (a smaller screen than last time); a first
-    // start opens at 1280x720 in the middle.
-    void PlaceWindow() {
-        if (!windowed.hasPosition) return;
-        SDL_Rect usable{0, 0, windowed.width, windowed.height};
-        const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-        SDL_GetDisplayUsableBounds(display, &usable);
-        const int w = std::min(windowed.width, std::max(WindowState::kMinWidth, usable.w));
-        const int h = std::min(windowed.height, std::max(WindowState::kMinHeight, usable.h));
-        SDL_SetWindowSize(window, w, h);
-        bool onScreen = false;
-        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-            SDL_Rect b;
-            const SDL_Rect r{windowed.x, windowed.y, w, h};
-            if (SDL_GetDisplayBounds(i, &b) == 0 && SDL_HasIntersection(&b, &r)) onScreen = true;
-        }
-        if (onScreen) SDL_SetWindowPosition(window, windowed.x, windowed.y);
+    // The displays' usable areas, which the remembered place and size must fit (a smaller screen than last time, a
+    // damaged preferences file).
+    static std::vector<WindowState::Area> Displays() {
+        std::vector<WindowState::Area> areas;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+            if (SDL_Rect r; SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+                areas.push_back({r.x, r.y, r.w, r.h});
+        return areas;
     }
 
     void ApplyScreenMode() {
@@ -862,9 +857,16 @@ bool FrontEnd::Init(std::string* error) {
     // texts, so that the first frame needs no other atlas.
     // Without a graphics device the software renderer draws: every text size then has a font of its own, asked
     // for at the scale of the window about to open.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");  // Chinese input methods show their candidate window
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        *error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    // The size is settled before anything is made for it: the fonts are made at its scale.
     m.exact = PreferSoftwareRenderer(std::getenv("SDL_RENDER_DRIVER"));
     m.fonts.SetExactSizes(m.exact);
-    m.windowed = WindowState::Load();
+    m.windowed = WindowState::Load().FitTo(Impl::Displays());
     m.MapTo(m.windowed.width, m.windowed.height);
     std::string assetsText;
     CollectAssetText(Resources::Root(), assetsText);
@@ -885,20 +887,15 @@ bool FrontEnd::Init(std::string* error) {
         m.atlas->GetTexDataAsRGBA32(&pixels, &w, &h);  // what the font texture is made of
     });
 
-    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");  // Chinese input methods show their candidate window
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        *error = std::string("cannot start SDL: ") + SDL_GetError();
-        return false;
-    }
-    m.window = SDL_CreateWindow("独立游戏工作室 Solo Studio", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                m.windowed.width, m.windowed.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowState& at = m.windowed;
+    m.window = SDL_CreateWindow("独立游戏工作室 Solo Studio", at.hasPosition ? at.x : SDL_WINDOWPOS_CENTERED,
+                                at.hasPosition ? at.y : SDL_WINDOWPOS_CENTERED, at.width, at.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m.window) {
         *error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(m.window, WindowState::kMinWidth, WindowState::kMinHeight);
-    m.PlaceWindow();
     Screen::SetFullScreen(m.windowed.fullScreen);
     m.ApplyScreenMode();
     if (m.exact) {

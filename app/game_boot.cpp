@@ -12,13 +12,18 @@
 #include "game/core/scenes.h"
 #include "game/core/sound_settings.h"
 
+std::filesystem::path AssetsBeside(const std::filesystem::path& program) {
+    const std::filesystem::path dir = program.parent_path();
+    std::error_code ec;
+    for (auto assets : {dir / "assets", dir.parent_path() / "assets", dir.parent_path() / "share" / "solodev"})
+        if (std::filesystem::is_directory(assets / "Resources", ec)) return assets;
+    return {};
+}
+
 std::filesystem::path DefaultAssetsDir() {
     std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (auto dir : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
-            if (std::filesystem::is_directory(dir / "Resources", ec)) return dir;
-    }
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (auto assets = ec ? std::filesystem::path() : AssetsBeside(exe); !assets.empty()) return assets;
     return SOLODEV_SOURCE_ASSETS;
 }
 
@@ -37,6 +42,7 @@ void BootGame(const BootOptions& options) {
     if (!std::filesystem::is_directory(assets / "Resources", ec))
         Application::ReportFatal("The assets folder " + assets.string() +
                                  " has no Resources folder: the game cannot start without it (--assets DIR).");
+    Debug::Log("assets: " + assets.string());
     Resources::SetRoot(assets);
     Settings::Load(assets / "settings.json");
     if (options.seed) Random::Seed(*options.seed);

@@ -16,6 +16,10 @@ struct BootOptions {
     LogEcho echoLog = LogEcho::Errors;  // which debug-log lines also go to stderr
 };
 
-// The assets folder used when none is given.
+// The assets folder of a program at `program`: "assets" beside it or one folder up (a build folder), else
+// "../share/solodev" (the installed game: /usr/games/solodev reads /usr/share/solodev); empty when none has a
+// Resources folder.
+std::filesystem::path AssetsBeside(const std::filesystem::path& program);
+// The assets folder used when none is given: the running program's, else the source tree's.
 std::filesystem::path DefaultAssetsDir();
 void BootGame(const BootOptions& options);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/float_text.h"
 #include "engine/layout.h"
 #include "engine/platform.h"
 #include "engine/query.h"
@@ -35,7 +36,7 @@ std::string Rest(std::istringstream& in) {
 
 double Number(const std::string& text, const char* what) {
     double v = 0;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    auto [p, ec] = FromChars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v))
         throw Failure{std::string(what) + " must be a number, not " + Quote(text)};
     return v;

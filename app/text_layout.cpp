@@ -1,5 +1,6 @@
 #include "app/text_layout.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/utf8.h"
@@ -111,4 +112,10 @@ void Cache::EndFrame() {
     if (++frame_ % kKeepFrames == 0)
         std::erase_if(entries_, [this](const auto& entry) { return entry.second.usedAt < frame_ - kKeepFrames; });
 }
+float FittedSize(const std::string& line, float width, float size, const Advance& advance) {
+    const float w = Width(line, advance);
+    if (width <= 0 || w <= width) return size;
+    return std::max(size * 0.5f, size * width / w);
+}
+
 }  // namespace text_layout

@@ -17,6 +17,9 @@ std::vector<std::string> BreakLines(const std::string& text, float width, const 
 float Width(const std::string& line, const Advance& advance);
 // The line itself when it fits, else its longest start that fits with "…" after it.
 std::string Ellipsize(const std::string& line, float width, const Advance& advance);
+// The size at which one line (`advance` gives its widths at `size`) fits `width`: `size` itself when it fits,
+// else smaller in proportion, down to half of it.
+float FittedSize(const std::string& line, float width, float size, const Advance& advance);
 }  // namespace text_layout
 
 namespace text_layout {

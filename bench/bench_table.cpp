@@ -51,17 +51,6 @@ void Add(const std::string& figure, const std::string& goal, const std::string& 
     std::cerr << "  " << figure << ": " << value << '\n';  // progress while the table is made
 }
 
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
 // ---------------------------------------------------------------- the window
 
 // The game left alone in its window: frames presented and CPU used over `seconds` after it settled, and its
@@ -271,6 +260,19 @@ void Benchmarks(const Options& o) {
     const auto save = Medians(o, "save_bench", "BM_SaveToDisk|BM_BareWrite|BM_WriteSaveText", 7);
     Add("save text of a record with 1000 titles, us", "", Value(save, "BM_WriteSaveText", 0));
     Add("save / bare write of the same bytes (1000 titles)", "<= 1.5", Ratio(save, "BM_SaveToDisk", "BM_BareWrite"));
+
+    // The list makes only the rows in view: 10000 titles cost what 10 do. In the window the rest of the frame is the
+    // renderer drawing the panel; headless only the game's own work is left.
+    const auto works = Medians(o, "works_panel_bench", ".", 3);
+    Add("works panel opened, 10000 titles (list built, frame drawn), ms", "<= 16.7",
+        Value(works, "BM_OpenWorksPanel/titles:10000", 1));
+    Add("works panel scrolled a step, 10000 titles, ms", "<= 16.7",
+        Value(works, "BM_ScrollWorksPanel/titles:10000", 1));
+    Add("works panel opened, 10000 / 10 titles", "<= 1.2",
+        Ratio(works, "BM_OpenWorksPanel/titles:10000", "BM_OpenWorksPanel/titles:10"));
+    Add("works panel opened headless, 10000 titles, us", "", Value(works, "BM_OpenWorksPanelHeadless/titles:10000", 1));
+    Add("works panel scrolled headless, 10000 titles, us", "",
+        Value(works, "BM_ScrollWorksPanelHeadless/titles:10000", 2));
 
     const auto log = Medians(o, "message_log_bench", ".", 5);
     Add("AddMsg after 10 lines, ns", "", Value(log, "BM_AddMsgAfter/10", 0));

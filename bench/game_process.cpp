@@ -1,5 +1,7 @@
 #include "game_process.h"
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -111,4 +113,15 @@ int GameProcess::Stop() {
 int GameProcess::Wait() {
     Reap(0);
     return status_;
+}
+
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
 }

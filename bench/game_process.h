@@ -11,6 +11,9 @@
 
 double MonotonicSeconds();
 
+// What a shell command writes to its standard output.
+std::string Output(const std::string& command);
+
 struct ProcessSample {
     double cpuSeconds = 0;  // user + system, every thread
     double rssMb = 0, peakMb = 0;

@@ -1,44 +1,98 @@
 #include "engine/preferences.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <limits>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/bounded_json.h"
+#include "engine/file_io.h"
 #include "engine/log.h"
 
 namespace {
 struct State {
     std::filesystem::path file;
+    bool keepFile = false;  // the file could not be read for a reason other than damage: it is not written over
     nlohmann::json values = nlohmann::json::object();
 };
 State& Prefs() {
     static State s;
     return s;
 }
+
+const PreferenceMember* Member(std::string_view key) {
+    for (const PreferenceMember& m : kPreferenceMembers)
+        if (key == m.key) return &m;
+    return nullptr;
+}
+
+// An int within range; JSON integers beyond it (and fractions) are not.
+bool IsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    if (!v.is_number_integer()) return false;
+    const auto n = v.get<std::int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+
+bool HasKind(const nlohmann::json& v, PreferenceKind kind) {
+    return kind == PreferenceKind::Bool ? v.is_boolean() : IsInt(v);
+}
+
 const nlohmann::json* Find(const std::string& key) {
     auto& v = Prefs().values;
     auto it = v.find(key);
     return it == v.end() ? nullptr : &*it;
 }
+
+// Setting a member that is not declared is a slip of the code: it is refused loudly rather than written.
+bool Settable(const std::string& key, PreferenceKind kind) {
+    const PreferenceMember* m = Member(key);
+    if (m && m->kind == kind) return true;
+    Debug::LogError("the preference " + key + " is not declared with that kind (kPreferenceMembers); not kept");
+    return false;
+}
 }  // namespace
+
+bool Preferences::LoadText(std::string_view text) {
+    auto& s = Prefs();
+    s.values = nlohmann::json::object();
+    const auto parsed = bounded_json::Parse<nlohmann::json>(text);
+    if (parsed.is_discarded() || !parsed.is_object()) return false;
+    for (const PreferenceMember& m : kPreferenceMembers)
+        if (const auto it = parsed.find(m.key); it != parsed.end() && HasKind(*it, m.kind)) s.values[m.key] = *it;
+    return true;
+}
+
+std::string Preferences::Text() { return Prefs().values.dump(2) + "\n"; }
 
 void Preferences::Load(const std::filesystem::path& file) {
     auto& s = Prefs();
     s.file = file;
+    s.keepFile = false;
     s.values = nlohmann::json::object();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;  // first start: every default holds
-    auto parsed = nlohmann::json::parse(in, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Debug::LogWarning("the preferences file " + file.string() + " does not read; the defaults are used");
-        return;
+    std::string text;
+    const file_io::ReadResult read = file_io::ReadRegularFile(file, text, kMaxFileBytes);
+    switch (read.status) {
+        case file_io::ReadStatus::Missing: return;  // first start: every default holds
+        case file_io::ReadStatus::Unreadable:
+            s.keepFile = true;
+            Debug::LogError("the preferences file " + file.string() + " cannot be read (" + read.Why() +
+                            "); the defaults are used and the file is left as it is");
+            return;
+        case file_io::ReadStatus::NotAFile:
+        case file_io::ReadStatus::TooLarge:
+            Debug::LogWarning("the preferences file " + file.string() + " is damaged (" + read.Why() +
+                              "); the defaults are used");
+            return;
+        case file_io::ReadStatus::Ok: break;
     }
-    s.values = std::move(parsed);
+    if (!LoadText(text))
+        Debug::LogWarning("the preferences file " + file.string() + " does not read; the defaults are used");
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {
     const auto* v = Find(key);
-    return v && v->is_number_integer() ? v->get<int>() : fallback;
+    return v && IsInt(*v) ? v->get<int>() : fallback;
 }
 
 bool Preferences::GetBool(const std::string& key, bool fallback) {
@@ -46,24 +100,17 @@ bool Preferences::GetBool(const std::string& key, bool fallback) {
     return v && v->is_boolean() ? v->get<bool>() : fallback;
 }
 
-void Preferences::SetInt(const std::string& key, int value) { Prefs().values[key] = value; }
-void Preferences::SetBool(const std::string& key, bool value) { Prefs().values[key] = value; }
+void Preferences::SetInt(const std::string& key, int value) {
+    if (Settable(key, PreferenceKind::Int)) Prefs().values[key] = value;
+}
+void Preferences::SetBool(const std::string& key, bool value) {
+    if (Settable(key, PreferenceKind::Bool)) Prefs().values[key] = value;
+}
 
 bool Preferences::Save() {
     const auto& s = Prefs();
-    if (s.file.empty()) return false;
-    std::filesystem::path temp = s.file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << s.values.dump(2) << '\n';
-        if (!out.flush()) {
-            Debug::LogWarning("cannot write the preferences file " + temp.string());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, s.file, ec);
-    if (ec) Debug::LogWarning("cannot replace the preferences file " + s.file.string() + ": " + ec.message());
-    return !ec;
+    if (s.file.empty() || s.keepFile) return false;
+    if (file_io::ReplaceFile(s.file, Text(), 0644)) return true;
+    Debug::LogWarning("cannot write the preferences file " + s.file.string() + ": " + std::strerror(errno));
+    return false;
 }

@@ -34,13 +34,46 @@ const std::filesystem::path& Resources::Root() { return State().root; }
 
 std::filesystem::path Resources::FilePath(std::string_view path) { return State().root / "Resources" / FromUtf8(path); }
 
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path, std::string* why) {
+    namespace fs = std::filesystem;
+    const fs::path relative = FromUtf8(path);
+    const auto refuse = [&](const char* reason) {
+        *why = reason;
+        return std::nullopt;
+    };
+    if (path.empty()) return refuse("it is empty");
+    if (path.find('\0') != std::string_view::npos) return refuse("it holds a NUL character");
+    if (relative.is_absolute()) return refuse("it is an absolute path, outside the assets folder");
+    for (const fs::path& part : relative)
+        if (part == "..") return refuse("it climbs out of the assets folder with \"..\"");
+    // Links inside the folder may lead anywhere: what counts is where the path ends up.
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(State().root / "Resources", ec);
+    if (ec) return refuse("the assets folder cannot be found");
+    fs::path full = fs::weakly_canonical(base / relative, ec);
+    if (ec) return refuse("it cannot be resolved");
+    if (std::mismatch(base.begin(), base.end(), full.begin(), full.end()).first != base.end())
+        return refuse("it leads outside the assets folder");
+    return full;
+}
+
+bool Resources::ReadFile(std::string_view path, std::string& out, std::string* why) {
+    out.clear();
+    const auto file = Resolve(path, why);
+    if (!file) return false;
+    const file_io::ReadResult read = file_io::ReadRegularFile(*file, out, kMaxFileBytes);
+    if (!read.ok()) *why = read.Why();
+    return read.ok();
+}
+
 std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
     std::vector<TextAsset> out;
-    const auto dir = State().root / "Resources" / FromUtf8(folder);
+    std::string why;
+    const auto dir = Resolve(folder, &why);
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) return out;
+    if (!dir || !std::filesystem::is_directory(*dir, ec)) return out;
     std::vector<std::filesystem::path> files;
-    for (auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    for (auto& entry : std::filesystem::directory_iterator(*dir, ec)) {
         const auto ext = entry.path().extension();
         if (entry.is_regular_file() && (ext == ".json" || ext == ".txt")) files.push_back(entry.path());
     }
@@ -48,7 +81,10 @@ std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
               [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
     for (auto& file : files) {
         std::string text;
-        file_io::ReadWhole(file, text);
+        if (const file_io::ReadResult read = file_io::ReadRegularFile(file, text, kMaxFileBytes); !read.ok()) {
+            Debug::LogWarning("asset " + file.string() + " left out: " + read.Why());
+            continue;
+        }
         out.push_back({file.stem().string(), std::move(text)});
     }
     return out;
@@ -75,21 +111,24 @@ std::vector<unsigned char> Sprite::DecodePixels() {
 Sprite* Resources::LoadSprite(std::string_view path) {
     auto& s = State();
     if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second.get();
-    const auto file = FilePath(std::string(path) + ".png");
     std::unique_ptr<Sprite> sprite;
-    if (std::string bytes; file_io::ReadWhole(file, bytes)) {
+    std::string bytes, why;
+    if (ReadFile(std::string(path) + ".png", bytes, &why)) {
         int w = 0, h = 0, channels = 0;
         if (stbi_info_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
                                   &w, &h, &channels) &&
-            w > 0 && h > 0) {
+            w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide) {
             sprite = std::make_unique<Sprite>();
             sprite->path = std::string(path);
             sprite->width = w;
             sprite->height = h;
             sprite->file = std::move(bytes);
+        } else {
+            why = w > kMaxPictureSide || h > kMaxPictureSide ? "the picture is far larger than any the game draws"
+                                                             : "it is no picture the game can read";
         }
     }
-    if (!sprite) Debug::LogWarning("sprite not found or unreadable: " + std::string(path));
+    if (!sprite) Debug::LogWarning("sprite not found or unreadable: " + std::string(path) + " (" + why + ")");
     Sprite* raw = sprite.get();
     s.sprites.emplace(std::string(path), std::move(sprite));
     return raw;

@@ -1,7 +1,9 @@
 // Assets: one root folder holding Resources/ (text and JSON assets, PNG sprites) and settings.json.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,17 +28,30 @@ struct TextAsset {
     std::string text;
 };
 
+// Resource paths come from the code, the shipped settings and the save (a title's picture), and a save can be
+// shared: a path is used only when it stays inside Resources/ (not absolute, no "..", and no link leads out), and
+// only regular files of a bounded size are read.
 class Resources {
 public:
+    // No asset of the game comes near this; a larger file is refused.
+    static constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
+    // Nor does a picture come near this many pixels a side: a small file can hold a huge empty picture.
+    static constexpr int kMaxPictureSide = 8192;
+
     static void SetRoot(const std::filesystem::path& assetsRoot);
     static const std::filesystem::path& Root();
-    // The file of a resource: Resources/<path> under the root (the path names its extension).
+    // The file of a resource: Resources/<path> under the root (the path names its extension), as it is spelt.
     static std::filesystem::path FilePath(std::string_view path);
+    // The file of a resource as the system finds it, when it lies inside Resources/; otherwise nullopt, with `why`.
+    static std::optional<std::filesystem::path> Resolve(std::string_view path, std::string* why);
+    // The bytes of a resource file (the path names its extension); false, with `why`, when the path leads outside
+    // Resources/ or the file is missing, not a regular file, larger than kMaxFileBytes or unreadable.
+    static bool ReadFile(std::string_view path, std::string& out, std::string* why);
     // Every .json and .txt file of Resources/<folder>, sorted by file name (byte order), so the order is the same
-    // on every machine. A missing folder gives an empty list.
+    // on every machine. A missing folder gives an empty list; a file that cannot be read is logged and left out.
     static std::vector<TextAsset> LoadAllText(std::string_view folder);
-    // A sprite by resource path without extension (Resources/<path>.png), cached. nullptr when missing or
-    // unreadable (logged once per path).
+    // A sprite by resource path without extension (Resources/<path>.png), cached. nullptr when missing, unreadable
+    // or outside Resources/ (logged once per path); the image then draws its plain colour in place of the picture.
     static Sprite* LoadSprite(std::string_view path);
     // Every sprite loaded so far (the front end releases their textures at shutdown).
     static std::vector<Sprite*> LoadedSprites();

@@ -1,16 +1,24 @@
 #include "engine/routine.h"
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
+namespace {
+// Resumes of one routine in one frame while its waits keep falling due (a frame far longer than its waits).
+constexpr int kMaxResumesPerFrame = 64;
+}  // namespace
+
+coroutines::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
     wait = WaitKind::Scaled;
-    remaining = Countdown(w.seconds);
+    remaining = Countdown(w.seconds, lateKind == WaitKind::Scaled ? late : 0.0);
+    lateKind = WaitKind::None;
     return {};
 }
-std::suspend_always Routine::promise_type::await_transform(WaitForUnscaledSeconds w) {
+coroutines::suspend_always Routine::promise_type::await_transform(WaitForUnscaledSeconds w) {
     wait = WaitKind::Unscaled;
-    remaining = Countdown(w.seconds);
+    remaining = Countdown(w.seconds, lateKind == WaitKind::Unscaled ? late : 0.0);
+    lateKind = WaitKind::None;
     return {};
 }
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+coroutines::suspend_always Routine::promise_type::await_transform(NextFrame) {
+    lateKind = WaitKind::None;
     wait = WaitKind::Frame;
     remaining = Countdown();
     return {};
@@ -41,7 +49,8 @@ bool Routine::Step(float scaledDelta, float unscaledDelta, long long frame) {
     if (p.suspendedFrame >= frame) return true;
     switch (p.wait) {
         case WaitKind::Scaled:
-            if (!p.remaining.Advance(scaledDelta)) return true;
+            // No scaled wait ends while scaled time stands, not even one that took over a lateness.
+            if (scaledDelta <= 0 || !p.remaining.Advance(scaledDelta)) return true;
             break;
         case WaitKind::Unscaled:
             if (!p.remaining.Advance(unscaledDelta)) return true;
@@ -49,6 +58,19 @@ bool Routine::Step(float scaledDelta, float unscaledDelta, long long frame) {
         case WaitKind::Frame:
         case WaitKind::None: break;
     }
-    ResumeAndCheck(frame);
-    return !done();
+    for (int resumes = 0; resumes < kMaxResumesPerFrame; ++resumes) {
+        const WaitKind ended = p.wait;
+        p.lateKind = ended;
+        p.late = p.remaining.overshoot();
+        ResumeAndCheck(frame);
+        if (done()) return false;
+        p.lateKind = WaitKind::None;
+        // The next wait already fell due inside this frame (only a wait that took over a lateness can), unless
+        // what the routine did stopped scaled time.
+        const bool scaledRuns = Time::timeScale > 0 && !Time::paused;
+        if (p.wait == WaitKind::Frame || p.wait == WaitKind::None || !p.remaining.over() ||
+            (p.wait == WaitKind::Scaled && !scaledRuns))
+            break;
+    }
+    return true;
 }

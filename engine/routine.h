@@ -5,13 +5,24 @@
 //
 // A routine is owned by the Behaviour that started it and ends when that Behaviour is destroyed.
 // Scaled waits stand still while the time scale is 0.
+// A repeating wait keeps its pace: a wait begun as the one before it ends counts the time that one ran past its
+// due moment, so fifty waits of 0.07 s take 3.5 s at any frame rate. When a frame is longer than the wait, the
+// routine resumes as often in that frame as its waits fell due.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
 
 #include "engine/time.h"
+
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace coroutines = std;
+#else
+// Emscripten 3.1.6 ships libc++ 13, which has the coroutine types only in std::experimental.
+#include <experimental/coroutine>
+namespace coroutines = std::experimental;
+#endif
 
 struct WaitForSeconds {
     float seconds;
@@ -28,20 +39,23 @@ public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         Countdown remaining;
+        // While resuming after a timed wait: its kind and how far past its end it ran, for the next wait.
+        WaitKind lateKind = WaitKind::None;
+        double late = 0;
         long long suspendedFrame = -1;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine{coroutines::coroutine_handle<promise_type>::from_promise(*this)}; }
+        coroutines::suspend_always initial_suspend() noexcept { return {}; }
+        coroutines::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        std::suspend_always await_transform(WaitForSeconds w);
-        std::suspend_always await_transform(WaitForUnscaledSeconds w);
-        std::suspend_always await_transform(NextFrame);
+        coroutines::suspend_always await_transform(WaitForSeconds w);
+        coroutines::suspend_always await_transform(WaitForUnscaledSeconds w);
+        coroutines::suspend_always await_transform(NextFrame);
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutines::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

@@ -29,3 +29,32 @@ constexpr Int SaturatingAdd(Int a, Int b) {
     if (!__builtin_add_overflow(a, b, &sum)) return sum;
     return b > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
 }
+
+// a - b, clamped to Int's range.
+template <typename Int>
+constexpr Int SaturatingSub(Int a, Int b) {
+    static_assert(std::is_integral_v<Int>);
+    Int difference{};
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+
+// `value` in the narrower type To, clamped to its range.
+template <typename To, typename From>
+constexpr To SaturatingNarrow(From value) {
+    static_assert(std::is_integral_v<To> && std::is_integral_v<From> && std::is_signed_v<To> &&
+                  std::is_signed_v<From> && sizeof(To) <= sizeof(From));
+    using L = std::numeric_limits<To>;
+    if (value > static_cast<From>(L::max())) return L::max();
+    if (value < static_cast<From>(L::min())) return L::min();
+    return static_cast<To>(value);
+}
+
+// `value` as a 32-bit float, clamped to the largest finite floats instead of the undefined conversion of a double
+// beyond their range (NaN stays NaN).
+constexpr float SaturatingFloat(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (value > kLargest) return std::numeric_limits<float>::max();
+    if (value < -kLargest) return -std::numeric_limits<float>::max();
+    return static_cast<float>(value);
+}

@@ -1,11 +1,10 @@
 #include "engine/settings.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/bounded_json.h"
+#include "engine/file_io.h"
 #include "engine/log.h"
 
 namespace {
@@ -31,17 +30,16 @@ const nlohmann::json* Lookup(std::string_view key) {
 }  // namespace
 
 void Settings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Debug::LogWarning("settings file not found, using defaults: " + file.string());
+    std::string text;
+    if (const file_io::ReadResult read = file_io::ReadRegularFile(file, text, kMaxFileBytes); !read.ok()) {
+        Debug::LogWarning("settings file " + file.string() + " not read (" + read.Why() + "), using defaults");
         return;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     LoadText(text);
 }
 
 void Settings::LoadText(std::string_view jsonText) {
-    auto parsed = nlohmann::json::parse(jsonText, nullptr, false);
+    auto parsed = bounded_json::Parse<nlohmann::json>(jsonText);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Debug::LogWarning("settings file is not a JSON object, using defaults");
         Root() = nlohmann::json::object();

@@ -3,6 +3,7 @@
 // key is missing. Keys are dotted paths: "ads.placement".
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 
 class Settings {
 public:
+    // The shipped file is a few KiB; a larger one (or anything but a regular file) is not read.
+    static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
     // Loads the file; a missing or broken file logs a warning and leaves every default in force.
     static void Load(const std::filesystem::path& file);
     static void LoadText(std::string_view jsonText);

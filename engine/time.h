@@ -25,12 +25,16 @@ class Countdown {
 public:
     Countdown() = default;
     explicit Countdown(float seconds) : remaining_(seconds), slack_(seconds > 0 ? seconds * 1e-6 : 0.0) {}
+    // A wait that begins `late` seconds after its due moment (the overshoot of the wait before it).
+    Countdown(float seconds, double late) : Countdown(seconds) { remaining_ -= late; }
     // Takes one frame's duration off; true once the wait is over.
     bool Advance(float seconds) {
         remaining_ -= seconds;
         return over();
     }
     bool over() const { return remaining_ <= slack_; }
+    // How far past its end the wait has run (0 while it is not over).
+    double overshoot() const { return remaining_ < 0 ? -remaining_ : 0.0; }
 
 private:
     double remaining_ = 0;

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test; quiet when everything is present.
 # Packages named as arguments are installed too (the checked builds add clang and its sanitizer runtimes).
+# With --web first: also Emscripten, then the web build's libraries (scripts/web-deps.sh), whose cache folder is
+# printed on standard output.
 set -euo pipefail
 
+web=()
+if [ "${1:-}" = --web ]; then
+  shift
+  web=(emscripten)
+fi
 packages=(
-  cmake ninja-build g++ make pkg-config
+  cmake ninja-build g++ make pkg-config dpkg-dev
   libsdl2-dev libsdl2-mixer-dev libimgui-dev nlohmann-json3-dev libstb-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  "$@"
+  "${web[@]}" "$@"
 )
 
 missing=()
@@ -16,11 +23,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}" >&2
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if [ ${#web[@]} -gt 0 ]; then exec "$(dirname "$0")/web-deps.sh"; fi

@@ -33,11 +33,9 @@ void GongsiJiaoben::tiaojian() {
     ui::ShowCondition(
         zuopin, EnoughTitles(*d),
         FormatMessage("已开发作品 {0} / {1} 部", {std::to_string(d->zuopinNum), std::to_string(kFoundingTitles)}));
-    const auto fansShown =
-        ConditionFigures(static_cast<double>(d->Fans_Num), static_cast<double>(kFoundingFans),
-                         [](double f) { return GlobalController::FansDisplay(static_cast<int64_t>(f)); });
+    const auto fansShown = ConditionFigures(static_cast<double>(d->Fans_Num), static_cast<double>(kFoundingFans));
     ui::ShowCondition(fans, EnoughFans(*d), FormatMessage("粉丝 {0} / {1}", {fansShown.first, fansShown.second}));
-    const auto moneyShown = ConditionFigures(d->Money, kFoundingMoney, GlobalController::MoneyDisplay);
+    const auto moneyShown = ConditionFigures(d->Money, kFoundingMoney);
     ui::ShowCondition(money, EnoughMoney(*d), FormatMessage("资金 {0} / {1}", {moneyShown.first, moneyShown.second}));
 }
 
@@ -76,7 +74,8 @@ Button* GongsiJiaoben::CompanyButton() const {
 
 void GongsiJiaoben::AnnounceLevel() {
     const PlayerData* d = Record();
-    if (!d || !d->GongSi) return;
+    // Past the top level nothing changes: the screen says the top is reached, and no notice counts on.
+    if (!d || !d->GongSi || d->GongSi_Level > kCompanyTopLevel) return;
     AnnounceEvent(
         "Icons/company", "MSG_CompanyLevelUp",
         {std::to_string(d->GongSi_Level), std::to_string(d->Gongsi_xiaoliang_num), std::to_string(d->GongSi_Guanlifei)},
@@ -91,7 +90,8 @@ void GongsiJiaoben::Gongsi_jingyan() {
 
     SetText(jingyanNum, std::to_string(d->GongSi_CurrentXP));
     SetText(jingyanMax, "/ " + std::to_string(d->GongSi_NeedXP));
-    SetText(gongsi_level, std::to_string(d->GongSi_Level));
+    SetText(gongsi_level, std::to_string(ShownCompanyLevel(d->GongSi_Level)));
+    SetActive(TopLevelNote, d->GongSi && d->GongSi_Level >= kCompanyTopLevel);
     Gongsi_UpdataBar(static_cast<float>(d->GongSi_CurrentXP), d->GongSi_NeedXP);
 }
 

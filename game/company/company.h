@@ -39,6 +39,7 @@ public:
     Text* jingyanNum = nullptr;
     Text* jingyanMax = nullptr;
     Text* gongsi_level = nullptr;
+    GameObject* TopLevelNote = nullptr;  // shown from level 10 on: the top level, which the count goes past
     GongSiOpenClose* gongsiOpenClose = nullptr;
 
     void Awake() override;  // the transition from the settings "transitions.company"

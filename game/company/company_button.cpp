@@ -6,6 +6,7 @@
 #include "game/company/company_levels.h"
 #include "game/core/controller_call.h"
 #include "game/core/player_data.h"
+#include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
 
@@ -35,8 +36,8 @@ void GongSiOpenClose::ShowCompanyFigures() {
     ApplyCompanyLevel(*data);
     // The name comes from the record each time: after a restart the screen has not seen the naming.
     With<GongsiJiaoben>([this](auto& c) { SetText(c.GongSiName_Show, data->GongSiName.value_or("")); });
-    SetText(Guanlifei, std::to_string(data->GongSi_Guanlifei));
-    SetText(Gongsi_level_show, std::to_string(data->GongSi_Level));
+    SetText(Guanlifei, PlainFigure(data->GongSi_Guanlifei));
+    SetText(Gongsi_level_show, std::to_string(ShownCompanyLevel(data->GongSi_Level)));
     With<GongsiJiaoben>([](auto& c) { c.Gongsi_jingyan(); });
     SetText(gongsi_fensi_num, Percent(data->Gongsi_fensi_num));
     SetText(gongsi_fensi_num_next, Percent(data->GongSi_fensi_num_nextleve));

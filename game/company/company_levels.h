@@ -13,6 +13,9 @@ struct CompanyLevelRow {
 };
 
 inline constexpr int kCompanyTopLevel = 10;
+// The level as the company's screens show it: the count itself up to the top level, the top level beyond it
+// (the count goes on past it with nothing changing, and the screen says the top is reached).
+inline int ShownCompanyLevel(int level) { return level > kCompanyTopLevel ? kCompanyTopLevel : level; }
 inline constexpr int kFoundingTitles = 3;
 inline constexpr long long kFoundingFans = 3000;
 inline constexpr double kFoundingMoney = 200000;

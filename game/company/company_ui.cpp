@@ -95,6 +95,10 @@ void BuildCompanyScreen(GameSceneLayers& layers, GongSiOpenClose& opener, Gongsi
     ui::Label(p, "LevelPrefix", {right, 96, 40, 44}, "Lv.", ui::type::Body, ui::palette::Ink);
     Text* level = ui::Label(p, "gongsi_level", {right + 38, 92, 70, 48}, "1", 36, ui::palette::Ink);
     opener.Gongsi_level_show = company.gongsi_level = level;
+    company.TopLevelNote = ui::Label(p, "TopLevelNote", {right, 136, 240, 20}, "已达最高等级", ui::type::Small,
+                                     ui::palette::Secondary)
+                               ->gameObject();
+    company.TopLevelNote->SetActive(false);
     const float xpX = right + 130, xpW = rightW - 130;
     ui::Label(p, "XpCaption", {xpX, 70, xpW, 26}, "经验", ui::type::Small, ui::palette::SoftInk);
     company.Gongsi_xp = ui::ProgressBar(p, "Gongsi_xp", {xpX, 110, xpW - 110, 20});

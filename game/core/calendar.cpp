@@ -6,9 +6,11 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/saturating.h"
 #include "engine/scene.h"
 #include "engine/sound.h"
 #include "engine/time.h"
+#include "game/career/career.h"
 #include "game/core/controller_call.h"
 #include "game/core/event_notices.h"
 #include "game/core/finances.h"
@@ -47,6 +49,7 @@ Routine GlobalController::Timer() {
         co_await WaitForSeconds{Data->GameSudu};  // read afresh: a speed change applies from the next hour
         DateTime();
         With<StatisticController>([](auto& c) { c.UpdateTime(); });
+        With<CareerController>([](auto& c) { c.HourPlayed(); });
     }
 }
 
@@ -70,13 +73,14 @@ void GlobalController::DateTime() {
         d.pochanshengyutianshu = kBankruptcyDays;
     }
     if (d.DateTime_Ri > 24) {
-        d.DateTime += 1;
+        // An edited save's date may stand at the end of an int: it stays there rather than wrapping.
+        d.DateTime = SaturatingAdd(d.DateTime, 1);
         d.DateTime_Ri = 1;
         if (d.DateTime > 30) {
-            d.DateTime_yue += 1;
+            d.DateTime_yue = SaturatingAdd(d.DateTime_yue, 1);
             d.DateTime = 1;
             if (d.DateTime_yue > 12) {
-                d.DateTime_Nian += 1;
+                d.DateTime_Nian = SaturatingAdd(d.DateTime_Nian, 1);
                 d.DateTime_yue = 1;
             }
         }
@@ -116,12 +120,12 @@ void GlobalController::ChargeMonth() {
     std::string charged = "房租";
     if (d.Qinglv) {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent - d.Meiyuebaoyangfei;
-        SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
+        SetText(gongsimeiyuefeiyong, "公司-" + PlainFigure(d.GongSi_Guanlifei));
         SetText(Nvpengyoubaoyangfei,
-                std::string(PartnerKindName(d.QingLvNum)) + "-" + std::to_string(d.Meiyuebaoyangfei));
+                std::string(PartnerKindName(d.QingLvNum)) + "-" + PlainFigure(d.Meiyuebaoyangfei));
     } else {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent;
-        SetText(gongsimeiyuefeiyong, "公司-" + std::to_string(d.GongSi_Guanlifei));
+        SetText(gongsimeiyuefeiyong, "公司-" + PlainFigure(d.GongSi_Guanlifei));
         SetText(Nvpengyoubaoyangfei, "");  // no upkeep line left over from a partner of an earlier month
     }
     // One entry per item charged; the cash after each is what is left once the month is paid.
@@ -134,9 +138,9 @@ void GlobalController::ChargeMonth() {
         RecordMoney(d, MoneyCategory::Partner, -d.Meiyuebaoyangfei);
         charged += std::string("、") + PartnerKindName(d.QingLvNum);
     }
-    SetText(Money, ShortestNumber(d.Money));
+    SetText(Money, PlainFigure(d.Money));
     UpdateUI();  // the top bar shows what is left after the charge
-    AnnounceEvent("Icons/calendar", "MSG_MonthlyCharge", {WholeNumber(before - d.Money), charged}, OpenFinances());
+    AnnounceEvent("Icons/calendar", "MSG_MonthlyCharge", {PlainFigure(before - d.Money), charged}, OpenFinances());
 }
 
 void GlobalController::DayEnd() {
@@ -158,7 +162,7 @@ void GlobalController::DayEnd() {
         if (!d.DevelopingGames) SaveVisitSlot();
     }
     if (d.penzai_YesNo) {
-        d.PlayerTiLi_Current += 10;
+        d.PlayerTiLi_Current = SaturatingAdd(d.PlayerTiLi_Current, 10);
         const int cap = d.naozhong_YesNo ? 300 : 100;
         if (d.PlayerTiLi_Current > cap) d.PlayerTiLi_Current = cap;
         With<TiLiTiao>([&d](auto& c) {
@@ -169,7 +173,7 @@ void GlobalController::DayEnd() {
     if (d.BanHao_shenqing_yesno) {
         const int kind = d.putongbanhaoORguagngaobanhao;
         if (kind == 1 || kind == 2) {
-            d.banhaotime_current += 1;
+            d.banhaotime_current = SaturatingAdd(d.banhaotime_current, 1);
             const int length = kind == 2 ? 15 : d.banhaotime_max;
             const int grantAbove = kind == 2 ? 15 : 100;
             With<shenqingbanhao>([&](auto& c) {
@@ -177,7 +181,7 @@ void GlobalController::DayEnd() {
                 c.Banhaoshenqing_JingYanTiao();
             });
             if (d.banhaotime_current > grantAbove) {
-                d.banhaoNum += 1;
+                d.banhaoNum = SaturatingAdd(d.banhaoNum, 1);
                 d.banhaotime_current = 0;
                 d.BanHao_shenqing_yesno = false;
                 d.BanHao = true;
@@ -264,7 +268,7 @@ void GlobalController::pochanchuli() {
     else if (std::find(std::begin(kBankruptcyWarnings), std::end(kBankruptcyWarnings), left) !=
              std::end(kBankruptcyWarnings))
         AnnounceEvent("Icons/warning", "MSG_BankruptcyWarning", {std::to_string(left)}, OpenFinances());
-    d.pochanshengyutianshu -= 1;
+    d.pochanshengyutianshu = SaturatingSub(d.pochanshengyutianshu, 1);
     if (d.pochanshengyutianshu <= 0) {
         SetActive(pochanquerenjiemian, true);
         Time::timeScale = 0;
@@ -294,7 +298,7 @@ void GlobalController::pochanqueren() {
     SetActive(pochanjiemian, false);
     d.pochanshengyutianshu = kBankruptcyDays;
     SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
-    SetText(Money, ShortestNumber(d.Money));
+    SetText(Money, PlainFigure(d.Money));
     if (!d.DevelopingGames) SaveVisitSlot();
 }
 

@@ -1,5 +1,7 @@
 #include "game/core/definition_folder.h"
 
+#include <cmath>
+
 #include "engine/log.h"
 #include "engine/platform.h"
 
@@ -31,6 +33,14 @@ std::optional<int> WholeNumber(const nlohmann::json& object, const char* member)
     const auto value = it->get<long long>();
     if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
     return static_cast<int>(value);
+}
+
+std::optional<double> Number(const nlohmann::json& object, const char* member) {
+    auto it = object.find(member);
+    if (it == object.end() || !it->is_number()) return std::nullopt;
+    const double value = it->get<double>();
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace definitions

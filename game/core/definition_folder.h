@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/bounded_json.h"
 #include "engine/resources.h"
 
 namespace definitions {
@@ -26,6 +25,8 @@ void ReportDuplicate(const std::string& file, const std::string& what, const std
 // A member of the given JSON type, or nothing.
 std::optional<std::string> Text(const nlohmann::json& object, const char* member);
 std::optional<int> WholeNumber(const nlohmann::json& object, const char* member);
+// A finite number of any size (1e20 as well as 3).
+std::optional<double> Number(const nlohmann::json& object, const char* member);
 
 // Every definition of the folder in file-name order. `parse(json, file)` gives std::optional<Def> (nothing:
 // not a definition, left out); `keyOf(def)` its key. Nothing is returned after a key defined twice.
@@ -36,7 +37,7 @@ std::optional<std::vector<Def>> Load(const std::string& folder, const std::strin
     std::vector<std::string> files;
     for (const TextAsset& asset : Resources::LoadAllText(folder)) {
         const std::string file = FileName(folder, asset);
-        const auto json = nlohmann::json::parse(asset.text, nullptr, false);
+        const auto json = bounded_json::Parse<nlohmann::json>(asset.text);
         std::optional<Def> def;
         if (json.is_object()) def = parse(json, file);
         if (!def) {

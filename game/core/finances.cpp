@@ -1,7 +1,9 @@
 #include "game/core/finances.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "engine/saturating.h"
 #include "game/core/controller_call.h"
 #include "game/core/global_controller.h"
 #include "game/core/text_format.h"
@@ -27,9 +29,10 @@ bool Previous(int& year, int& month) {
     return true;
 }
 
+// In the form of every other screen's money, with the sign of an income.
 std::string Signed(double amount) {
-    const std::string whole = WholeNumber(amount);
-    return amount >= 0.5 ? "+" + whole : whole;
+    const std::string figure = CompactFigure(amount);
+    return amount >= 0.5 ? "+" + figure : figure;
 }
 Color Tone(double amount) {
     if (amount >= 0.5) return ui::palette::MatchSoft;
@@ -60,7 +63,7 @@ MonthSpan SpanOf(FinancePeriod period, int year, int month, int pastYear) {
 
 std::vector<Month> ChartMonths(FinancePeriod period, int year, int month, int pastYear, const LedgerBook& book,
                                int recent) {
-    const int first = MonthOrder(book.sinceYear, book.sinceMonth);
+    const int64_t first = MonthOrder(book.sinceYear, book.sinceMonth);
     std::vector<Month> months;
     if (period == FinancePeriod::ThisYear || period == FinancePeriod::PastYear) {
         const int y = period == FinancePeriod::ThisYear ? year : pastYear;
@@ -87,7 +90,7 @@ std::vector<double> MoneyAtMonthEnds(const LedgerBook& book, const std::vector<M
     double carry = moneyNow;
     const LedgerMonth* before = nullptr;
     const LedgerMonth* after = nullptr;
-    const int start = MonthOrder(months.front().first, months.front().second);
+    const int64_t start = MonthOrder(months.front().first, months.front().second);
     for (const LedgerMonth& m : book.months) {
         if (MonthOrder(m.year, m.month) < start)
             before = &m;
@@ -162,7 +165,7 @@ void FinancesPanel::Redraw() {
         return;
     }
     // The past years the ledger saw; the choice stays within them.
-    const int lastPast = d.DateTime_Nian - 1;
+    const int lastPast = SaturatingSub(d.DateTime_Nian, 1);
     const bool anyPast = lastPast >= book.sinceYear;
     if (pastYear_ < 0 || pastYear_ > lastPast) pastYear_ = lastPast;
     pastYear_ = std::max(pastYear_, book.sinceYear);
@@ -215,7 +218,7 @@ void FinancesPanel::ShowCharts(const PlayerData& d, const LedgerBook& book) {
         if (!chart) return;
         chart->values = std::move(values);
         chart->labels = labels;
-        chart->format = [](double v) { return GlobalController::MoneyDisplay(v); };
+        chart->format = [](double v) { return CompactFigure(v); };
         chart->emptyText = "这段时间还没有记账";
     };
     fill(moneyChart, MoneyAtMonthEnds(book, months, {d.DateTime_Nian, d.DateTime_yue}, d.Money));

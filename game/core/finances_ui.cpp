@@ -80,7 +80,7 @@ void BuildSummaryPage(GameObject* page, FinancesPanel& f) {
         caption = Label(card, "Caption", {14, 8, kChartW - 28, 24}, "", type::Small, palette::SoftInk);
         return MakeChart(card, name, {10, 36, kChartW - 20, kChartH - 46});
     };
-    f.moneyChart = chart("MoneyChart", kTop - 30, f.moneyCaption);
+    f.moneyChart = chart("CashChart", kTop - 30, f.moneyCaption);
     f.moneyChart->style = ChartStyle::Line;
     f.profitChart = chart("ProfitChart", kTop - 30 + kChartH + Gap, f.profitCaption);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/saturating.h"
 #include "game/core/global_controller.h"
 #include "game/core/save_controller.h"
 #include "game/services/ads.h"
@@ -24,8 +25,8 @@ void UnlockNextSpeed() {
     auto* g = GlobalController::Instance();
     if (!speed || !g || !g->Data) return;
     PlayerData& d = *g->Data;
-    d.Gamesudu_level += 1;
-    d.Gamesudu_level_Show += 1;
+    d.Gamesudu_level = SaturatingAdd(d.Gamesudu_level, 1);
+    d.Gamesudu_level_Show = SaturatingAdd(d.Gamesudu_level_Show, 1);
     if (d.Gamesudu_level == kTopLevel) d.YongJiuJieSuo_SuDu = true;
     if (speed->querenjiemian) speed->querenjiemian->SetActive(false);
     speed->Gamesudushuaxin();

@@ -123,22 +123,10 @@ void GlobalController::Start() {
     With<SavaController>([](auto& c) { c.Save(); });
 }
 
-std::string GlobalController::MoneyDisplay(double m) {
-    if (m < 100000) return WholeNumber(m);
-    if (m < 100000000) return WholeNumber(m / 10000) + "万";
-    // Beyond 10^10 the amount keeps counting in 亿 rather than leaving a stale number on screen.
-    return WholeNumber(m / 100000000) + "亿";
-}
-
-std::string GlobalController::FansDisplay(int64_t f) {
-    if (f <= 99999) return std::to_string(f);
-    if (f <= 99999999) return WholeNumber(static_cast<float>(f) / 10000.0f) + "万";
-    return WholeNumber(static_cast<float>(f) / 100000000.0f) + "亿";
-}
-
 void GlobalController::UpdateUI() {
-    if (MoneyText) MoneyText->text = MoneyDisplay(Data->Money);
-    if (FansText) FansText->text = FansDisplay(Data->Fans_Num);
+    // The same figures, to the same precision, as every other screen shows them.
+    if (MoneyText) MoneyText->text = CompactFigure(Data->Money);
+    if (FansText) FansText->text = CompactFigure(static_cast<double>(Data->Fans_Num));
 }
 
 void GlobalController::xiufuBug() {

@@ -71,10 +71,6 @@ public:
     // a save was due and could not be written.
     bool SaveOnQuit();
 
-    // Texts of the top bar for a money amount and a fan count (万 and 亿 units).
-    static std::string MoneyDisplay(double money);
-    static std::string FansDisplay(int64_t fans);
-
 private:
     void RunStartUp();
     float speed = 0.5f;

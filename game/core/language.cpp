@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/bounded_json.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
@@ -14,7 +13,7 @@ constexpr const char* kDefaultLanguage = "简体中文";
 
 // One pack from its file text; false with a reason when the text is not a pack.
 bool ReadPack(const TextAsset& asset, Language& pack, std::string& why) {
-    const nlohmann::json json = nlohmann::json::parse(asset.text, nullptr, false);
+    const nlohmann::json json = bounded_json::Parse<nlohmann::json>(asset.text);
     if (json.is_discarded()) {
         why = "it is not valid JSON";
         return false;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/bounded_json.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "game/core/global_controller.h"
@@ -41,8 +42,8 @@ bool Before(int year, int month, int otherYear, int otherMonth) {
     return MonthOrder(year, month) < MonthOrder(otherYear, otherMonth);
 }
 
-void Tell(const std::string& key, const std::string& arg) {
-    if (auto* log = MSGcontroller::Instance()) log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), {arg}));
+void Tell(const std::string& key, const std::vector<std::string>& args) {
+    if (auto* log = MSGcontroller::Instance()) log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), args));
 }
 
 bool Finite(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
@@ -131,7 +132,7 @@ std::string LedgerToText(const LedgerBook& book) {
 }
 
 std::string LedgerFromText(const std::string& text, LedgerBook& out) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
+    const auto j = bounded_json::Parse<nlohmann::json>(text);
     if (j.is_discarded() || !j.is_object()) return "it is not a JSON object";
     const auto whole = [](const nlohmann::json& o, const char* key, int& to) {
         const auto it = o.find(key);
@@ -203,11 +204,18 @@ void Ledger::Read(const PlayerData& d) {
         case LoadStatus::Loaded: break;
         case LoadStatus::LoadedFromBackup:
             Debug::LogWarning(outcome.message);
-            if (!outcome.brokenMovedTo.empty()) Tell("MSG_LedgerBrokenBackup", outcome.brokenMovedTo);
+            if (!outcome.brokenMovedTo.empty()) Tell("MSG_LedgerBrokenBackup", {outcome.brokenMovedTo});
             break;
         case LoadStatus::BrokenStartedNew:
             Debug::LogWarning(outcome.message);
-            Tell("MSG_LedgerBroken", outcome.brokenMovedTo.empty() ? file_.string() : outcome.brokenMovedTo);
+            Tell("MSG_LedgerBroken", {outcome.brokenMovedTo.empty() ? file_.string() : outcome.brokenMovedTo});
+            return;
+        case LoadStatus::Unreadable:
+            // Not damaged: it stays as it is, and this visit writes nothing over it; the overview shows this
+            // visit's changes only.
+            Debug::LogError(outcome.message);
+            untouchable_ = true;
+            Tell("MSG_LedgerUnreadable", {outcome.unreadable, outcome.reason});
             return;
     }
     // Months after the record's date belong to another game (a save that could not be read and a new game in its
@@ -215,7 +223,7 @@ void Ledger::Read(const PlayerData& d) {
     if (!read.months.empty() &&
         Before(d.DateTime_Nian, d.DateTime_yue, read.months.back().year, read.months.back().month)) {
         Debug::LogWarning("The ledger " + file_.string() + " runs past the save's date; it starts again");
-        Tell("MSG_LedgerOtherGame", "");
+        Tell("MSG_LedgerOtherGame", {});
         return;
     }
     book_ = std::move(read);
@@ -224,20 +232,22 @@ void Ledger::Read(const PlayerData& d) {
 void Ledger::Write() {
     // Before the ledger was read there is nothing of this visit to write; a game that did not start properly
     // leaves the files on disk as they are.
-    if (!started_ || file_.empty() || !Application::fatalError().empty() || writtenRevision_ == revision_) return;
+    if (!started_ || untouchable_ || file_.empty() || !Application::fatalError().empty() ||
+        writtenRevision_ == revision_)
+        return;
     const SaveWriteResult result = WriteSaveFileAtomic(file_, LedgerToText(book_));
     if (result.ok) {
         writtenRevision_ = revision_;
         return;
     }
     Debug::LogError("Ledger not written: " + result.error);
-    if (!toldWriteFailure_) Tell("MSG_LedgerNotWritten", result.error);
+    if (!toldWriteFailure_) Tell("MSG_LedgerNotWritten", {result.error});
     toldWriteFailure_ = true;
 }
 
 void Ledger::Record(const PlayerData& d, MoneyCategory category, double change) {
     LedgerTitle title;
-    title.saveNum = d.GamesaveNum + 1;
+    title.saveNum = OnSaleNumber(d);
     title.name = d.LINSHI_GameName.value_or("");
     book_.Add(d.DateTime_Nian, d.DateTime_yue, category, change, d.Money, &title);
     ++revision_;

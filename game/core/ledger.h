@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,8 +33,9 @@ inline constexpr std::size_t kMoneyCategories = 10;
 const char* CategoryName(MoneyCategory category);
 const char* CategoryKey(MoneyCategory category);
 
-// A month's place in the calendar's order (months run 1..12; a new game's first days are month 0 of year 0).
-inline int MonthOrder(int year, int month) { return year * 13 + month; }
+// A month's place in the calendar's order (months run 1..12; a new game's first days are month 0 of year 0), in a
+// type wide enough for every year and month an int holds.
+inline int64_t MonthOrder(int year, int month) { return int64_t{year} * 13 + month; }
 
 struct LedgerMonth {
     int year = 0, month = 0;                         // the calendar's month: a new game's first days are month 0
@@ -74,10 +76,12 @@ class Ledger : public StaticScript<Ledger> {
 public:
     SOLODEV_CLASS_NAME(Ledger)
 
-    // Reads the ledger of this visit's slot (after the save was loaded); a new one starts in the current month.
+    // Reads the ledger of this visit's slot (after the save was loaded); a new one starts in the current month. A
+    // file the system refuses to read (no permission, an I/O error) is not damaged: the overview then starts in
+    // the current month and the file is left as it is for the whole visit.
     void Start() override;
     // Writes the ledger beside the save (the save controller calls it after every save that was written), when
-    // it changed since it was last written.
+    // it changed since it was last written, and never over a file the system refused to read.
     void Write();
 
     void Record(const PlayerData& d, MoneyCategory category, double change);
@@ -91,6 +95,7 @@ private:
     std::filesystem::path file_;
     bool started_ = false;
     bool toldWriteFailure_ = false;
+    bool untouchable_ = false;  // the system refused to read the file: it is never written over
     int revision_ = 0;
     int writtenRevision_ = -1;  // the revision on disk
     void Read(const PlayerData& d);

@@ -22,8 +22,10 @@ bool Fangchenmi::shanchucundang(int Order) {
         SetText(cundangTishi, "重置失败，原存档保持不变：" + result.error);
         return false;
     }
-    // The new player has sold nothing yet: the old titles' sales history goes with the old save.
+    // The new player has sold nothing yet: the old titles' sales history and the old career's years go with the
+    // old save.
     SaveSlots::RemoveSalesHistory(Order);
+    SaveSlots::RemoveCareerYears(Order);
     SetActive(cundang, false);
     return true;
 }

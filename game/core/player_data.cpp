@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/saturating.h"
+
 namespace {
 
 #define PLAYER_DATA_COUNT(type, name, fresh, loaded) +1
@@ -27,9 +29,9 @@ PlayerData::PlayerData(const std::string& playerName) {
 #undef PLAYER_DATA_NEW_GAME
 }
 
-void PlayerData::ShowDateTime(int amount) { DateTime_Ri += amount; }
+void PlayerData::ShowDateTime(int amount) { DateTime_Ri = SaturatingAdd(DateTime_Ri, amount); }
 
-void PlayerData::CurrentTimeFunction(int amount) { CurrentTime += amount; }
+void PlayerData::CurrentTimeFunction(int amount) { CurrentTime = SaturatingAdd(CurrentTime, amount); }
 
 bool PlayerData::IsEnough(const std::string& Index, int Amount) const {
     if (!Inventory) return false;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/log.h"
+#include "engine/saturating.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/ledger.h"
@@ -57,3 +58,5 @@ void PlayerData::GetXP(int amount) {
         if (auto* stats = StatisticController::Instance()) stats->UpdateLevel();
     }
 }
+
+int OnSaleNumber(const PlayerData& d) { return SaturatingAdd(d.GamesaveNum, 1); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "game/core/global_controller.h"
@@ -26,7 +27,20 @@ std::vector<std::string> SavaController::TakeFailures() { return std::exchange(F
 
 void SavaController::Init() {
     slot = SaveSlots::Current();
+    std::string why;
+    switch (SaveSlots::Claim(slot, &why)) {
+        case SaveSlots::ClaimResult::Held: break;
+        case SaveSlots::ClaimResult::InUseElsewhere:
+            elsewhere = true;
+            Application::ReportFatal(why + ". This copy of the game leaves the save alone.");
+            return;
+        case SaveSlots::ClaimResult::Failed: Debug::LogWarning(why); break;
+    }
     StartCoroutine(AutoSave());
+}
+
+void SavaController::OnDestroy() {
+    if (!elsewhere) SaveSlots::Release();
 }
 
 namespace {
@@ -48,9 +62,18 @@ void SavaController::Load(int Order) {
     GlobalController* g = GlobalController::Instance();
     if (!g) return;
     data = g->Data.get();
+    if (elsewhere) return;
     const std::string file = SaveSlots::File(Order).string();
+    file_io::RemoveAbandonedTempFiles(SaveSlots::Folder(Order));
     SaveLoadResult result = ReadSaveFile(file);
     for (const std::string& warning : result.warnings) Debug::LogWarning(file + ": " + warning);
+    if (result.status == LoadStatus::Unreadable) {
+        Debug::LogError(result.message);
+        Application::ReportFatal("The save " + result.unreadable + " cannot be read (" + result.reason +
+                                 "). It was left as it is and nothing was saved over it: give the game back the "
+                                 "right to read it, or choose another slot.");
+        return;
+    }
     loaded = true;
 
     switch (result.status) {
@@ -74,7 +97,8 @@ void SavaController::Load(int Order) {
                            : FormatMessage(LanguageController::GetLocalT("MSG_SaveBrokenLoadedBackup"),
                                            {result.brokenMovedTo}));
             break;
-        case LoadStatus::Loaded: break;
+        case LoadStatus::Loaded:
+        case LoadStatus::Unreadable: break;
     }
     g->Data = std::make_unique<PlayerData>(std::move(result.data));
     data = g->Data.get();
@@ -89,7 +113,13 @@ bool SavaController::Save(int Order) {
         return false;
     }
     data = g->Data.get();
-    const SaveWriteResult result = WriteSaveFileAtomic(SaveSlots::File(Order), WriteSaveText(*data, &textCache));
+    // The lock of a slot whose folder could not be made at the start is taken now; it is held from then on.
+    std::string elsewhereNow;
+    SaveWriteResult result{false, ""};
+    if (SaveSlots::Claim(Order, &elsewhereNow) == SaveSlots::ClaimResult::InUseElsewhere)
+        result.error = elsewhereNow;
+    else
+        result = WriteSaveFileAtomic(SaveSlots::File(Order), WriteSaveText(*data, &textCache));
     if (!result.ok) {
         Debug::LogError("Save failed: " + result.error);
         if (Failures().size() < 100) Failures().push_back(result.error);  // a game nobody asks stays small

@@ -15,11 +15,17 @@ public:
 
     static constexpr float kAutoSaveSeconds = 300;
 
-    // Takes the slot this visit plays (the one chosen in the menu) and starts the auto-save.
+    // Takes the slot this visit plays (the one chosen in the menu), claims it for this copy of the game
+    // (SaveSlots::Claim) and starts the auto-save. A slot another running copy plays is a fatal start-up error: this
+    // copy neither loads nor saves it. A slot that could not be locked (its folder cannot be made) is claimed again
+    // before each save.
     void Init();
+    // The visit ends: the slot is free for another copy.
+    void OnDestroy() override;
     // The slot of this visit: every save, load, auto-save and give-up uses it.
     int VisitSlot() const { return slot; }
-    // Reads slot `Order` into GlobalController's record, or saves the current record when the slot is empty.
+    // Reads slot `Order` into GlobalController's record, or saves the current record when the slot is empty. A save
+    // the system refuses to read is a fatal start-up error: nothing is moved and nothing written over it.
     void Load(int Order);
     // Writes GlobalController's record to slot `Order`. A failed write leaves the old file as it was and tells
     // the player; the next save tries again. Nothing is written before Load has settled what the record is, nor
@@ -40,6 +46,7 @@ public:
 private:
     int slot = 0;                // the slot of this visit
     PlayerData* data = nullptr;  // the record last loaded or saved
+    bool elsewhere = false;      // another running copy plays the slot: this one leaves it alone
     bool loaded = false;         // Load has settled the record of this visit
     SaveTextCache textCache;     // what the archive was last written as
 };

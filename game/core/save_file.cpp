@@ -1,14 +1,11 @@
 #include "save_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 
 #include "engine/file_io.h"
 #include "save_format.h"
@@ -32,61 +29,47 @@ std::string Quoted(const fs::path& path) {
     return text;
 }
 
-// The whole file as text; false (errno telling why) when it cannot be read. The stream reports a failed read
-// (EIO, a folder in the file's place) by throwing.
-bool ReadWhole(const fs::path& path, std::string& text) {
-    try {
-        std::ifstream in(path, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), {});
-        return in.is_open() && !in.bad();
-    } catch (const std::ios_base::failure&) {
-        return false;
-    }
-}
-
 // Copies `from` to a new file `to`: the backup where the folder refuses hard links.
 bool CopyFile(const fs::path& from, const fs::path& to) {
     std::string text;
-    return ReadWhole(from, text) && file_io::WriteNewFile(to, text, kSaveMode);
-}
-
-bool SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    const int syncErrno = errno;
-    ::close(fd);
-    errno = syncErrno;
-    return synced;
+    const file_io::ReadResult read = file_io::ReadRegularFile(from, text, kMaxSaveBytes);
+    if (!read.ok()) {
+        errno = read.status == file_io::ReadStatus::Unreadable ? read.error : EINVAL;
+        return false;
+    }
+    return file_io::WriteNewFile(to, text, kSaveMode);
 }
 
 // ---- Loading ----
 
 struct Attempt {
     bool ok = false;
+    bool unreadable = false;  // the system refused to read it: not damage
     std::string error;
 };
 
 // Whether something stands at `path` (a file, a folder, a link); a folder that cannot be searched counts as
-// holding it, so that reading it fails and tells why.
+// holding it, so that reading it fails and tells why. Where a file stands in the place of a folder on the way,
+// nothing stands at the path.
 bool Present(const fs::path& path) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+    return ::lstat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 Attempt TryRead(const fs::path& path, const TextReader& read) {
     Attempt attempt;
-    std::error_code ec;
-    if (const std::uintmax_t size = fs::file_size(path, ec); !ec && size > kMaxSaveBytes) {
-        attempt.error = "it is " + std::to_string(size >> 20) + " MiB, far larger than any file the game writes";
-        return attempt;
-    }
     std::string text;
-    if (!ReadWhole(path, text)) {
-        attempt.error = std::string("could not be read: ") + std::strerror(errno);
+    const file_io::ReadResult file = file_io::ReadRegularFile(path, text, kMaxSaveBytes);
+    if (!file.ok()) {
+        attempt.unreadable = file.status == file_io::ReadStatus::Unreadable;
+        attempt.error = file.status == file_io::ReadStatus::Missing ? "it is missing" : file.Why();
         return attempt;
     }
-    attempt.error = read(text);
+    try {
+        attempt.error = read(text);
+    } catch (const std::exception& e) {
+        attempt.error = std::string("it could not be read: ") + e.what();
+    }
     attempt.ok = attempt.error.empty();
     return attempt;
 }
@@ -142,8 +125,12 @@ std::string WarningsNote(const std::vector<std::string>& warnings) {
 }  // namespace
 
 SaveWriteResult WriteSaveFileAtomic(const fs::path& file, const std::string& text, const SaveStepHook& hook) {
-    const fs::path temp = WithSuffix(file, ".tmp");
+    if (text.size() > kMaxSaveBytes)
+        return {false, "could not write " + Quoted(file) + ": it would be " + std::to_string(text.size() >> 20) +
+                           " MiB, more than the game reads back"};
+    const fs::path temp = file_io::TempFileFor(file);
     const fs::path backup = WithSuffix(file, ".bak");
+    const fs::path secondName = file_io::TempFileFor(backup);  // the old file's, renamed over the backup
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     int fd = -1;
     bool crashed = false;
@@ -162,16 +149,24 @@ SaveWriteResult WriteSaveFileAtomic(const fs::path& file, const std::string& tex
         error = "could not " + what + ": " + std::strerror(errno);
         return false;
     };
-    // The old file gets a second name, the backup, and stays in place until the rename replaces it: there is
-    // no moment without a file. Where the folder refuses hard links, the old file is copied instead.
+    // The old file gets a second name, which is renamed over the backup, and stays in place until the rename
+    // replaces it: there is no moment without a file, nor without a backup. Where the folder refuses hard links, the
+    // old file is copied instead.
     auto backUp = [&] {
         struct stat old {};
         if (::lstat(file.c_str(), &old) != 0) return true;  // the first save
         const std::string what = "keep the previous save as " + Quoted(backup);
-        if (step(SaveStep::LinkBackup, what,
-                 [&] { return file_io::RemoveIfPresent(backup) && ::link(file.c_str(), backup.c_str()) == 0; }))
+        // Where the backup is that file already (another writer made it so), the rename changes nothing and leaves
+        // the second name, which goes then.
+        const auto overBackup = [&] {
+            return ::rename(secondName.c_str(), backup.c_str()) == 0 && file_io::RemoveIfPresent(secondName);
+        };
+        if (step(SaveStep::LinkBackup, what, [&] {
+                return file_io::RemoveIfPresent(secondName) && ::link(file.c_str(), secondName.c_str()) == 0 &&
+                       overBackup();
+            }))
             return true;
-        return !crashed && step(SaveStep::CopyBackup, what, [&] { return CopyFile(file, backup); });
+        return !crashed && step(SaveStep::CopyBackup, what, [&] { return CopyFile(file, secondName) && overBackup(); });
     };
 
     const bool saved =
@@ -199,18 +194,31 @@ SaveWriteResult WriteSaveFileAtomic(const fs::path& file, const std::string& tex
         step(SaveStep::ReplaceFile, "replace " + Quoted(file),
              [&] { return ::rename(temp.c_str(), file.c_str()) == 0; }) &&
         step(SaveStep::SyncFolder, "flush the folder " + Quoted(folder) + " to disk (the new save is in place)",
-             [&] { return SyncFolder(folder); });
+             [&] { return file_io::SyncFolder(folder); });
 
     if (fd >= 0) ::close(fd);
     if (saved) return {true, ""};
-    if (!crashed) ::unlink(temp.c_str());
+    if (!crashed) {
+        ::unlink(temp.c_str());
+        ::unlink(secondName.c_str());
+    }
     return {false, error};
 }
 
 GuardedRead ReadGuardedFile(const fs::path& file, const TextReader& read, const FileRole& role) {
     const fs::path backup = WithSuffix(file, ".bak");
-    GuardedRead result{LoadStatus::NoFile, "", ""};
+    GuardedRead result{LoadStatus::NoFile, "", "", "", ""};
     std::string story;
+    // A file the system will not read is no damage: it stays as it is, and so does everything else, since a game
+    // started from the backup would save over it.
+    const auto refused = [&](const fs::path& path, const Attempt& attempt) {
+        result.status = LoadStatus::Unreadable;
+        result.unreadable = path.string();
+        result.reason = attempt.error;
+        result.message = story + "The " + role.what + " " + Quoted(path) + " cannot be read (" + attempt.error +
+                         "). It was left as it is, and nothing was written over it.";
+        return result;
+    };
 
     if (Present(file)) {
         const Attempt main = TryRead(file, read);
@@ -219,6 +227,7 @@ GuardedRead ReadGuardedFile(const fs::path& file, const TextReader& read, const 
             result.message = "Loaded the " + role.what + " " + Quoted(file) + ".";
             return result;
         }
+        if (main.unreadable) return refused(file, main);
         fs::path movedTo;
         story = SetAside(file, main.error, role, movedTo);
         result.brokenMovedTo = movedTo.string();
@@ -241,6 +250,7 @@ GuardedRead ReadGuardedFile(const fs::path& file, const TextReader& read, const 
             story + "The backup " + Quoted(backup) + " of the " + role.what + " before was loaded instead.";
         return result;
     }
+    if (previous.unreadable) return refused(backup, previous);
     fs::path backupMovedTo;
     result.status = LoadStatus::BrokenStartedNew;
     result.message = story + SetAside(backup, previous.error, role, backupMovedTo) + Capitalized(role.lost) + ".";
@@ -259,7 +269,7 @@ std::string ReadRecord(const std::string& text, PlayerData& out, std::vector<std
 }  // namespace
 
 SaveLoadResult ReadSaveFile(const fs::path& file) {
-    SaveLoadResult result{LoadStatus::NoFile, PlayerData(), "", {}, ""};
+    SaveLoadResult result{LoadStatus::NoFile, PlayerData(), "", {}, "", "", ""};
     // Each attempt (the file, then its backup) starts from an empty-constructed record.
     const TextReader read = [&result](const std::string& text) {
         return ReadRecord(text, result.data, &result.warnings);
@@ -268,6 +278,8 @@ SaveLoadResult ReadSaveFile(const fs::path& file) {
     result.status = outcome.status;
     result.brokenMovedTo = outcome.brokenMovedTo;
     result.message = outcome.message;
+    result.unreadable = outcome.unreadable;
+    result.reason = outcome.reason;
     if (outcome.status == LoadStatus::Loaded || outcome.status == LoadStatus::LoadedFromBackup) {
         result.message += WarningsNote(result.warnings);
     } else {
@@ -289,6 +301,12 @@ SavePeek PeekSaveFile(const fs::path& file) {
             peek.readFrom = path;
             return peek;
         }
+        if (attempt.unreadable) {  // as the load, which tries no further
+            peek.status = LoadStatus::Unreadable;
+            peek.damaged = path;
+            peek.error = std::move(attempt.error);
+            return peek;
+        }
         if (peek.damaged.empty()) {
             peek.damaged = path;
             peek.error = std::move(attempt.error);
@@ -300,7 +318,9 @@ SavePeek PeekSaveFile(const fs::path& file) {
 
 bool RemoveSaveAndBackup(const fs::path& file) {
     bool removedAll = true;
-    for (const fs::path& path : {file, WithSuffix(file, ".bak"), WithSuffix(file, ".tmp")}) {
+    const fs::path backup = WithSuffix(file, ".bak");
+    if (file.has_parent_path()) file_io::RemoveAbandonedTempFiles(file.parent_path());
+    for (const fs::path& path : {file, backup, file_io::TempFileFor(file), file_io::TempFileFor(backup)}) {
         std::error_code ec;
         fs::remove(path, ec);
         removedAll = removedAll && !ec;

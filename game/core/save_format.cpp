@@ -10,8 +10,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/bounded_json.h"
+#include "engine/float_text.h"
 #include "engine/utf8.h"
 
 namespace {
@@ -121,7 +121,7 @@ void AppendNumber(std::string& out, F value) {
         out += ".0";
         return;
     }
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    const char* end = ToCharsScientific(buffer, buffer + sizeof buffer, value).ptr;
     const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t e = scientific.find('e');
     int exponent = 0;
@@ -295,19 +295,6 @@ constexpr std::size_t kPreviewChars = 40;
 // A file with more bad values than this is summed up after the first ones.
 constexpr std::size_t kMaxWarnings = 100;
 
-// The record nests three levels deep (the archive's entries); anything nested deeper than this is cut off while
-// parsing: containers at this depth are kept empty. Ordered objects copy their members when they grow, and a
-// value nested tens of thousands of levels deep would be copied, and so overflow the stack, recursively.
-constexpr int kMaxDepth = 64;
-
-Json ParseBounded(std::string_view text, bool allowExceptions) {
-    const Json::parser_callback_t cutDeepValues = [](int depth, Json::parse_event_t event, Json&) {
-        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        return !opens || depth < kMaxDepth;
-    };
-    return Json::parse(text, cutDeepValues, allowExceptions);
-}
-
 std::string QuotedPreview(const std::string& text) {
     std::string quoted;
     AppendString(quoted, utf8::Shorten(text, kPreviewChars));
@@ -472,7 +459,7 @@ ReadReport ReadSaveText(std::string_view text, PlayerData& out) {
     ReadReport report;
     Json j;
     try {
-        j = ParseBounded(text, true);
+        j = bounded_json::Parse<Json>(text, true);  // the record nests three levels deep
     } catch (const Json::exception& e) {
         // Syntax errors, numbers beyond a double, broken UTF-8: whatever the library refuses makes the file broken.
         report.error = std::string("not valid JSON: ") + e.what();
@@ -500,7 +487,7 @@ bool SetFieldFromText(PlayerData& data, std::string_view field, std::string_view
     std::string problem;
     const bool exists = WithField(data, field, [&](auto& value) {
         using T = std::decay_t<decltype(value)>;
-        const Json j = ParseBounded(valueText, false);
+        const Json j = bounded_json::Parse<Json>(valueText);
         if constexpr (std::is_same_v<T, NullableString>) {
             if (!j.is_string() && !j.is_null()) {
                 value = std::string(valueText);  // a bare word

@@ -4,6 +4,9 @@
 
 #include <ctime>
 
+#include <cstring>
+
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "game/core/save_file.h"
@@ -17,6 +20,17 @@ int& Chosen() {
     static int slot = 0;
     return slot;
 }
+
+struct Claimed {
+    file_io::FileLock lock;
+    fs::path file;  // the lock file held
+};
+Claimed& Held() {
+    static Claimed claimed;
+    return claimed;
+}
+
+fs::path LockFile(int slot) { return Folder(slot) / kLockFile; }
 
 // The local time the file was last written, "" if it cannot be told.
 std::string WrittenAt(const fs::path& file) {
@@ -52,9 +66,16 @@ bool RemoveSalesHistory(int slot) {
 
 fs::path LedgerFile(int slot) { return Folder(slot) / "Ledger.json"; }
 
+bool RemoveCareerYears(int slot) {
+    const fs::path file = Folder(slot) / kCareerFile;
+    if (RemoveSaveAndBackup(file)) return true;
+    Debug::LogError("Could not remove the career's years " + file.string());
+    return false;
+}
+
 bool Remove(int slot) {
     const fs::path file = File(slot);
-    const bool history = RemoveSalesHistory(slot);
+    const bool history = RemoveSalesHistory(slot) && RemoveCareerYears(slot);
     const bool ledger = RemoveSaveAndBackup(LedgerFile(slot));
     if (!ledger) Debug::LogError("Could not remove every file of the ledger " + LedgerFile(slot).string());
     if (RemoveSaveAndBackup(file)) return history && ledger;
@@ -62,9 +83,39 @@ bool Remove(int slot) {
     return false;
 }
 
+ClaimResult Claim(int slot, std::string* why) {
+    Claimed& held = Held();
+    const fs::path file = LockFile(slot);
+    if (held.lock.held() && held.file == file) return ClaimResult::Held;
+    held.lock.Release();
+    std::error_code ec;
+    fs::create_directories(Folder(slot), ec);
+    if (held.lock.TryLock(file)) {
+        held.file = file;
+        return ClaimResult::Held;
+    }
+    const int error = errno;
+    const std::string name = "Save slot " + std::to_string(slot) + " (存档 " + std::to_string(slot + 1) + ")";
+    if (error == EWOULDBLOCK) {
+        *why = name + " is in use by another copy of the game that is running; close it there or choose another slot";
+        return ClaimResult::InUseElsewhere;
+    }
+    *why = name + " cannot be locked (" + file.string() + ": " + std::strerror(error) + ")";
+    return ClaimResult::Failed;
+}
+
+void Release() { Held().lock.Release(); }
+
+bool InUseElsewhere(int slot) {
+    const Claimed& held = Held();
+    const fs::path file = LockFile(slot);
+    return !(held.lock.held() && held.file == file) && file_io::IsLocked(file);
+}
+
 Summary ReadSummary(int slot) {
     Summary s;
     s.slot = slot;
+    s.inUseElsewhere = InUseElsewhere(slot);
     const SavePeek peek = PeekSaveFile(File(slot));
     s.damagedFile = peek.damaged.string();
     switch (peek.status) {
@@ -72,6 +123,12 @@ Summary ReadSummary(int slot) {
         case LoadStatus::BrokenStartedNew:
             Debug::LogWarning("Save slot " + std::to_string(slot) + ": " + s.damagedFile + " " + peek.error);
             s.state = State::Broken;
+            return s;
+        case LoadStatus::Unreadable:
+            Debug::LogError("Save slot " + std::to_string(slot) + ": " + s.damagedFile +
+                            " cannot be read: " + peek.error);
+            s.state = State::Unreadable;
+            s.reason = peek.error;
             return s;
         case LoadStatus::LoadedFromBackup: s.fromBackup = true; break;
         case LoadStatus::Loaded: break;

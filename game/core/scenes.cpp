@@ -2,6 +2,7 @@
 
 #include "engine/resources.h"
 #include "engine/sound.h"
+#include "game/career/career_ui.h"
 #include "game/company/company_ui.h"
 #include "game/core/core_tools_ui.h"
 #include "game/core/event_notices_ui.h"
@@ -100,6 +101,7 @@ void BuildGameScene(Scene& scene) {
     BuildSalesUi(layers);
     BuildFinancesUi(layers);
     BuildProgressUi(layers);
+    BuildCareerUi(layers);
     BuildCoreToolsUi(layers);
     BuildSaveNoticeUi(layers);
     BuildEventNoticesUi(layers);
@@ -116,7 +118,7 @@ void BuildMenuScene(Scene& scene) {
     ui::Panel(root, "Shade", {0, 0, 1280, 720}, ui::palette::TopBar.WithAlpha(0.35f), 0)
         ->GetComponent<Image>()
         ->raycastTarget = false;
-    GameObject* menu = ui::Panel(root, "Menu", {440, 150, 400, 420});
+    GameObject* menu = ui::Panel(root, "Menu", {440, 116, 400, 488});
     menu->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     menu->GetComponent<Image>()->outlineWidth = 2;
     ui::Label(menu, "Title", {0, 24, 400, 44}, "独立游戏工作室", 38, ui::palette::Ink, TextAlign::Center);
@@ -132,6 +134,7 @@ void BuildMenuScene(Scene& scene) {
     BuildSlotChooserUi(layers);
     BuildServicesMenuUi(layers);
     SoundPanel* sound = BuildSoundPanelUi(dialogs, controllers);
+    BuildHallOfFameMenuUi(layers);
     layers.AddMenuButton("Sound", "声音")->onClick.Add(sound, "SoundPanel.Open", &SoundPanel::Open);
     layers.AddMenuButton("ExitGame", "退出游戏")
         ->onClick.Add(menuController, "Fangchenmi.OnExitGame", &Fangchenmi::OnExitGame);

@@ -18,7 +18,7 @@ public:
     // The widgets of one slot's card.
     struct Card {
         Image* picture = nullptr;
-        Text* tag = nullptr;    // 空 / 进行中 / 已损坏
+        Text* tag = nullptr;    // 空 / 进行中 / 已损坏 / 无法读取 / 在别处运行中
         Text* title = nullptr;  // the player's name, or what the slot holds
         GameObject* figures = nullptr;
         Text* date = nullptr;
@@ -47,10 +47,14 @@ public:
     void Close();
     // Reads the slots again and redraws the cards.
     void Refresh();
+    // While the chooser is open, a slot that another copy of the game starts or stops playing shows so within a
+    // second.
+    void Update() override;
     const SaveSlots::Summary& SummaryOf(int slot) const { return summaries[slot]; }
 
     // Plays a slot: the game in it, or a new one where it holds none (or none that can be read: the load keeps
-    // the damaged file aside and starts anew).
+    // the damaged file aside and starts anew). A slot that another running copy of the game plays is not entered,
+    // reset or deleted: its card says so, and the other slots stay open.
     void Enter(int slot);
     // Starting anew over a game asks first (the reset panel); elsewhere it is the same as Enter.
     void NewGame(int slot);
@@ -63,7 +67,9 @@ public:
 private:
     std::array<SaveSlots::Summary, SaveSlots::kCount> summaries{};
     int pending = -1;  // the slot a confirmation is about
+    double lastLook = 0;  // when the slots' locks were last looked at
 
     void ShowCard(int slot);
     void ShowDeleteDialog(bool on);
+    bool ClaimOrTell(int slot, Text* where);
 };

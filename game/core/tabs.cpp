@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/bounded_json.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/widgets.h"
@@ -18,7 +17,7 @@ void TabController::LoadAllTabs() {
     RemoveGenerated();
     TabList.clear();
     for (const TextAsset& asset : Resources::LoadAllText("Tab")) {
-        const auto json = nlohmann::json::parse(asset.text, nullptr, false);
+        const auto json = bounded_json::Parse<nlohmann::json>(asset.text);
         if (!json.is_object() || !json.contains("Index") || !json["Index"].is_string() ||
             !json.value("Priority", nlohmann::json()).is_number_integer() || !json.contains("Panel") ||
             !json["Panel"].is_string()) {

@@ -16,6 +16,11 @@ inline void SetText(Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
+// A text found by a path of child names under a row or cell; one without it is left as it is.
+inline void SetChildText(GameObject* parent, const char* path, const std::string& value) {
+    if (GameObject* child = parent ? parent->Find(path) : nullptr) SetText(child->GetComponent<Text>(), value);
+}
+
 // The name typed into `field`, without the spaces around it; nothing when it is blank, and then `hint`
 // (asking for a name) is shown.
 inline std::optional<std::string> TypedName(const InputField* field, GameObject* hint) {

@@ -19,6 +19,7 @@
 #include "game/development/current_record.h"
 #include "game/development/development_run.h"
 #include "game/development/genre_table.h"
+#include "game/development/type_matching.h"
 
 namespace {
 constexpr EnumNames<MainTypeName, 5> kMainTypeNames{{{MainTypeName::角色扮演, "角色扮演"},
@@ -170,6 +171,7 @@ void MainTypeController::MainTypeShow(int order) {
     data->MainTypePingFenQuZhi(def.Index);
     if (MainTypeName) MainTypeName->text = NameOf(def.Type);
     if (MainTypeLevel) MainTypeLevel->text = ShortestNumber(data->MainTypeLevelNow);
+    if (RememberedAllocation) RememberedAllocation->text = RememberedAllocationText(*data, order);
 }
 
 void SecondTypeController::LoadAllSecondTypeButton() {

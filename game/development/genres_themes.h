@@ -62,6 +62,7 @@ public:
     std::vector<MainType> MainTypeButtonList;
     Text* MainTypeName = nullptr;   // chosen genre's name
     Text* MainTypeLevel = nullptr;  // chosen genre's rating value
+    Text* RememberedAllocation = nullptr;  // what the genre shown was last made with, and how much of it matched
     std::vector<GameObject*> MainTypeButton_;
 
     void LoadAllMainTypeButton();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/saturating.h"
 #include "engine/time.h"
 #include "game/core/controller_call.h"
 #include "game/core/player_data.h"
@@ -14,6 +15,7 @@
 #include "game/development/development_panels.h"
 #include "game/development/development_run.h"
 #include "game/sales/promotion.h"
+#include "game/sales/sales_forecast.h"
 #include "game/sales/sales_model.h"
 #include "game/sales/sales_tables.h"
 
@@ -33,6 +35,14 @@ void JinDuTiaoPanel::moneyPanel() {
     data = CurrentRecord();
     SetActive(MoneyShezhi_panel, true);
     Time::timeScale = 0;
+    if (!data || !TuoDongTiao) return;
+    // The slider starts where the title in hand earns the most, which a newcomer can simply confirm.
+    const SalesForecaster forecast(*data);
+    TuoDongTiao->SetValueWithoutNotify(static_cast<float>(forecast.BestPrice(data->GameZengjiaXiaoLiang)));
+    With<MoneyJinDuTiao>([](auto& readout) {
+        readout.ShowBandEstimates();
+        readout.HuaDongTiao();
+    });
 }
 
 void JinDuTiaoPanel::jiageshezhiWancheng() {
@@ -48,7 +58,7 @@ void JinDuTiaoPanel::jiageshezhiWancheng() {
     });
     if (const auto days = SalesDaysFor(d.AYouXiPingFen))
         d.GameShouMaiChiXuTianShu = d.Gameshouwmaichuxutianshu_Max = *days;
-    d.LinShiShouJia = TuoDongTiao ? static_cast<int>(std::trunc(TuoDongTiao->value())) : 0;
+    d.LinShiShouJia = TuoDongTiao ? SaturatingCast<int>(std::trunc(TuoDongTiao->value())) : 0;
     Debug::Log("现在设置的价格是多少++++++" + std::to_string(d.LinShiShouJia));
     SetActive(MoneyShezhi_panel, false);
     Time::timeScale = 1;
@@ -86,7 +96,28 @@ void MoneyJinDuTiao::HuaDongTiao() {
     if (!TuoDongTiao) return;
     const float value = TuoDongTiao->value();
     SetText(MoneyShow, ShortestNumber(value));
-    const auto band = PriceBandOf(static_cast<int>(std::trunc(value)));
+    const auto band = PriceBandOf(SaturatingCast<int>(std::trunc(value)));
     for (int i = 0; i < 5; ++i) SetActive(JiaGeDuan[i], band && *band == i);
     SetText(JiaGeDuanText, band ? std::string("价位 ") + PriceBandRange(*band) : std::string("超出价位"));
+    const PlayerData* d = CurrentRecord();
+    if (d && Estimate && AwaitsRelease(*d)) {
+        const SaleForecast f = SalesForecaster(*d).At(static_cast<int>(std::trunc(value)), d->GameZengjiaXiaoLiang);
+        Estimate->text = "按这个价格，这部作品预计净赚约 " + CompactFigure(f.net) + " 元（约卖 " +
+                         CompactFigure(f.copies) + " 份，已扣平台分成）";
+    }
+}
+
+void MoneyJinDuTiao::ShowBandEstimates() {
+    const PlayerData* d = CurrentRecord();
+    if (!d) return;
+    const SalesForecaster forecast(*d);
+    const double promotion = d->GameZengjiaXiaoLiang;
+    int best = 0;
+    double nets[5];
+    for (int band = 0; band < 5; ++band) {
+        nets[band] = forecast.At(*PriceBandTop(band), promotion).net;
+        if (nets[band] > nets[best]) best = band;
+        SetText(BandEstimate[band], "约 " + CompactFigure(nets[band]) + " 元");
+    }
+    for (int band = 0; band < 5; ++band) SetActive(BandBest[band], band == best);
 }

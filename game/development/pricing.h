@@ -20,7 +20,8 @@ public:
     GameObject* MoneyShezhi_panel = nullptr;  // the price panel (with its backdrop)
     Slider* TuoDongTiao = nullptr;            // whole yuan, 0..133
 
-    // Shows the price panel; the game waits while the player sets the price.
+    // Shows the price panel, its slider at the price that nets the title in hand the most and each band with
+    // what the sale would earn at its highest price; the game waits while the player sets the price.
     void moneyPanel();
     void jiageshezhiWancheng();
 };
@@ -34,9 +35,14 @@ public:
     Slider* TuoDongTiao = nullptr;
     Text* JiaGeDuanText = nullptr;  // the band's range
     GameObject* JiaGeDuan[5] = {};  // one marker per band, lit for the band of the price
+    Text* BandEstimate[5] = {};     // what each band's highest price would earn the title in hand
+    GameObject* BandBest[5] = {};   // the mark of the band that earns the most
+    Text* Estimate = nullptr;       // what the price on the slider would earn
 
     void Start() override;  // the read-out of the slider's starting value
     void HuaDongTiao();
+    // The bands' estimates for the title in hand (the price panel opening).
+    void ShowBandEstimates();
     // A band's chip was clicked: the price becomes the highest of that band (the band's factor and heat stay,
     // and each copy brings the most).
     void ChooseBand(int band);

@@ -4,6 +4,7 @@
 
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
+#include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
 #include "game/development/genre_table.h"
 #include "game/development/genres_themes.h"
@@ -76,6 +77,26 @@ void NengLiColor::PanduanYanse() {
     ShowValue(JuqingText, data->Juqing_dapei, &JuqingNum);
     ShowValue(JiqiaoText, data->Jiqiao_dapei, &JiqiaoNum);
     ShowValue(YinyueText, data->Yinyue_dapei, &YinyueNum);
+    ShowAllocationHint();
+}
+
+void NengLiColor::ShowAllocationHint() {
+    bool zero = false;
+    for (const Text* t : {MeishuText, JuqingText, JiqiaoText, YinyueText}) zero = zero || (t && t->text == "0");
+    SetActive(AllocationHint, zero);
+}
+
+std::string RememberedAllocationText(const PlayerData& d, int genre) {
+    const GenreFacts* g = GenreAt(genre);
+    if (!g) return "";
+    const int values[] = {d.*g->meishu, d.*g->juqing, d.*g->jiqiao, d.*g->yinyue};
+    if (values[0] == 0 && values[1] == 0 && values[2] == 0 && values[3] == 0)
+        return "还没做过这个类型。每项先给 1 到 3 试试，做完后最佳的数值会变成绿色";
+    int best = 0;
+    for (bool m : AllocationMatches(d, genre)) best += m ? 1 : 0;
+    return "上次的分配：美术 " + std::to_string(values[0]) + " 剧情 " + std::to_string(values[1]) + " 技巧 " +
+           std::to_string(values[2]) + " 音乐 " + std::to_string(values[3]) + "，其中 " + std::to_string(best) +
+           " 项是最佳（点这个类型就会载入）";
 }
 
 void MainTypeButton::dapeifen() {
@@ -96,6 +117,7 @@ void MainTypeButton::dapeifen() {
     Paint(juqing_Text_num, juqing == g->idealJuqing);
     Paint(yinyue_Text_num, yinyue == g->idealYinyue);
     Paint(jiqiao_Text_num, jiqiao == g->idealJiqiao);
+    if (auto* colour = NengLiColor::Instance()) colour->ShowAllocationHint();
 }
 
 // Green only where the genre's remembered value is its ideal and the text still shows that value.

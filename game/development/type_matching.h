@@ -30,6 +30,14 @@ public:
     Text* YinyueText = nullptr;
     double MeishuNum = 0, JuqingNum = 0, JiqiaoNum = 0, YinyueNum = 0;
 
+    GameObject* AllocationHint = nullptr;  // says that a value of 0 matches nothing, while one is 0
+
     void Dapeifenshu();
     void PanduanYanse();
+    // The hint shows exactly while one of the four values the page shows is 0.
+    void ShowAllocationHint();
 };
+
+// The set-up page's line about a genre's remembered allocation: the four values and how many are its best, or
+// that the genre was never made.
+std::string RememberedAllocationText(const PlayerData& d, int genre);

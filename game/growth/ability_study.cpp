@@ -52,7 +52,7 @@ void NengLiShengJi::NengLiMianBanShow() {
     Text* const levels[] = {MeiShuLevel, JuQingLevel, JiQiaoLevel, YinYueLevel};
     Text* const prices[] = {MeiShu_money, JuQing_money, JiQiao_money, YinYue_money};
     for (int i = 0; const AbilityRow* a = AbilityAt(i); ++i) {
-        SetText(prices[i], ShortestNumber(d.*(a->price)));
+        SetText(prices[i], PlainFigure(d.*(a->price)));
         SetText(levels[i], std::to_string(d.*(a->level)));
     }
     // Each row's name (from the language pack, read after the scene was built) and its "满级" tag.
@@ -63,7 +63,7 @@ void NengLiShengJi::NengLiMianBanShow() {
                 SetText(name->GetComponent<Text>(), LanguageController::GetLocalT(a->nameKey));
             ShowMaxTag(t->gameObject(), d.*(a->level));
         }
-    SetText(PlayerMoney, ShortestNumber(d.Money));
+    SetText(PlayerMoney, PlainFigure(d.Money));
     With<GlobalController>([](auto& g) { g.UpdateUI(); });
     With<TiLiTiao>([&](auto& bar) {
         bar.UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);

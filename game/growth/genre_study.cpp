@@ -94,7 +94,7 @@ void StudyMainTypeController::ReshUi() {
     data = StudyRecord();
     if (!data) return;
     const PlayerData& d = *data;
-    SetText(PlayerMoney, ShortestNumber(d.Money));
+    SetText(PlayerMoney, PlainFigure(d.Money));
     With<GlobalController>([](auto& g) { g.UpdateUI(); });
     With<TiLiTiao>([&](auto& bar) {
         bar.UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
@@ -106,7 +106,7 @@ void StudyMainTypeController::ReshUi() {
         auto* button = cell->GetComponent<StudyInformationButton>();
         const GenreRow* g = button ? GenreRowOf(button->MainTypeNames) : nullptr;
         if (!g) continue;
-        SetText(TextAt(cell, "TiLiImage/Meishu_Money_Xiaohao"), ShortestNumber(d.*(g->price)));
+        SetText(TextAt(cell, "TiLiImage/Meishu_Money_Xiaohao"), PlainFigure(d.*(g->price)));
         if (GameObject* picture = cell->FindChild("StudyImage"))
             if (auto* image = picture->GetComponent<Image>()) {
                 image->sprite = Resources::LoadSprite(this->*(g->picture));

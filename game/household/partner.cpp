@@ -4,6 +4,7 @@
 
 #include "engine/platform.h"
 #include "engine/resources.h"
+#include "engine/saturating.h"
 #include "engine/settings.h"
 #include "game/core/controller_call.h"
 #include "game/core/global_controller.h"
@@ -28,11 +29,12 @@ bool PartnerHasTechnique(const PlayerData& d) { return d.PlayerJiQiao >= kPartne
 bool CanTakePartner(const PlayerData& d) { return PartnerHasCompany(d) && PartnerHasCash(d) && PartnerHasTechnique(d); }
 
 bool AddPartnerExperience(PlayerData& d, int gain) {
-    d.QingLvjingyan_current += gain;
+    // Levels and upkeep stop at their type's limit: a rich player can buy levels for as long as the game runs.
+    d.QingLvjingyan_current = SaturatingAdd(d.QingLvjingyan_current, gain);
     if (d.QingLvjingyan_current < 100) return false;
     d.QingLvjingyan_current -= d.Qinglvjingyan_Max;
-    d.QinglvLevel += 1;
-    d.Meiyuebaoyangfei += kPartnerUpkeepPerLevel;
+    d.QinglvLevel = SaturatingAdd(d.QinglvLevel, 1);
+    d.Meiyuebaoyangfei = SaturatingAdd(d.Meiyuebaoyangfei, kPartnerUpkeepPerLevel);
     return true;
 }
 
@@ -78,7 +80,7 @@ void QingLvOpenClose::Qinglv_tiaojian() {
     if (nanpengyou) nanpengyou->interactable = met;
     ui::ShowCondition(youmeiyougongsi, PartnerHasCompany(*d),
                       d->GongSi ? "拥有一家公司（已拥有）" : "拥有一家公司（尚未创建）");
-    const auto cash = ConditionFigures(d->Money, kPartnerCash, GlobalController::MoneyDisplay);
+    const auto cash = ConditionFigures(d->Money, kPartnerCash);
     ui::ShowCondition(youmeiyouwubaiwan, PartnerHasCash(*d),
                       FormatMessage("现金达到 {0}（当前 {1}）", {cash.second, cash.first}));
     ui::ShowCondition(youmeiyoujiqiao, PartnerHasTechnique(*d),
@@ -124,9 +126,9 @@ void QingLvOpenClose::ShowPartner() {
     }
     SetText(QinglvName_Show, d.QingLvName.value_or(""));
     SetText(QinglvKind, PartnerKindName(d.QingLvNum));
-    SetText(maigeyuehaofei, std::to_string(d.Meiyuebaoyangfei));
+    SetText(maigeyuehaofei, PlainFigure(d.Meiyuebaoyangfei));
     SetText(QinglvLevel, std::to_string(d.QinglvLevel));
-    SetText(Money, GlobalController::MoneyDisplay(d.Money));  // the panel opens with the cash of now
+    SetText(Money, CompactFigure(d.Money));  // the panel opens with the cash of now
     UpdataBar_Qinglv(static_cast<float>(d.QingLvjingyan_current), d.Qinglvjingyan_Max);
     Qinglv_JingYanTiao();
 }
@@ -138,13 +140,13 @@ void QingLvOpenClose::shengji() {
         const int gain = Random::Range(5, 25);
         d->Money -= kPartnerLevelPrice;
         RecordMoney(*d, MoneyCategory::Partner, -kPartnerLevelPrice);
-        SetText(Money, GlobalController::MoneyDisplay(d->Money));
+        SetText(Money, CompactFigure(d->Money));
         With<GlobalController>([](auto& g) { g.UpdateUI(); });
         if (AddPartnerExperience(*d, gain)) {
-            SetText(maigeyuehaofei, std::to_string(d->Meiyuebaoyangfei));
+            SetText(maigeyuehaofei, PlainFigure(d->Meiyuebaoyangfei));
             SetText(QinglvLevel, std::to_string(d->QinglvLevel));
             LogMessage("MSG_PartnerLevelUp", {d->QingLvName.value_or(""), std::to_string(d->QinglvLevel),
-                                              std::to_string(d->Meiyuebaoyangfei)});
+                                              PlainFigure(d->Meiyuebaoyangfei)});
         }
         UpdataBar_Qinglv(static_cast<float>(d->QingLvjingyan_current), d->Qinglvjingyan_Max);
         Qinglv_JingYanTiao();

@@ -60,6 +60,11 @@ void AchievementSync::Refresh() {
         SetActive(cell->FindChild("FinishMark"), goal->Finish);
         SetText(ChildWidget<Text>(cell, "Name"), LanguageController::GetLocalT(goal->index));
         SetText(ChildWidget<Text>(cell, "Require"), LanguageController::GetLocalT(goal->DescribeIndex));
+        std::string reward;
+        for (const ItemRequire& item : goal->Reward)
+            reward += (reward.empty() ? "奖励：" : "、") + LanguageController::GetLocalT(item.Item.Index) + " ×" +
+                      std::to_string(item.Amount);
+        SetText(ChildWidget<Text>(cell, "Reward"), reward);
         // A finished goal shows a full bar even when its quantity has fallen since (money spent).
         const float progress = goal->Finish ? 1.0f : std::clamp(stats->CheckProgress(*goal), 0.0f, 1.0f);
         if (auto* bar = ChildWidget<Image>(cell, "ProgressBG/ProgressBar")) bar->fillAmount = progress;

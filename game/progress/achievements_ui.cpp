@@ -9,7 +9,7 @@
 
 namespace {
 constexpr float kPanelW = 1160, kPanelH = 644;
-constexpr float kCellW = 360, kCellH = 90;  // three fit beside the scroll bar
+constexpr float kCellW = 360, kCellH = 108;  // three fit beside the scroll bar
 
 GameObject* AchievementCellTemplate(Scene& scene) {
     GameObject* cell = CellTemplate(scene, "AchievementCell", kCellW, kCellH);
@@ -24,6 +24,8 @@ GameObject* AchievementCellTemplate(Scene& scene) {
     ui::Label(cell, "Require", {92, 38, kCellW - 104, 22}, "", ui::type::Small, ui::palette::SoftInk);
     ui::ProgressBar(cell, "ProgressBG", {92, 68, 206, 12})->gameObject()->name = "ProgressBar";
     ui::Label(cell, "Percent", {304, 60, 50, 26}, "", ui::type::Small, ui::palette::SoftInk, TextAlign::Right);
+    // The items the goal gives (empty for a goal without a reward).
+    ui::Label(cell, "Reward", {92, 82, kCellW - 104, 22}, "", ui::type::Small, ui::palette::Secondary);
     return cell;
 }
 }  // namespace

@@ -1,4 +1,5 @@
 // The record's inventory: adding items (announced, tested against the item goals, listed) and counting them.
+#include "engine/saturating.h"
 #include "game/core/controller_call.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
@@ -9,7 +10,8 @@
 
 void PlayerData::AdditemToInventory(const std::string& index, int amount) {
     if (!Inventory) Inventory.emplace();  // a save without the map reads as null
-    (*Inventory)[index] += amount;
+    int& count = (*Inventory)[index];
+    count = SaturatingAdd(count, amount);
     With<MSGcontroller>([&](auto& log) {
         log.AddMsg(FormatMessage(LanguageController::GetLocalT("MSG_GetItem"),
                                  {std::to_string(amount), LanguageController::GetLocalT(index)}));

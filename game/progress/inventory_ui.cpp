@@ -38,11 +38,13 @@ void BuildInventoryUi(GameSceneLayers& layers, ItemController& items) {
                            "SlotTransform")
             .content;
     items.ItemSlot = ItemSlotTemplate(layers.scene);
-    GameObject* empty = m.panel->CreateChild("EmptyHint", {0, 150, kPanelW, 150});
+    GameObject* empty = m.panel->CreateChild("EmptyHint", {0, 150, kPanelW, 180});
     auto* picture = ui::Picture(empty, "Icon", {(kPanelW - 96) / 2, 0, 96, 96}, "Icons/inventory");
     picture->color = Colors::White.WithAlpha(0.6f);
     ui::Label(empty, "Text", {0, 110, kPanelW, 32}, "背包里还没有物品", ui::type::Body, ui::palette::SoftInk,
               TextAlign::Center);
+    ui::Label(empty, "HowToGet", {0, 146, kPanelW, 28}, "达成成就可以获得物品，成就列表里写着每项的奖励",
+              ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
     items.EmptyHint = empty;
 
     layers.AddBottomButton("InventoryButton", "Icons/inventory", "背包", "背包：拿到的物品和它们的用处")

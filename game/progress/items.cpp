@@ -29,9 +29,6 @@ std::optional<Item> ParseItem(const nlohmann::json& json) {
     return item;
 }
 
-void SetChildText(GameObject* cell, const char* path, const std::string& text) {
-    if (GameObject* o = cell->Find(path)) SetText(o->GetComponent<Text>(), text);
-}
 }  // namespace
 
 std::string NameOf(ItemType type) { return NameIn(kItemTypeNames, type); }

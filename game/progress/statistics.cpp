@@ -1,5 +1,9 @@
 #include "game/progress/statistics.h"
 
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/saturating.h"
 #include "engine/sound.h"
 #include "game/core/controller_call.h"
 #include "game/core/event_notices.h"
@@ -30,6 +34,12 @@ void StatisticController::Init() {
         const std::string key = goal->index;
         AchievementDictionary[key] = std::move(goal);
     }
+    // A goal no play can earn is a fault of the goal files: the debug log names it.
+    std::vector<const Achievement*> all;
+    for (const auto& [key, goal] : AchievementDictionary) all.push_back(goal.get());
+    for (const Achievement* goal : all)
+        if (const std::string why = WhyUnreachable(*goal, all); !why.empty())
+            Debug::LogWarning("The goal " + goal->index + " can never be earned: " + why);
     // A goal finished in an earlier session stays finished and is not announced again.
     for (auto& [key, goal] : AchievementDictionary) {
         const bool* finished = data && data->Achievement ? data->Achievement->find(key) : nullptr;
@@ -46,6 +56,17 @@ void StatisticController::FinishGoal(Achievement& goal) {
                                            {LanguageController::GetLocalT(goal.index)});
     With<MSGcontroller>([&](auto& log) { log.AddMsg(said, LogKind::Important); });
     ShowEventNotice("Icons/achievements", said, PressOf(openButton));
+    if (!goal.Reward.empty()) rewardsDue_.push_back(&goal);
+}
+
+void StatisticController::GiveRewards() {
+    // An item given may finish an item goal, whose own reward then joins the list.
+    while (!rewardsDue_.empty()) {
+        const Achievement* goal = rewardsDue_.front();
+        rewardsDue_.erase(rewardsDue_.begin());
+        for (const ItemRequire& item : goal->Reward)
+            if (data) data->AdditemToInventory(item.Item.Index, item.Amount);
+    }
 }
 
 template <class Kind, class Condition>
@@ -60,6 +81,7 @@ void StatisticController::TestGoals(AchievementType type, Condition&& holds) {
         }
     }
     UpdateListener();
+    GiveRewards();
 }
 
 void StatisticController::UpdateLevel() {
@@ -76,13 +98,52 @@ void StatisticController::UpdateItem() {
 }
 
 void StatisticController::UpdateMoney() {
-    TestGoals<MoneyAchieve>(AchievementType::金币, [&](const MoneyAchieve& goal) {
-        return data->Money >= static_cast<double>(goal.AmountRequire);
-    });
+    TestGoals<MoneyAchieve>(AchievementType::金币,
+                            [&](const MoneyAchieve& goal) { return data->Money >= goal.AmountRequire; });
+}
+
+void StatisticController::UpdateMeasures() {
+    for (int kind = static_cast<int>(AchievementType::作品); kind <= static_cast<int>(AchievementType::精通); ++kind) {
+        const auto type = static_cast<AchievementType>(kind);
+        TestGoals<MeasureAchieve>(type, [&](const MeasureAchieve& goal) {
+            return MeasureOf(*data, type) >= goal.AmountRequire;
+        });
+    }
+}
+
+void StatisticController::Update() {
+    if (!data) return;
+    // The fields the goals read, cheap to look at every frame; the measures themselves (a walk over the archive
+    // among them) are worked out only when one of these changed.
+    const PlayerData& d = *data;
+    double genres = 0;
+    if (d.MainTypeInformation)
+        for (const auto& [genre, level] : *d.MainTypeInformation) genres = genres * 11 + level;
+    // In double: the levels a record may hold overflow an int's arithmetic.
+    const double abilities = static_cast<double>(d.PlayerMeiShu) * 1000 + static_cast<double>(d.PlayerJuQing) * 100 +
+                             static_cast<double>(d.PlayerJiQiao) * 10 + d.playerYinYue;
+    const Seen now{d.Money,
+                            static_cast<double>(d.Level),
+                            static_cast<double>(d.GamesaveNum),
+                            static_cast<double>(d.mInfoList.size()),
+                            d.ShiFouZhengZaiFaShou ? d.DangQianZuoPinPingFen : -1,
+                            d.ShiFouZhengZaiFaShou ? d.HouXuZongMaiChujiaNum : -1,
+                            static_cast<double>(d.Fans_Num),
+                            d.GongSi ? static_cast<double>(d.GongSi_Level) : -1,
+                            d.Qinglv ? static_cast<double>(d.QinglvLevel) : -1,
+                            abilities,
+                            genres};
+    if (seenAny_ && now == seen_) return;
+    const bool first = !seenAny_;
+    if (first || now[0] != seen_[0]) UpdateMoney();
+    if (first || now[1] != seen_[1]) UpdateLevel();
+    if (first || !std::equal(now.begin() + 2, now.end(), seen_.begin() + 2)) UpdateMeasures();
+    seen_ = now;
+    seenAny_ = true;
 }
 
 void StatisticController::UpdateTime() {
-    if (data) data->TotalTime += 1;
+    if (data) data->TotalTime = SaturatingAdd(data->TotalTime, 1);
     TestTime();
 }
 
@@ -108,7 +169,7 @@ float StatisticController::CheckProgress(const Achievement& Achieve) const {
             return 0;
         case AchievementType::金币:
             if (const auto* goal = As<MoneyAchieve>(Achieve))
-                return Ratio(static_cast<float>(data->Money), static_cast<float>(goal->AmountRequire));
+                return Ratio(SaturatingFloat(data->Money), SaturatingFloat(goal->AmountRequire));
             return 0;
         case AchievementType::时间:
             if (const auto* goal = As<TimeAchieve>(Achieve))
@@ -128,6 +189,9 @@ float StatisticController::CheckProgress(const Achievement& Achieve) const {
         }
         case AchievementType::贸易:
         case AchievementType::事件: return 0;
+        default:
+            if (const auto* goal = As<MeasureAchieve>(Achieve))
+                return Ratio(SaturatingFloat(MeasureOf(*data, Achieve.Type)), SaturatingFloat(goal->AmountRequire));
+            return 0;
     }
-    return 0;
 }

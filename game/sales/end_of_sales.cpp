@@ -14,6 +14,7 @@
 #include "game/sales/history_files.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_charts.h"
+#include "game/sales/sales_history.h"
 #include "game/sales/sales_model.h"
 #include "game/sales/sales_numbers.h"
 #include "game/sales/works.h"
@@ -40,13 +41,13 @@ void ZuoPinShow::show() {
     if (tupian) tupian->sprite = Resources::LoadSprite(d.DangqianxuanzhongMainType_Image.value_or(""));
     SetText(MainTypeName, d.LINSHI_MainType.value_or(""));
     SetText(SecondTypeName, d.LINSHI_SecondType.value_or(""));
-    SetText(GetMoney, CountText(d.LINSHI_GetMoney));
+    SetText(GetMoney, CompactFigure(d.LINSHI_GetMoney));
     SetText(SetMOney, d.Dapei_Text.value_or(""));
-    SetText(GetFans, CountText(static_cast<double>(d.LINSHI_GetFans)));
+    SetText(GetFans, CompactFigure(static_cast<double>(d.LINSHI_GetFans)));
     SetText(Game_pingtai, d.LINSHI_PingTai.value_or(""));
-    SetText(Game_maichufenshu, CountText(d.HouXuZongMaiChujiaNum));
-    ShowHistory(d.GamesaveNum + 1);  // the number the title is archived with next
-    const std::vector<std::string> said = {d.LINSHI_GameName.value_or(""), CountText(d.LINSHI_GetMoney)};
+    SetText(Game_maichufenshu, CompactFigure(d.HouXuZongMaiChujiaNum));
+    ShowHistory(OnSaleNumber(d));  // the number the title is archived with next
+    const std::vector<std::string> said = {d.LINSHI_GameName.value_or(""), CompactFigure(d.LINSHI_GetMoney)};
     With<GameShowMaiOver>([](auto& c) { c.GameOver(); });
     AnnounceEvent("Icons/works", "MSG_SaleEnded", said, [] { With<ZuoPinShow>([](auto& v) { v.ShowWaitingView(); }); });
 }
@@ -131,7 +132,7 @@ void PlayerData::StoreInformation(const NullableString& amount, const NullableSt
                                   const NullableString& Jiangxianga, const NullableString& icon) {
     Info info;
     info.GameName = amount;
-    GamesaveNum += 1;
+    GamesaveNum = OnSaleNumber(*this);
     info.saveNum = GamesaveNum;
     info.MainType = maintype;
     info.SecondType = secondtype;

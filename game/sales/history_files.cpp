@@ -1,5 +1,6 @@
 #include "game/sales/history_files.h"
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "game/core/controller_call.h"
@@ -22,9 +23,10 @@ std::filesystem::path SalesHistory::FileOf(int saveNum) const { return folder_ /
 
 void SalesHistory::Start() {
     if (auto* save = SavaController::Instance()) folder_ = SaveSlots::SalesHistoryFolder(save->VisitSlot());
+    if (!folder_.empty()) file_io::RemoveAbandonedTempFiles(folder_);
     const PlayerData* d = CurrentRecord();
     if (!d || !d->ShiFouZhengZaiFaShou || folder_.empty()) return;
-    const int onSale = d->GamesaveNum + 1;
+    const int onSale = OnSaleNumber(*d);
     current_ = Read(onSale);
     if (!current_) {
         current_ = TitleSales{};
@@ -56,13 +58,19 @@ std::optional<TitleSales> SalesHistory::Read(int saveNum) {
             Debug::LogWarning(outcome.message);
             Tell("MSG_SalesHistoryBroken", {outcome.brokenMovedTo.empty() ? file.string() : outcome.brokenMovedTo});
             return std::nullopt;
+        case LoadStatus::Unreadable:
+            // Not damaged: it stays as it is, and this visit writes nothing over it.
+            Debug::LogError(outcome.message);
+            untouchable_.insert(saveNum);
+            Tell("MSG_SalesHistoryUnreadable", {outcome.unreadable, outcome.reason});
+            return std::nullopt;
     }
     return std::nullopt;
 }
 
 void SalesHistory::Write(const TitleSales& sales) {
     // A game that did not start properly leaves the files on disk as they are, as it leaves the save.
-    if (folder_.empty() || !Application::fatalError().empty()) return;
+    if (folder_.empty() || !Application::fatalError().empty() || untouchable_.count(sales.saveNum)) return;
     const SaveWriteResult result = WriteSaveFileAtomic(FileOf(sales.saveNum), TitleSalesToText(sales));
     if (result.ok) return;
     // The history stays in memory; the next step writes it whole again.
@@ -83,7 +91,7 @@ void SalesHistory::RecordLaunch(const LaunchFacts& facts, const SalesStepRecord&
     const PlayerData* d = CurrentRecord();
     if (!d) return;
     current_.reset();  // a launch starts the title's history afresh, whatever a lost game left in its file
-    TitleSales& sales = CurrentFor(d->GamesaveNum + 1);
+    TitleSales& sales = CurrentFor(OnSaleNumber(*d));
     sales.launch = facts;
     sales.steps.push_back(firstDay);
     ++revision_;
@@ -93,7 +101,7 @@ void SalesHistory::RecordLaunch(const LaunchFacts& facts, const SalesStepRecord&
 void SalesHistory::RecordStep(const SalesStepRecord& step) {
     const PlayerData* d = CurrentRecord();
     if (!d) return;
-    TitleSales& sales = CurrentFor(d->GamesaveNum + 1);
+    TitleSales& sales = CurrentFor(OnSaleNumber(*d));
     sales.steps.push_back(step);
     ++revision_;
     Write(sales);
@@ -102,7 +110,7 @@ void SalesHistory::RecordStep(const SalesStepRecord& step) {
 void SalesHistory::RecordEnd(double platformCharge, double totalCopies, double totalRevenue, double totalFans) {
     const PlayerData* d = CurrentRecord();
     if (!d) return;
-    TitleSales& sales = CurrentFor(d->GamesaveNum + 1);
+    TitleSales& sales = CurrentFor(OnSaleNumber(*d));
     sales.ended = true;
     sales.platformCharge = platformCharge;
     sales.totalCopies = totalCopies;

@@ -1,12 +1,14 @@
 // Keeps the sales history of the titles: the history of the title on sale in memory and in its file, which each
 // sales step replaces (atomically, keeping a backup, as the save is written), and the histories of archived
 // titles read from their files when a panel asks for them. A file that is missing or cannot be read costs only
-// that title's charts: the game goes on, a broken file is kept aside and the log says so.
+// that title's charts: the game goes on, a broken file is kept aside and the log says so; one that the system refuses
+// to read (no permission) is left as it is and not written over.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/registry.h"
@@ -39,6 +41,7 @@ private:
     std::filesystem::path folder_;
     std::optional<TitleSales> current_;
     std::map<int, std::optional<TitleSales>> archived_;  // read on demand; nullopt: no usable file
+    std::set<int> untouchable_;                          // histories the system refused to read: never written over
     int revision_ = 0;
     bool toldWriteFailure_ = false;
 

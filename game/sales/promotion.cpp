@@ -13,6 +13,7 @@
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
 #include "game/development/pricing.h"
+#include "game/sales/sales_forecast.h"
 #include "game/services/ads.h"
 
 namespace {
@@ -32,9 +33,8 @@ constexpr SelfMediaBand kSelfMediaBands[] = {
 };
 constexpr SelfMediaEffect kSelfMediaTop{0.8, "销量增加80%"};
 
-int PriceSetting(const char* key, int fallback) {
-    return static_cast<int>(Settings::GetNumber(std::string("promotion.") + key, fallback));
-}
+// A price that is no whole number within an int's range (a typo of 1e300) keeps the default, with a warning.
+int PriceSetting(const char* key, int fallback) { return Settings::GetInt(std::string("promotion.") + key, fallback); }
 
 bool VideoReady() { return Ads::instance && Ads::instance->IsReady(); }
 }  // namespace
@@ -57,7 +57,42 @@ void TuiGuang::TuiGUangPanelShow() {
         if (t) t->SetIsOnWithoutNotify(false);
     With<GameTuiGuang>([](auto& c) { c.ClearChoice(); });
     With<ZiMeiTiShow>([](auto& c) { c.ZiMeiTiShoww(); });  // the fans have grown since start-up
+    if (d) ShowChannelEstimates(*d);
     Time::timeScale = 0;
+}
+
+void TuiGuang::ShowChannelEstimates(const PlayerData& d) {
+    const GameTuiGuang* charge = GameTuiGuang::Instance();
+    if (!charge) return;
+    const SalesForecaster forecast(d);
+    // A title not yet on sale is then priced where it earns the most; one on sale sells the rest of its days.
+    const bool onSale = d.ShiFouZhengZaiFaShou;
+    const double base = d.GameZengjiaXiaoLiang;
+    auto earned = [&](double promotion) {
+        return forecast.At(onSale ? d.LinShiShouJia : forecast.BestPrice(promotion), promotion).net;
+    };
+    const double without = earned(base);
+    const double effects[4] = {kAdvertisingEffect, kStreamerEffect, kWorldwideEffect,
+                               SelfMediaEffectFor(d.Fans_Num).added};
+    const int prices[4] = {charge->Guanggao_Money, charge->Guanggao_Zhubo, charge->Guanggao_Quanqiu,
+                           charge->Guanggao_Zimeiti};
+    int best = -1;
+    double bestGain = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double added = earned(base + effects[i]) - without;
+        const double gain = added - prices[i];
+        if (Text* t = ChannelEstimate[i]) {
+            t->text = "预计多赚 " + CompactFigure(added) + (gain > 0 ? " 元" : " 元，不够回本");
+            t->color = gain > 0 ? ui::palette::Secondary : ui::palette::Shortfall;
+        }
+        // The worldwide campaign pays only after a video watched to the end, and cash must pay a checked price.
+        const bool affordable = i == kSelfMedia - 1 || d.Money >= prices[i];
+        if (i != kWorldwide - 1 && affordable && gain > bestGain) {
+            best = i;
+            bestGain = gain;
+        }
+    }
+    for (int i = 0; i < 4; ++i) SetActive(ChannelRecommended[i], i == best);
 }
 
 void TuiGuang::TuiGuangPanelClose() {
@@ -100,7 +135,7 @@ GameTuiGuang::GameTuiGuang()
     : Guanggao_Money(PriceSetting("Guanggao_Money", 20000)),
       Guanggao_Zhubo(PriceSetting("Guanggao_Zhubo", 50000)),
       Guanggao_Quanqiu(PriceSetting("Guanggao_Quanqiu", 150000)),
-      Guanggao_Zimeiti(PriceSetting("Guanggao_Zimeiti", 10000)) {}
+      Guanggao_Zimeiti(PriceSetting("Guanggao_Zimeiti", 1000)) {}
 
 void GameTuiGuang::Choose(Toggle* toggle, int channel, int price) {
     PlayerData* d = CurrentRecord();
@@ -128,7 +163,7 @@ void GameTuiGuang::ShowChoice() {
         SetText(choiceText, "选一张卡片");
         return;
     }
-    SetText(MoneyShow, WholeNumber(d->MoneyShow_Now));
+    SetText(MoneyShow, PlainFigure(d->MoneyShow_Now));
     // Red while the confirmation would be refused: the cash cannot pay it (self-media is always confirmable).
     if (MoneyShow) MoneyShow->color = d->Money_YesNo ? ui::palette::Ink : ui::palette::Shortfall;
     const char* after = d->numnum == kWorldwide ? "（看完视频才有效果）" : "";

@@ -27,6 +27,10 @@ public:
     Toggle* toggles_zhubo = nullptr;
     Toggle* toggles_quanqiu = nullptr;
     Toggle* toggles_zimeiti = nullptr;
+    // On each card, in the order of the channels: what it would add to the title's earnings, and the mark of
+    // the channel that pays off best.
+    Text* ChannelEstimate[4] = {};
+    GameObject* ChannelRecommended[4] = {};
 
     void TuiGUangPanelShow();
     void TuiGuangPanelClose();
@@ -40,6 +44,10 @@ public:
     // Start-up with a finished title not yet on sale: its promotion panel again, or its price panel when its
     // first promotion was already bought.
     void ReopenForFinishedTitle();
+
+private:
+    // Each channel's cost against what it would add to the title in hand: its card's estimate line and mark.
+    void ShowChannelEstimates(const PlayerData& d);
 };
 
 // Channel choice and charge.

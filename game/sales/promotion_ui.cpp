@@ -8,8 +8,8 @@
 #include "game/sales/sales_ui_parts.h"
 
 namespace {
-constexpr float kW = 920, kH = 500;
-constexpr float kCardW = 202, kCardH = 300, kCardY = 92, kCardGap = 14;
+constexpr float kW = 920, kH = 536;
+constexpr float kCardW = 202, kCardH = 336, kCardY = 92, kCardGap = 14;
 
 // While the cash cannot pay a card, its price turns red and the card looks unavailable and says why
 // (self-media can always be bought).
@@ -41,7 +41,7 @@ struct Channel {
 };
 
 Toggle* ChannelCard(GameObject* page, const std::string& objectName, int i, const Channel& ch, ToggleGroup* group,
-                    Text** effectOut) {
+                    Text** effectOut, TuiGuang& promotion) {
     const Rect rect{24 + i * (kCardW + kCardGap), kCardY, kCardW, kCardH};
     // Self-media's effect line is filled for the fans of the moment.
     Toggle* t = ui::MakeToggle(page, objectName, rect, ChannelName(ch.number), group);
@@ -56,7 +56,15 @@ Toggle* ChannelCard(GameObject* page, const std::string& objectName, int i, cons
     ui::Label(card, "Note", {10, 184, kCardW - 20, 50}, ch.note, ui::type::Small, ui::palette::SoftInk,
               TextAlign::Center)
         ->wrap = true;
-    GameObject* chip = ui::Panel(card, "PriceChip", {24, 240, kCardW - 48, 44}, ui::palette::Panel, 22);
+    // What the channel would add to the title in hand, against its price (filled as the panel opens).
+    promotion.ChannelEstimate[i] = ui::Label(card, "Estimate", {6, 238, kCardW - 12, 28}, "", ui::type::Small,
+                                             ui::palette::Secondary, TextAlign::Center);
+    GameObject* recommended = ui::Panel(card, "Recommended", {8, 8, 58, 28}, ui::palette::MatchSoft, 14);
+    recommended->GetComponent<Image>()->raycastTarget = false;
+    ui::Label(recommended, "Text", {0, 0, 58, 28}, "推荐", ui::type::Small, Colors::White, TextAlign::Center);
+    recommended->SetActive(false);
+    promotion.ChannelRecommended[i] = recommended;
+    GameObject* chip = ui::Panel(card, "PriceChip", {24, 276, kCardW - 48, 44}, ui::palette::Panel, 22);
     chip->GetComponent<Image>()->raycastTarget = false;
     Text* price = ui::Label(chip, "Price", {0, 0, kCardW - 48, 44}, "¥ " + std::to_string(ch.price), ui::type::Body,
                             ui::palette::Ink, TextAlign::Center);
@@ -109,7 +117,7 @@ void BuildPromotionPanel(GameSceneLayers& layers, const SalesControllers& c) {
     Toggle* cards[4];
     Text* selfMediaEffect = nullptr;
     for (int i = 0; i < 4; ++i) {
-        cards[i] = ChannelCard(page, names[i], i, channels[i], group, i == 3 ? &selfMediaEffect : nullptr);
+        cards[i] = ChannelCard(page, names[i], i, channels[i], group, i == 3 ? &selfMediaEffect : nullptr, promotion);
         cards[i]->onValueChanged.Add(&charge, handlerNames[i], handlers[i]);
     }
     promotion.toggles_guagngao = charge.toggles_guagngao = cards[0];

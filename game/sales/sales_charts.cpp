@@ -5,12 +5,13 @@
 #include "game/core/player_data.h"
 #include "game/development/current_record.h"
 #include "game/sales/history_files.h"
+#include "game/sales/sales_history.h"
 #include "game/sales/sales_numbers.h"
 
 void ShowDailySales(Chart& chart, const TitleSales* sales, DailyMeasure measure) {
     chart.values.clear();
     chart.labels.clear();
-    chart.format = CountText;
+    chart.format = CompactFigure;
     chart.highlight = Chart::kLatest;
     // A history without steps is one whose file was lost during the sale: it fills again from the next step.
     chart.emptyText = sales ? "等待下一次销售" : "没有这款游戏的销售记录";
@@ -24,7 +25,7 @@ void ShowDailySales(Chart& chart, const TitleSales* sales, DailyMeasure measure)
 void ShowRevenueByTitle(Chart& chart, const PlayerData& d, int selected) {
     chart.values.clear();
     chart.labels.clear();
-    chart.format = CountText;
+    chart.format = CompactFigure;
     chart.emptyText = "完成第一款游戏的销售后，这里会比较每款作品的收入";
     chart.highlight = Chart::kLatest;
     for (const PlayerData::Info& info : d.mInfoList) {
@@ -40,5 +41,5 @@ void OnSaleChart::Update() {
     if (!chart || !history || !d) return;
     if (history->revision() == shown_) return;
     shown_ = history->revision();
-    ShowDailySales(*chart, history->Of(d->GamesaveNum + 1), measure);
+    ShowDailySales(*chart, history->Of(OnSaleNumber(*d)), measure);
 }

@@ -1,7 +1,5 @@
 #include "game/sales/sales_model.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <string>
 
 #include "engine/resources.h"
@@ -20,6 +18,7 @@
 #include "game/sales/history_files.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_numbers.h"
+#include "game/sales/sales_steps.h"
 #include "game/sales/sales_tables.h"
 
 namespace {
@@ -38,9 +37,9 @@ void MoneyJiSuan::AGamePingFen() {
     data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
-    const double s = d.MainTypeLevelNow + d.MeishuPingfen + d.JuqingPingfen + d.JiqiaoPingfen + d.YinyuePingfen;
+    const double s = RatingSum(d);
     const double computer = ComputerRatingBonus(d.bijibendiannao_YesNo, d.xianshiqidiannao_YesNo);
-    const double rating = s * 0.5 + computer;
+    const double rating = TitleRating(d);
     d.AYouXiPingFen = rating;
     SetText(PingFenShow, rating >= 10 ? "10" : DecimalText(rating));
     d.DangQianZuoPinPingFen = rating;
@@ -61,12 +60,12 @@ void MoneyJiSuan::AGamePingFen() {
         bool levelledUp = false;
         if (d.GongSi) {
             d.Gongsi_dangqian_zengjiaxp = *xp;
-            d.GongSi_CurrentXP += *xp;
+            d.GongSi_CurrentXP = SaturatingAdd(d.GongSi_CurrentXP, *xp);
             launch_.companyXp = *xp;
             // The only level check: a title raises the company by one level at most.
             if (d.GongSi_CurrentXP >= kCompanyLevelUpXp) {
-                d.GongSi_CurrentXP -= d.GongSi_NeedXP;
-                d.GongSi_Level += 1;
+                d.GongSi_CurrentXP = SaturatingSub(d.GongSi_CurrentXP, d.GongSi_NeedXP);
+                d.GongSi_Level = SaturatingAdd(d.GongSi_Level, 1);
                 levelledUp = true;
             }
         }
@@ -78,8 +77,8 @@ void MoneyJiSuan::AGamePingFen() {
     // The music bonus comes after the level check; the next title's check counts it.
     if (d.bijibendiannao_YesNo && d.GongSi && IsLevel(d.playerYinYue)) {
         const int bonus = 5 * (d.playerYinYue + 1);
-        d.Gongsi_dangqian_zengjiaxp += bonus;
-        d.GongSi_CurrentXP += bonus;
+        d.Gongsi_dangqian_zengjiaxp = SaturatingAdd(d.Gongsi_dangqian_zengjiaxp, bonus);
+        d.GongSi_CurrentXP = SaturatingAdd(d.GongSi_CurrentXP, bonus);
         launch_.companyXp += bonus;
     }
 }
@@ -91,33 +90,19 @@ void MoneyJiSuan::Ajiage() {
     launch_.price = d.LinShiShouJia;
     launch_.priceBand = PriceBandOf(d.LinShiShouJia).value_or(-1);
     launch_.heatBefore = d.GameReDu;
-    const auto cell = PriceCellFor(d.LinShiShouJia, d.DangQianZuoPinPingFen);
-    if (!cell) return;  // a price outside 0..133: no factor, no heat, no art bonus
-    d.AjiageDengji = cell->factor;
-    d.GameReDu += cell->heat;
-    launch_.heatFromPrice = cell->heat;
-    if (IsLevel(d.PlayerMeiShu)) {
-        launch_.heatFromArt = 0.5 * (d.PlayerMeiShu + 1);
-        d.GameReDu += launch_.heatFromArt;
-    }
+    const PriceEffect effect = ApplyPrice(d);
+    launch_.heatFromPrice = effect.heatFromPrice;
+    launch_.heatFromArt = effect.heatFromArt;
 }
 
 void MoneyJiSuan::MoneySuanFa() {
     data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
-    if (const auto m = TechniqueMultiplier(d.PlayerJiQiao)) d.Jiqiao_shoumai_num = *m;
-    const double r = d.DangQianZuoPinPingFen;
-    const double company = d.GongSi ? 1 + d.Gongsi_xiaoliang_num / 100.0 : 1;
-    d.MaiChuNum = (d.Jiqiao_shoumai_num * r * d.AjiageDengji * d.APlayerNum * d.GameZengjiaXiaoLiang * company +
-                   static_cast<double>(d.Fans_Num)) /
-                  FirstDayDivisor(r);
-    const double revenue = static_cast<float>(R(d.MaiChuNum)) * static_cast<float>(d.LinShiShouJia);
-    d.Money += revenue;
+    const double revenue = SellFirstDay(d);
     RecordMoney(d, MoneyCategory::TitleRevenue, revenue);
-    d.Money_Num = d.Money;
     if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
-    SetText(Fenshu_Show, CountText(d.MaiChuNum));
+    SetText(Fenshu_Show, CompactFigure(d.MaiChuNum));
 
     LaunchFacts& f = launch_;
     f.hour = HourStamp(d);
@@ -153,38 +138,20 @@ void MoneyJiSuan::ShengYuFenShu() {
     data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
-    if (d.Redukaiguan) {
-        d.a = d.GameReDu / d.GameShouMaiChiXuTianShu;
-        d.Redukaiguan = false;
-    }
-    const double r = d.DangQianZuoPinPingFen;
-    const double television = TelevisionFactor(d.dianshiji_YesNo);
     SalesStepRecord step;
     step.hour = HourStamp(d);
     step.heat = d.GameReDu;
     step.promotion = d.GameZengjiaXiaoLiang;
     step.television = d.dianshiji_YesNo;
-    d.HouXuMaiChuNum = d.MaiChuNum * d.GameReDu * television * d.JiqiaoPingfen * d.GameZengjiaXiaoLiang *
-                       d.Jiqiao_shoumai_num / FollowUpDivisor(r);
-    d.HouXuZongMaiChuNum += d.HouXuMaiChuNum;
-    d.HouXuZongMaiChujiaNum = R32Sum(d.HouXuZongMaiChuNum, d.MaiChuNum);
-    d.MaiChuNum_FenShu = R32Product(d.MaiChuNum, d.LinShiShouJia);
-    d.HuoDeMoney = d.MaiChuNum_FenShu + R32Product(d.HouXuZongMaiChuNum, d.LinShiShouJia);
-    const double revenue = R32Product(d.HouXuMaiChuNum, d.LinShiShouJia);
-    d.Money += revenue;
+    const double revenue = SellStep(d);
     RecordMoney(d, MoneyCategory::TitleRevenue, revenue);
-    d.Money_Num = d.Money;
     if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
-    SetText(Fenshu_Show, CountText(d.HouXuZongMaiChujiaNum));
-    SetText(MoneyShow, GlobalController::MoneyDisplay(d.Money));
+    SetText(Fenshu_Show, CompactFigure(d.HouXuZongMaiChujiaNum));
+    SetText(MoneyShow, CompactFigure(d.Money));
     RedrawTopBar();
     FansJiSuan();
     With<UIProgressBar>([](auto& c) { c.OpenDiBuCaiDanLan(); });
-    if (d.GameReDu > 1) {
-        d.GameReDu -= d.a;
-        if (d.GameReDu < 1) d.GameReDu = 1;
-    }
-    if (d.DateTime_Ri == 24) d.GameShouMaiChiXuTianShu -= 1;
+    CoolAndCountDay(d);
     step.copies = d.HouXuMaiChuNum;
     step.paid = revenue;
     step.fans = d.b;
@@ -194,11 +161,10 @@ void MoneyJiSuan::ShengYuFenShu() {
 }
 
 void MoneyJiSuan::EndSale(PlayerData& d) {
-    const double before = d.Money;
-    d.Money = R32Diff(d.Money, d.PingTaiFeiYong * d.HuoDeMoney);
-    RecordMoney(d, MoneyCategory::PlatformShare, d.Money - before);
-    With<SalesHistory>([&](auto& h) { h.RecordEnd(before - d.Money, d.HouXuZongMaiChujiaNum, d.HuoDeMoney, d.Fans); });
-    SetText(MoneyShow, GlobalController::MoneyDisplay(d.Money));
+    const double charged = ChargePlatformShare(d);
+    RecordMoney(d, MoneyCategory::PlatformShare, -charged);
+    With<SalesHistory>([&](auto& h) { h.RecordEnd(charged, d.HouXuZongMaiChujiaNum, d.HuoDeMoney, d.Fans); });
+    SetText(MoneyShow, CompactFigure(d.Money));
     RedrawTopBar();
     d.ShiFouZhengZaiFaShou = false;
     d.Redukaiguan = true;
@@ -214,18 +180,9 @@ void MoneyJiSuan::FansJiSuan() {
     data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
-    const double r = d.DangQianZuoPinPingFen;
-    d.num = FanRate(r, d.GongSi);
-    if (d.GongSi) d.num += d.Gongsi_fensi_num / 100.0;
-    d.num += StoryFanBonus(d.PlayerJuQing, d.GongSi);
-    const double won = R(d.HouXuMaiChuNum * d.num);
-    d.Fans += won;
-    d.b = won;
-    // A sale never takes fans away, and the counts stop at their type's limit instead of wrapping negative.
-    d.Fans_Num = SaturatingAdd(d.Fans_Num, SaturatingCast<int64_t>(std::max(won, 0.0)));
-    d.LINSHI_GetFans = SaturatingCast<int64_t>(d.Fans);
-    SetText(FansShow, CountText(d.Fans));
-    SetText(Zong_FansShow, GlobalController::FansDisplay(d.Fans_Num));
+    WinFans(d);
+    SetText(FansShow, CompactFigure(d.Fans));
+    SetText(Zong_FansShow, CompactFigure(d.Fans_Num));
 }
 
 void MoneyJiSuan::GameStart_Updata_UI() {
@@ -237,8 +194,8 @@ void MoneyJiSuan::GameStart_Updata_UI() {
     SetText(CiyaoLeixing, d.LINSHI_SecondType.value_or(""));
     if (Icon) Icon->sprite = Resources::LoadSprite(d.DangqianxuanzhongMainType_Image.value_or(""));
     SetText(ZuoPin_pingfen, DecimalText(d.LINSHI_GamePingFen));
-    SetText(Fenshu_Show, CountText(d.HouXuZongMaiChujiaNum));
-    SetText(FansShow, CountText(d.Fans));
+    SetText(Fenshu_Show, CompactFigure(d.HouXuZongMaiChujiaNum));
+    SetText(FansShow, CompactFigure(d.Fans));
     With<UIProgressBar>([&d](auto& c) {
         c.UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
     });

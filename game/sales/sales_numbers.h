@@ -1,7 +1,7 @@
-// The number rules of the sales model and the text forms its panels show.
+// The number rules of the sales model (its panels' text forms are those of game/core/text_format.h).
 #pragma once
 
-#include <string>
+#include "game/core/text_format.h"
 
 // R: to a 32-bit float, then to the nearest whole number with halves to the even neighbour, widened back.
 double R(double x);
@@ -9,8 +9,3 @@ double R(double x);
 double R32Sum(double x, double y);
 double R32Diff(double x, double y);
 double R32Product(double x, double y);
-
-// A rating or another fractional figure: at most two decimals, no trailing zeros ("2.5", "7", "4.05").
-std::string DecimalText(double value);
-// Copies, fans or yuan: a whole number, or with 万 / 亿 once it no longer fits a small panel ("12.3万").
-std::string CountText(double value);

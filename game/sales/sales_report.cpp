@@ -76,9 +76,9 @@ std::vector<ReportLine> SalesLines(const TitleSales& sales, const LaunchFacts& f
     lines.push_back(
         {"技巧", Times(f.techniqueMultiplier), "技巧 Lv" + std::to_string(f.techniqueLevel) + "：全部销量"});
     lines.push_back(
-        {"平台", CountText(f.platformBase) + " 人", (f.platform.empty() ? "平台" : f.platform) + "的玩家基数"});
+        {"平台", CompactFigure(f.platformBase) + " 人", (f.platform.empty() ? "平台" : f.platform) + "的玩家基数"});
     lines.push_back({"平台分成", DecimalText(f.platformShare * 100) + "%",
-                     sales.ended ? "结束时扣除 " + CountText(sales.platformCharge) + " 元" : "销售结束时扣除"});
+                     sales.ended ? "结束时扣除 " + CompactFigure(sales.platformCharge) + " 元" : "销售结束时扣除"});
     if (f.company)
         lines.push_back(
             {"公司", "+" + std::to_string(f.companySalesBonus) + "%",
@@ -95,10 +95,11 @@ std::vector<ReportLine> SalesLines(const TitleSales& sales, const LaunchFacts& f
         lines.push_back({"电视机", Times(TelevisionFactor(false)), "没有电视机"});
     // The fans count toward the first day's demand, which the rating's divisor then scales like the rest.
     const double fans = static_cast<double>(f.fansBefore);
-    lines.push_back({"老粉丝", CountText(fans) + " 人",
-                     f.fansBefore > 0 ? "首日销量里约 " + CountText(fans / FirstDayDivisor(f.rating)) + " 份来自他们"
-                                      : "发售时还没有粉丝"});
-    lines.push_back({"首日销量", CountText(f.copies) + " 份", "之后每天中午和午夜各卖一次", ReportTone::Key});
+    lines.push_back({"老粉丝", CompactFigure(fans) + " 人",
+                     f.fansBefore > 0
+                         ? "首日销量里约 " + CompactFigure(fans / FirstDayDivisor(f.rating)) + " 份来自他们"
+                         : "发售时还没有粉丝"});
+    lines.push_back({"首日销量", CompactFigure(f.copies) + " 份", "之后每天中午和午夜各卖一次", ReportTone::Key});
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/lazy_list.h"
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "game/core/player_data.h"
@@ -12,11 +13,6 @@
 #include "game/sales/works_charts.h"
 
 namespace {
-// A text found by a path of child names under a row; rows without it are left as they are.
-void SetChildText(GameObject* row, const char* path, const std::string& value) {
-    if (GameObject* child = row->Find(path)) SetText(child->GetComponent<Text>(), value);
-}
-
 const char* LevelTitle(int level) {
     switch (level) {
         case 1: return "小萌新";
@@ -31,21 +27,19 @@ const char* LevelTitle(int level) {
 void GameSalesInformation::XiaoShouZuoPinMianBan() {
     data = CurrentRecord();
     if (!data || !ButtonA || !ButtonN) return;
-    for (GameObject* row : SlotList) Destroy(row);
-    SlotList.clear();
-    for (const PlayerData::Info& info : data->mInfoList) {
-        GameObject* row = Instantiate(*ButtonA, ButtonN);
-        SetChildText(row, "WorksNameBackground/WorksName", info.GameName.value_or(""));
-        SetChildText(row, "MoenyBackground/Money", CountText(info.GetMoney));
-        SetChildText(row, "FansBackground/Fans", CountText(static_cast<double>(info.GetFans)));
-        SetChildText(row, "jiangxiang", info.GetJiangXiang.value_or(""));
-        if (GameObject* icon = row->FindChild("icon"))
-            if (auto* image = icon->GetComponent<Image>())
-                image->sprite = Resources::LoadSprite(info.Icon.value_or(""));
-        if (auto* pick = row->GetComponent<WorksRowPick>()) pick->saveNum = info.saveNum;
-        SlotList.push_back(row);
-    }
-    ui::ArrangeCells(ButtonN);
+    if (auto* rows = ButtonN->GetComponent<LazyList>()) rows->Show(static_cast<int>(data->mInfoList.size()));
+}
+
+void GameSalesInformation::FillRow(GameObject* row, int index) {
+    if (!data || index < 0 || index >= static_cast<int>(data->mInfoList.size())) return;
+    const PlayerData::Info& info = data->mInfoList[static_cast<size_t>(index)];
+    SetChildText(row, "WorksNameBackground/WorksName", info.GameName.value_or(""));
+    SetChildText(row, "MoenyBackground/Money", CompactFigure(info.GetMoney));
+    SetChildText(row, "FansBackground/Fans", CompactFigure(static_cast<double>(info.GetFans)));
+    SetChildText(row, "jiangxiang", info.GetJiangXiang.value_or(""));
+    if (GameObject* icon = row->FindChild("icon"))
+        if (auto* image = icon->GetComponent<Image>()) image->sprite = Resources::LoadSprite(info.Icon.value_or(""));
+    if (auto* pick = row->GetComponent<WorksRowPick>()) pick->saveNum = info.saveNum;
 }
 
 void WorksOpenClose::Awake() { LoadSettings("transitions.works"); }
@@ -69,7 +63,7 @@ void WorksOpenClose::shuaxinxinxi() {
     const PlayerData& d = *data;
     if (const char* title = LevelTitle(d.Level)) SetText(dengjiName, title);
     SetText(huojiangcishu, std::to_string(d.huojiangcishu));
-    SetText(leiji_money, CountText(d.Money_Num));
+    SetText(leiji_money, CompactFigure(d.Money_Num));
     // The titles the list shows: one in development or on sale is counted once it is archived.
     SetText(zuopinshuliang, std::to_string(d.mInfoList.size()));
 }

@@ -10,17 +10,20 @@
 
 struct PlayerData;
 
-// The rows of the works panel, rebuilt from the archive.
+// The rows of the works panel, rebuilt from the archive. A long game archives thousands of titles: the rows are
+// made only for the titles in view, and filled again as the list scrolls (the LazyList on ButtonN).
 class GameSalesInformation : public StaticScript<GameSalesInformation> {
 public:
     SOLODEV_CLASS_NAME(GameSalesInformation)
 
     PlayerData* data = nullptr;
     GameObject* ButtonA = nullptr;  // template of one row
-    GameObject* ButtonN = nullptr;  // parent of the rows
-    std::vector<GameObject*> SlotList;
+    GameObject* ButtonN = nullptr;  // parent of the rows, with the LazyList that makes them
+    std::vector<GameObject*> SlotList;  // the rows made, for the titles in view, in archive order
 
     void XiaoShouZuoPinMianBan();
+    // Shows archived title `index` in `row`.
+    void FillRow(GameObject* row, int index);
 };
 
 // The works panel and the player summary.

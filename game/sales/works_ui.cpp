@@ -4,6 +4,7 @@
 // also offers the plain name list.
 #include <string>
 
+#include "engine/lazy_list.h"
 #include "game/core/game_options.h"
 #include "game/core/pause.h"
 #include "game/core/ui_kit.h"
@@ -120,9 +121,16 @@ void BuildWorksPanel(GameSceneLayers& layers, const SalesControllers& c) {
     works.zuopinshuliang = Summary(panel, "zuopinshuliang", 3, "作品数", "Icons/works");
 
     ui::Label(panel, "ListCaption", {kListX, 164, 400, 30}, "已发售的作品", ui::type::Body, ui::palette::SoftInk);
-    // The rows fill the content; the scroll bar lies beside them.
-    list.ButtonN = ui::MakeScrollArea(panel, "WorksList", {kListX, kListY, kRowW + 14, kListH}, "ButtonN").content;
+    // The rows fill the content; the scroll bar lies beside them. Only the rows in view are made.
+    const ui::ScrollArea area = ui::MakeScrollArea(panel, "WorksList", {kListX, kListY, kRowW + 14, kListH}, "ButtonN");
+    list.ButtonN = area.content;
     list.ButtonA = RowTemplate(layers.scene);
+    auto* rows = list.ButtonN->AddComponent<LazyList>();
+    rows->view = area.view;
+    rows->cellTemplate = list.ButtonA;
+    rows->gap = ui::Gap;
+    rows->cellList = &list.SlotList;
+    rows->fill = [&list](GameObject* row, int index) { list.FillRow(row, index); };
     BuildCharts(panel, *c.worksCharts);
     // Until the first title is archived the list says how it fills.
     auto* hint = panel->AddComponent<EmptyListHint>();

@@ -1,20 +1,24 @@
 #include "game/services/local_ad_service.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/bounded_json.h"
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "engine/saturating.h"
 #include "engine/settings.h"
 #include "engine/sound.h"
 #include "engine/time.h"
 #include "game/core/game_sounds.h"
 
 namespace {
+constexpr std::uintmax_t kMaxConsentFileBytes = 64u << 10;  // the file is a dozen bytes
+
 std::filesystem::path ConsentFile() {
     return std::filesystem::path(Application::persistentDataPath()) / "ad_consent.json";
 }
@@ -43,16 +47,18 @@ void LocalAdService::requestUserLocation(std::shared_ptr<AdLocationListener> lis
 }
 
 int LocalAdService::consentLevel() const {
-    std::ifstream in(ConsentFile(), std::ios::binary);
-    if (!in) return kConsentUndecided;
-    auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("consent") || !doc["consent"].is_number_integer()) {
-        Debug::LogWarning("the advertising consent file " + ConsentFile().string() +
-                          " is unreadable; asking for consent again");
+    std::string text;
+    const file_io::ReadResult read = file_io::ReadRegularFile(ConsentFile(), text, kMaxConsentFileBytes);
+    if (read.status == file_io::ReadStatus::Missing) return kConsentUndecided;
+    const auto doc = read.ok() ? bounded_json::Parse<nlohmann::json>(text) : nlohmann::json();
+    const auto consent = doc.is_object() ? doc.find("consent") : doc.end();
+    if (consent == doc.end() || !consent->is_number_integer()) {
+        Debug::LogWarning("the advertising consent file " + ConsentFile().string() + " is unreadable (" +
+                          (read.ok() ? "not a consent" : read.Why()) + "); asking for consent again");
         return kConsentUndecided;
     }
-    const int level = doc["consent"].get<int>();
-    return level == kConsentGiven || level == kConsentRefused ? level : kConsentUndecided;
+    const int64_t level = consent->get<int64_t>();
+    return level == kConsentGiven || level == kConsentRefused ? static_cast<int>(level) : kConsentUndecided;
 }
 
 void LocalAdService::showConsentDialog() {
@@ -61,9 +67,10 @@ void LocalAdService::showConsentDialog() {
 }
 
 void LocalAdService::SaveConsent(int level) {
-    std::ofstream out(ConsentFile(), std::ios::binary | std::ios::trunc);
-    out << nlohmann::json{{"consent", level}}.dump(2);
-    if (!out) Debug::LogWarning("cannot write the advertising consent file " + ConsentFile().string());
+    // Never through a link placed at its name.
+    if (!file_io::ReplaceFile(ConsentFile(), nlohmann::json{{"consent", level}}.dump(2), 0644))
+        Debug::LogWarning("cannot write the advertising consent file " + ConsentFile().string() + ": " +
+                          std::strerror(errno));
     Trace(level == kConsentGiven ? "consent given" : "consent refused");
     if (consentDialog) consentDialog->SetActive(false);
 }
@@ -178,7 +185,7 @@ void LocalAdService::AdvanceVideo(float dt) {
     }
     if (!watched_ && elapsed_ >= videoSeconds) FinishVideo();
     if (videoCountdown) {
-        const int left = static_cast<int>(std::ceil(videoSeconds - shown));
+        const int left = SaturatingCast<int>(std::ceil(videoSeconds - shown));
         videoCountdown->text = watched_ ? "奖励已获得，可以关闭" : std::to_string(left) + " 秒后获得奖励";
     }
 }

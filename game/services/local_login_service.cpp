@@ -2,11 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/bounded_json.h"
 #include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -14,6 +12,8 @@
 #include "game/services/redact.h"
 
 namespace {
+constexpr std::uintmax_t kMaxAccountFileBytes = 64u << 10;  // a name and a token
+
 std::filesystem::path AccountFile() {
     return std::filesystem::path(Application::persistentDataPath()) / "account.json";
 }
@@ -62,17 +62,23 @@ void LocalLoginService::initServiceBundle(const ServiceBundleConfig& config) {
 
 void LocalLoginService::LoadStoredSignIn() {
     signIn_.reset();
-    std::ifstream in(AccountFile(), std::ios::binary);
-    if (!in) return;
-    auto doc = nlohmann::json::parse(in, nullptr, false);
-    const bool valid = !doc.is_discarded() && doc.is_object() && doc.contains("account") &&
-                       doc["account"].is_string() && doc.contains("token") && doc["token"].is_string() &&
-                       !doc["account"].get<std::string>().empty();
-    if (!valid) {
-        Debug::LogWarning("the stored sign-in " + AccountFile().string() + " is unreadable; please sign in again");
+    std::string text;
+    const file_io::ReadResult read = file_io::ReadRegularFile(AccountFile(), text, kMaxAccountFileBytes);
+    if (read.status == file_io::ReadStatus::Missing) return;
+    const auto doc = read.ok() ? bounded_json::Parse<nlohmann::json>(text) : nlohmann::json();
+    const auto textOf = [&doc](const char* key) -> const std::string* {
+        const auto it = doc.is_object() ? doc.find(key) : doc.end();
+        return it != doc.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
+    };
+    const std::string* account = textOf("account");
+    const std::string* token = textOf("token");
+    // A name typed in the dialog has no control characters; one that has came from elsewhere.
+    if (!account || !token || account->empty() || HasControlCharacter(*account)) {
+        Debug::LogWarning("the stored sign-in " + AccountFile().string() + " is unreadable (" +
+                          (read.ok() ? "not a sign-in" : read.Why()) + "); please sign in again");
         return;
     }
-    signIn_ = SignIn{doc["account"].get<std::string>(), doc["token"].get<std::string>()};
+    signIn_ = SignIn{*account, *token};
 }
 
 void LocalLoginService::StoreSignIn(const SignIn& signIn) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/script_runner.h"
+#include "engine/file_io.h"
 #include "engine/platform.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
@@ -29,7 +30,7 @@ TEST_F(RunnerTest, PrintsFieldsAndTextsAndSetsFields) {
             "active pochanjiemian\n"),
         0)
         << err.str();
-    EXPECT_EQ(out.str(), "100000.0\n16万\n\"Dovatin\"\nfalse\n");
+    EXPECT_EQ(out.str(), "100000.0\n15.5万\n\"Dovatin\"\nfalse\n");
 }
 
 TEST_F(RunnerTest, StopsWithACodeAndAMessageOnTheFirstBadCommand) {
@@ -81,7 +82,7 @@ TEST_F(RunnerTest, SlotChoosesTheSaveOfTheNextVisit) {
 
 // A save that fails is told on stderr at the line that caused it; the script goes on and exits 1.
 TEST_F(RunnerTest, AFailedSaveIsReportedAndFailsTheScript) {
-    const auto obstacle = SavePath().string() + ".tmp";
+    const auto obstacle = file_io::TempFileFor(SavePath()).string();
     std::filesystem::create_directories(std::filesystem::path(obstacle) / "blocked");
     EXPECT_EQ(Run("scene SampleScene\nprint Money\n"), 1);
     EXPECT_EQ(out.str(), "100000.0\n");

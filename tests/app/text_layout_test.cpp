@@ -25,6 +25,23 @@ TEST(TextLayout, BreaksChineseAnywhereLatinBetweenWordsAndNeverBeforeClosingPunc
     for (const auto& c : cases) EXPECT_EQ(text_layout::BreakLines(c.text, c.width, Advance), c.lines) << c.text;
 }
 
+// A figure wider than its place is drawn smaller, whole with its unit, rather than cut at the edge.
+TEST(TextLayout, ALineThatDoesNotFitIsDrawnSmallerDownToHalfItsSize) {
+    const struct {
+        const char* text;
+        float width, size;
+        float fitted;
+    } cases[] = {
+        {"12.3万", 4, 20, 20},         // 3.5 wide: fits
+        {"-9876.54万亿", 4, 20, 4 / 6.0f * 20},
+        {"-9876.54万亿", 2, 20, 10},  // a third would fit: half the size is as small as it gets
+        {"1.29e21", 3, 20, 3 / 3.5f * 20},
+        {"99999", 2.5f, 22, 22},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(text_layout::FittedSize(c.text, c.width, c.size, Advance), c.fitted) << c.text;
+}
+
 TEST(TextLayout, ALineThatDoesNotFitEndsInAnEllipsis) {
     EXPECT_EQ(text_layout::Ellipsize("剑之旅", 3, Advance), "剑之旅");
     EXPECT_EQ(text_layout::Ellipsize("一二三四五六", 4, Advance), "一二三…");

@@ -2,6 +2,8 @@
 // level whenever it changes (a title's experience, a loaded save), not only when the screen opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "company_fixture.h"
 #include "game/company/company.h"
 
@@ -30,7 +32,10 @@ TEST_F(CompanyTest, CompanyScreenShowsTheFeeAndBonusesOfItsLevel) {
         EXPECT_FALSE(IsActive("GongSiPanel"));
         EXPECT_EQ(Data().GongSi_Guanlifei, c.fee);
         EXPECT_EQ(TextOf("Guanlifei"), std::to_string(c.fee));
-        EXPECT_EQ(TextOf("gongsi_level"), std::to_string(c.level));
+        // Above the top level the count goes on in the record while the screen says the top is reached.
+        EXPECT_EQ(TextOf("gongsi_level"), std::to_string(std::min(c.level, 10)));
+        EXPECT_EQ(IsActive("TopLevelNote"), c.level >= 10);
+        EXPECT_EQ(Data().GongSi_Level, c.level);
         EXPECT_EQ(TextOf("gongsi_xiaoliang_num"), c.sales);
         EXPECT_EQ(TextOf("gongsi_xiaoliang_num_next"), c.salesNext);
         EXPECT_EQ(TextOf("gongsi_fensi_num"), c.fans);

@@ -104,10 +104,10 @@ TEST_F(EventNoticesTest, EachEventThatMattersRaisesANoticeAndAMarkedLogLine) {
          "破产倒计时：只剩 10 天了！", "破产倒计时：只剩 10 天了！"},
         {"goal earned",
          [this] {
-             Data().Money = 600000;
+             Data().Money = 250000;
              Data().ChangeMoney(1);  // money goals are tested when money comes in
          },
-         "达成成就：稳步经营！", "达成成就：稳步经营！"},
+         "达成成就：小有积蓄！", "达成成就：小有积蓄！"},
         {"study level gained",
          [this] {
              Data().Meishu_Current = 99;
@@ -152,6 +152,32 @@ TEST_F(EventNoticesTest, EachEventThatMattersRaisesANoticeAndAMarkedLogLine) {
         for (const auto& text : shown) found = found || text.rfind(c.notice, 0) == 0;
         EXPECT_TRUE(found) << (shown.empty() ? std::string("no notice") : shown.front());
         EXPECT_TRUE(LogHasMarked(c.markedLine));
+    }
+}
+
+// The company's top level is 10: a title that takes it further changes nothing, so no notice counts on.
+TEST_F(EventNoticesTest, ACompanyPastItsTopLevelRaisesNoNotice) {
+    const struct {
+        int levelBefore;
+        bool announced;
+    } cases[] = {{9, true}, {10, false}, {20, false}};
+    const auto levelNotices = [this] {
+        int n = 0;
+        for (const auto& text : Notices().Texts()) n += text.rfind("公司升到", 0) == 0;
+        return n;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levelBefore);
+        const int before = levelNotices();
+        PlayerData& d = Data();
+        d.GongSi = true;
+        d.GongSi_Level = c.levelBefore;
+        d.GongSi_CurrentXP = 95;
+        d.MainTypeLevelNow = 10;  // a rating of 5 brings the company 10 experience
+        MoneyJiSuan::Instance()->AGamePingFen();
+        Frames(1);
+        EXPECT_EQ(d.GongSi_Level, c.levelBefore + 1);
+        EXPECT_EQ(levelNotices() - before, c.announced ? 1 : 0);
     }
 }
 

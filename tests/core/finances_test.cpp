@@ -31,7 +31,7 @@ protected:
         RecordMoney(Data(), category, change);
     }
     std::string Row(const std::string& key) { return TextOf("Finances/Panel/SummaryPage/Row_" + key + "/Amount"); }
-    Chart& MoneyChart() { return *Find("MoneyChart")->GetComponent<Chart>(); }
+    Chart& CashChart() { return *Find("CashChart")->GetComponent<Chart>(); }
     Chart& ProfitChart() { return *Find("ProfitChart")->GetComponent<Chart>(); }
 };
 
@@ -49,6 +49,17 @@ TEST_F(FinancesTest, TheMoneyOfTheTopBarOpensTheOverviewOfThisMonth) {
     EXPECT_EQ(TextOf("Since"), "账本从第0年0月开始记录");
     Click("Finances/Panel/Close");
     EXPECT_FALSE(IsActive("Finances/Panel"));
+}
+
+// The sums keep every screen's form of money, so a long game's figures stay whole and fit their rows.
+TEST_F(FinancesTest, AmountsReadAsOnEveryOtherScreenAtEveryMagnitude) {
+    Spend(0, 0, C::TitleRevenue, 123456);
+    Spend(0, 0, C::Study, -2.5e21);
+    Click("TopBar/Money");
+    EXPECT_EQ(Row("titleRevenue"), "+12.3万");
+    EXPECT_EQ(Row("study"), "-2.5e21");
+    EXPECT_EQ(Row("income"), "+12.3万");
+    EXPECT_EQ(Row("profit"), "-2.5e21");
 }
 
 TEST_F(FinancesTest, EachPeriodSumsItsMonthsAndThePastYearsCanBeStepped) {
@@ -100,15 +111,15 @@ TEST_F(FinancesTest, TheChartsShowTheCashAtEachMonthsEndAndEachMonthsProfit) {
     Spend(0, 4, C::Shop, -500);          // now: 94500
     Click("TopBar/Money");
     Click("ThisYear");
-    EXPECT_EQ(MoneyChart().labels, (std::vector<std::string>{"0月", "1月", "2月", "3月", "4月"}));
+    EXPECT_EQ(CashChart().labels, (std::vector<std::string>{"0月", "1月", "2月", "3月", "4月"}));
     // Month 0 saw no change: it ends with the cash the first recorded month began with.
-    EXPECT_EQ(MoneyChart().values, (std::vector<double>{100000, 94000, 94000, 95000, 94500}));
+    EXPECT_EQ(CashChart().values, (std::vector<double>{100000, 94000, 94000, 95000, 94500}));
     EXPECT_EQ(ProfitChart().values, (std::vector<double>{0, -6000, 0, 1000, -500}));
     // The money shown now is the cash of now.
     Data().Money = 123;
     RecordMoney(Data(), C::Other, 0);
     Frames(1);
-    EXPECT_EQ(MoneyChart().values.back(), 123);
+    EXPECT_EQ(CashChart().values.back(), 123);
 }
 
 TEST_F(FinancesTest, PeriodsAndChartMonthsFollowTheCalendar) {

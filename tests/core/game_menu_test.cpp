@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/file_io.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -24,7 +25,7 @@ protected:
     }
     // A save that cannot be written: the temporary file's place is taken by a folder.
     fs::path BlockSaving() {
-        const fs::path obstacle = SavePath().string() + ".tmp";
+        const fs::path obstacle = file_io::TempFileFor(SavePath());
         fs::create_directories(obstacle / "blocked");
         return obstacle;
     }

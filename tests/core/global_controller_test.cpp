@@ -5,29 +5,10 @@
 #include "engine/time.h"
 #include "game/core/global_controller.h"
 #include "game/core/save_format.h"
+#include "game/core/text_format.h"
 #include "support/game_fixture.h"
 
 namespace {
-TEST(TopBar, MoneyAndFansAreShortenedTo10kAnd100MUnits) {
-    const struct {
-        double money;
-        const char* text;
-    } money[] = {{99999, "99999"},   {100000, "10万"}, {155000, "16万"},         {99999999, "10000万"},
-                 {100000000, "1亿"}, {-5000, "-5000"}, {10000000000.0, "100亿"}, {123456789012.0, "1235亿"},
-                 {0.5, "1"},         {-0.5, "-1"}};
-    for (const auto& c : money) EXPECT_EQ(GlobalController::MoneyDisplay(c.money), c.text) << c.money;
-    const struct {
-        int64_t fans;
-        const char* text;
-    } fans[] = {{0, "0"},
-                {99999, "99999"},
-                {100000, "10万"},
-                {9999999999LL, "100亿"},
-                {10000000000LL, "100亿"},
-                {250000000000LL, "2500亿"}};
-    for (const auto& c : fans) EXPECT_EQ(GlobalController::FansDisplay(c.fans), c.text) << c.fans;
-}
-
 class StartUpTest : public GameFixture {
 protected:
     // A saved new-player record with some fields changed.
@@ -55,6 +36,30 @@ TEST_F(StartUpTest, NewGameHasItsGenresTheTimeScaleAndTheTopBar) {
     EXPECT_TRUE(Data().FirstStudy);
     EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), "10万");
     EXPECT_EQ(TextOf("TopBar/Fans/FansText"), "0");
+}
+
+// The top bar writes money and fans as every other screen does: 10.9万 where it used to round to 11万, and the
+// largest amounts with their unit instead of a number too long for the bar.
+TEST_F(StartUpTest, TopBarShowsTheFiguresOfTheOtherScreens) {
+    const struct {
+        double money;
+        int64_t fans;
+        const char* moneyText;
+        const char* fansText;
+    } cases[] = {{109999, 155000, "11万", "15.5万"},
+                 {100500, 99999, "10.1万", "99999"},
+                 {1.2909598576674e21, INT64_MAX, "1.29e21", "9.22e18"},
+                 {-1e300, 0, "-1e300", "0"},
+                 {1e71, 100000000, "1e71", "1亿"}};
+    LoadScene();
+    for (const auto& c : cases) {
+        Data().Money = c.money;
+        Data().Fans_Num = c.fans;
+        Global().UpdateUI();
+        EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), c.moneyText) << c.money;
+        EXPECT_EQ(TextOf("TopBar/Fans/FansText"), c.fansText) << c.fans;
+        EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), CompactFigure(c.money));
+    }
 }
 
 TEST_F(StartUpTest, RepairsTheTechniqueValueAndTheSpeedUnlock) {

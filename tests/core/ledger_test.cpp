@@ -11,8 +11,10 @@
 #include "game/core/ledger.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_slots.h"
+#include "game/core/text_format.h"
 #include "sales/sales_fixture.h"
 #include "support/files.h"
+#include "support/unprivileged.h"
 
 namespace {
 using C = MoneyCategory;
@@ -111,7 +113,7 @@ TEST_F(LedgerTest, EachChangeOfMoneyIsRecordedUnderItsCategoryWhereItHappens) {
         EXPECT_EQ(Sum(Book(), c.category), c.change);
         ExpectBalanced(start);
         // The top bar shows the cash of now after every change.
-        EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), GlobalController::MoneyDisplay(Data().Money));
+        EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), CompactFigure(Data().Money));
     }
 }
 
@@ -134,7 +136,7 @@ TEST_F(LedgerTest, ATitlesRevenueShareAndPromotionGoToItsOwnAccount) {
     FinishTitle("剑之旅");
     Promote("toggles_guagngao");
     // The top bar shows the cash left after the promotion at once, not at the next redraw of another kind.
-    EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), GlobalController::MoneyDisplay(start - 20000));
+    EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), CompactFigure(start - 20000));
     Release(30);
     while (Data().ShiFouZhengZaiFaShou) Hour();
     ASSERT_EQ(Book().titles.size(), 1u);
@@ -222,6 +224,35 @@ TEST_F(LedgerTest, ADamagedLedgerCostsOnlyTheOverviewAndSaysSo) {
         EXPECT_EQ(Data().Money, 100007);  // the game goes on with its save
         (void)save;
     }
+}
+
+// A ledger the system will not let the game read is no damage: the player is told why, it is not moved, and the
+// saves of the visit never write over it (the overview keeps this visit's changes in the meantime).
+TEST_F(LedgerTest, ALedgerThatCannotBeReadIsLeftAsItIs) {
+    Data().ChangeMoney(5);
+    ASSERT_TRUE(SavaController::Instance()->Save());
+    SceneManager::Unload();
+    const std::string kept = ReadFile(LedgerFile());
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir))
+        if (entry.is_directory()) fs::permissions(entry.path(), fs::perms(0777));
+    fs::permissions(dataDir, fs::perms(0777));
+    fs::permissions(LedgerFile(), fs::perms::none);
+    EXPECT_EQ(AsUnprivileged([&] {
+                  LoadScene();
+                  if (TextOf("MsgText").find("账本文件无法读取（Permission denied）") == std::string::npos)
+                      return "told: " + TextOf("MsgText");
+                  Data().ChangeMoney(3);
+                  if (!SavaController::Instance()->Save()) return std::string("the game was not saved");
+                  // Nothing tries to write over it (the save's own backup step would find it unreadable too).
+                  if (TextOf("MsgText").find("账本没有写入") != std::string::npos) return "told: " + TextOf("MsgText");
+                  return Book().months.empty() ? std::string("the change was not kept") : std::string();
+              }),
+              "");
+    fs::permissions(LedgerFile(), fs::perms(0644));
+    EXPECT_EQ(ReadFile(LedgerFile()), kept);
+    for (const auto& entry : fs::directory_iterator(LedgerFile().parent_path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("Ledger.json.broken-")) << entry.path();
 }
 
 TEST_F(LedgerTest, ALedgerAheadOfTheSaveBelongsToAnotherGameAndStartsAgain) {

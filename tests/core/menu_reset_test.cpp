@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/file_io.h"
 #include "engine/scene.h"
 #include "game/core/global_controller.h"
 #include "game/core/player_data.h"
@@ -74,7 +75,7 @@ TEST_F(MenuResetTest, CancelLeavesTheSaveAlone) {
 }
 
 TEST_F(MenuResetTest, AResetThatCannotBeWrittenSaysSoAndKeepsTheSave) {
-    const fs::path obstacle = SavePath(1).string() + ".tmp";
+    const fs::path obstacle = file_io::TempFileFor(SavePath(1));
     fs::create_directories(obstacle / "blocked");
     Click("SlotCard1/NewGame");
     Click("cundang/Panel/Confirm");
@@ -95,7 +96,7 @@ TEST_F(MenuResetTest, AResetThatCannotBeWrittenSaysSoAndKeepsTheSave) {
 }
 
 TEST_F(MenuResetTest, TheReportOfAFailedResetIsGoneWhenThePanelOpensAgain) {
-    fs::create_directories(fs::path(SavePath(1).string() + ".tmp") / "blocked");
+    fs::create_directories(fs::path(file_io::TempFileFor(SavePath(1))) / "blocked");
     Click("SlotCard1/NewGame");
     Click("cundang/Panel/Confirm");
     EXPECT_NE(TextOf("cundangTishi"), "");

@@ -47,7 +47,7 @@ TEST_F(PlayerOpsTest, ChangeMoneyRefusesAShortfallAndAnnouncesGains) {
     }
     Data().Money = 155000;
     Data().ChangeMoney(0);
-    EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), "16万");  // the top bar follows
+    EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), "15.5万");  // the top bar follows
 }
 
 TEST_F(PlayerOpsTest, ExperiencePaysForSeveralLevelsAtOnce) {

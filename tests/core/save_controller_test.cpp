@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_io.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/save_controller.h"
+#include "game/progress/statistics.h"
 #include "game/core/save_format.h"
 #include "game/core/save_notice_ui.h"
 #include "game/core/text_format.h"
@@ -102,6 +104,8 @@ TEST_F(SaveControllerTest, ARecordSavedByTheGameComesBackOnTheNextVisit) {
     Data().mInfoList.push_back(
         {1, "第一部", 7.25, "角色扮演", "奇幻", "Image/MainType/Item_Cosplay_Index", 0.1, "银牌", 42});
     Data().mInfoList.push_back({2, "第二部", 9.5, "射击", "科幻", std::nullopt, 1e12, std::nullopt, 7});
+    // Every goal already reached, so that none gives its reward items into the inventory on the next visit.
+    for (auto& [key, goal] : StatisticController::Instance()->AchievementDictionary) (*Data().Achievement)[key] = true;
     SaveNow();
     const PlayerData saved = Data();
     EXPECT_NE(ReadSave().find("\"Kaifa_Sudu\": 0.6,"), std::string::npos);
@@ -216,7 +220,7 @@ TEST_F(SaveControllerTest, TheNoticeHidesAfterSomeSecondsEvenWhilePausedOrWhenCl
 TEST_F(SaveControllerTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain) {
     LoadScene();
     const std::string before = ReadSave();
-    const fs::path obstacle = SavePath().string() + ".tmp";
+    const fs::path obstacle = file_io::TempFileFor(SavePath());
     fs::create_directories(obstacle / "blocked");  // the temporary file cannot be created
     Data().Money = 4321;
     const int announced = SaveMessages();

@@ -11,8 +11,15 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/file_io.h"
 #include "game/core/save_format.h"
 #include "support/files.h"
+#include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -42,9 +49,8 @@ SaveStepHook At(SaveStep step, StepOutcome outcome) {
 class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "save_file_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = MakeTempFolder("save_file_test");
+        ASSERT_FALSE(root_.empty());
         file_ = root_ / "Saves" / "0" / "PlayerData.save";
     }
     void TearDown() override { fs::remove_all(root_); }
@@ -55,7 +61,7 @@ protected:
         return path;
     }
     fs::path Backup() const { return WithSuffix(".bak"); }
-    fs::path Temp() const { return WithSuffix(".tmp"); }
+    fs::path Temp() const { return file_io::TempFileFor(file_); }
 
     void Save(const PlayerData& data) {
         const SaveWriteResult result = WriteSaveFileAtomic(file_, WriteSaveText(data));
@@ -217,7 +223,124 @@ TEST_F(SaveFileTest, TheBackupIsASecondNameOrACopyOfTheOldFile) {
     EXPECT_EQ(ReadSaveFile(file_).data.Money, 3);
 }
 
+// Two copies of the game saving the same file at once (as two copies on one slot did before the slot lock, and as
+// two copies write a file they share): every save of each lands whole, and a reader never finds anything but a
+// whole save, however the writers interleave.
+TEST_F(SaveFileTest, TwoWritersAtOnceEachLandWholeAndAReaderNeverSeesLess) {
+    Save(RecordWithMoney(0));
+    constexpr int kSaves = 400;
+    std::vector<pid_t> writers;
+    for (int writer = 1; writer <= 2; ++writer) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int failed = 0;
+            for (int i = 1; i <= kSaves; ++i)
+                failed += WriteSaveFileAtomic(file_, WriteSaveText(RecordWithMoney(writer * 10000 + i))).ok ? 0 : 1;
+            ::_exit(failed > 255 ? 255 : failed);
+        }
+        writers.push_back(child);
+    }
+    int reads = 0, incomplete = 0;
+    for (bool running = true; running;) {
+        PlayerData data;
+        const ReadReport report = ReadSaveText(ReadFile(file_), data);
+        ++reads;
+        incomplete += report.ok ? 0 : 1;
+        running = false;
+        for (pid_t w : writers) running = running || ::waitpid(w, nullptr, WNOHANG | WNOWAIT) == 0;
+    }
+    for (pid_t w : writers) {
+        int status = 0;
+        ::waitpid(w, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
+    }
+    EXPECT_EQ(incomplete, 0) << "of " << reads << " reads";
+    const double last = ReadSaveFile(file_).data.Money;
+    EXPECT_TRUE(last == 10000 + kSaves || last == 20000 + kSaves) << last;
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(file_.parent_path())) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<fs::path>{"PlayerData.save", "PlayerData.save.bak"}));
+}
+
+// Two writers killed at random moments: what is left is a whole save, and their temporary files go with them.
+TEST_F(SaveFileTest, TwoWritersKilledAtRandomLeaveAWholeSave) {
+    Save(RecordWithMoney(0));
+    unsigned seed = 2026;
+    int killed = 0;
+    for (int round = 0; round < 30; ++round) {
+        std::vector<pid_t> writers;
+        for (int writer = 1; writer <= 2; ++writer) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                for (int i = 1;; ++i) WriteSaveFileAtomic(file_, WriteSaveText(RecordWithMoney(writer * 1e6 + i)));
+            }
+            writers.push_back(child);
+        }
+        ::usleep(2000 + (seed = seed * 1103515245u + 12345u) % 20000);
+        for (pid_t w : writers) {
+            ::kill(w, SIGKILL);
+            ::waitpid(w, nullptr, 0);
+            ++killed;
+        }
+        const SaveLoadResult load = ReadSaveFile(file_);
+        ASSERT_EQ(load.status, LoadStatus::Loaded) << load.message;
+        ASSERT_TRUE(BrokenFiles().empty());
+        file_io::RemoveAbandonedTempFiles(file_.parent_path());
+    }
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(file_.parent_path())) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<fs::path>{"PlayerData.save", "PlayerData.save.bak"})) << killed << " writers killed";
+}
+
+TEST_F(SaveFileTest, TextLargerThanTheGameReadsBackIsNotWritten) {
+    Save(RecordWithMoney(1));
+    const std::string before = ReadFile(file_);
+    const SaveWriteResult result = WriteSaveFileAtomic(file_, std::string(kMaxSaveBytes + 1, ' '));
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("more than the game reads back"), std::string::npos) << result.error;
+    EXPECT_EQ(ReadFile(file_), before);
+    EXPECT_FALSE(fs::exists(Temp()));
+}
+
 // ---- Loading ----
+
+// A save (or the backup it would fall back on) that the system will not read is no damage: nothing is moved, the
+// backup is not loaded (the game would save over the file), and the reason is the system's.
+TEST_F(SaveFileTest, ASaveTheSystemRefusesToReadIsLeftAsItIs) {
+    Save(RecordWithMoney(1));
+    Save(RecordWithMoney(2));
+    for (const fs::path& folder : {root_ / "Saves", file_.parent_path()}) fs::permissions(folder, fs::perms(0777));
+    const struct {
+        const char* what;
+        bool mainDamaged;  // the save is damaged and only the backup is refused
+    } cases[] = {{"the save", false}, {"the backup", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.mainDamaged) WriteFile(file_, "{ damaged");
+        const fs::path refused = c.mainDamaged ? Backup() : file_;
+        fs::permissions(refused, fs::perms::none);
+        EXPECT_EQ(AsUnprivileged([&] {
+                      const SavePeek peek = PeekSaveFile(file_);
+                      if (peek.status != LoadStatus::Unreadable || peek.damaged != refused ||
+                          peek.error != "Permission denied")
+                          return "peek: " + peek.damaged.string() + " " + peek.error;
+                      const SaveLoadResult load = ReadSaveFile(file_);
+                      if (load.status != LoadStatus::Unreadable) return "load: " + load.message;
+                      if (load.unreadable != refused.string() || load.reason != "Permission denied")
+                          return "said: " + load.unreadable + " " + load.reason;
+                      if (load.message.find("cannot be read (Permission denied)") == std::string::npos)
+                          return "message: " + load.message;
+                      return std::string();
+                  }),
+                  "");
+        fs::permissions(refused, fs::perms(0644));
+        EXPECT_TRUE(fs::exists(Backup()));
+        EXPECT_EQ(BrokenFiles().size(), c.mainDamaged ? 1u : 0u) << "only the damaged save is moved aside";
+    }
+}
 
 TEST_F(SaveFileTest, NoFileGivesAnEmptyRecord) {
     const SaveLoadResult load = ReadSaveFile(file_);
@@ -353,7 +476,7 @@ TEST_F(SaveFileTest, AFolderInThePlaceOfTheSaveOrItsBackupIsDamageNotAnError) {
     SavePeek peek = PeekSaveFile(file_);
     EXPECT_EQ(peek.status, LoadStatus::LoadedFromBackup);
     EXPECT_EQ(peek.damaged, file_);
-    EXPECT_NE(peek.error.find("could not be read"), std::string::npos) << peek.error;
+    EXPECT_NE(peek.error.find("a folder, not a file"), std::string::npos) << peek.error;
     EXPECT_TRUE(fs::is_directory(file_)) << "looking moves nothing";
 
     const SaveLoadResult load = ReadSaveFile(file_);
@@ -367,6 +490,30 @@ TEST_F(SaveFileTest, AFolderInThePlaceOfTheSaveOrItsBackupIsDamageNotAnError) {
     EXPECT_EQ(peek.status, LoadStatus::BrokenStartedNew);
     EXPECT_EQ(peek.damaged, Backup());
     EXPECT_EQ(ReadSaveFile(file_).status, LoadStatus::BrokenStartedNew);
+}
+
+// A named pipe in the place of the save (or a link to a device) would block the start for ever, or read without
+// end: it is refused at once, as damage, and the backup loads.
+TEST_F(SaveFileTest, APipeOrADeviceInThePlaceOfTheSaveIsRefusedAtOnce) {
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "device");
+        Save(RecordWithMoney(1));
+        Save(RecordWithMoney(2));
+        fs::remove(file_);
+        if (pipe)
+            ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
+        else
+            fs::create_symlink("/dev/zero", file_);
+        EXPECT_EQ(PeekSaveFile(file_).status, LoadStatus::LoadedFromBackup);
+        const SaveLoadResult load = ReadSaveFile(file_);
+        EXPECT_EQ(load.status, LoadStatus::LoadedFromBackup);
+        EXPECT_EQ(load.data.Money, 1);
+        EXPECT_NE(load.message.find(pipe ? "a named pipe, not a file" : "a device, not a file"), std::string::npos)
+            << load.message;
+        EXPECT_EQ(fs::symlink_status(load.brokenMovedTo).type(), pipe ? fs::file_type::fifo : fs::file_type::symlink);
+        fs::remove(load.brokenMovedTo);
+        Save(RecordWithMoney(3));
+    }
 }
 
 TEST_F(SaveFileTest, RepeatedBreakdownsNeverOverwriteAnEarlierBrokenFile) {

@@ -43,12 +43,14 @@ protected:
         return WriteSaveText(d);
     }
     fs::path Backup(int slot) const { return SavePath(slot).string() + ".bak"; }
-    // Every file of the data folder's saves with its contents: what must stay as it was.
+    // Every file of the data folder's saves with its contents: what must stay as it was. (The lock file that a game
+    // playing a slot holds is empty, and stays.)
     std::map<std::string, std::string> SaveFiles() const {
         std::map<std::string, std::string> files;
         if (!fs::exists(dataDir / "Saves")) return files;
         for (const auto& e : fs::recursive_directory_iterator(dataDir / "Saves"))
-            if (e.is_regular_file()) files[fs::relative(e.path(), dataDir).string()] = ReadFile(e.path());
+            if (e.is_regular_file() && e.path().filename() != SaveSlots::kLockFile)
+                files[fs::relative(e.path(), dataDir).string()] = ReadFile(e.path());
         return files;
     }
     static std::map<std::string, std::string> Without(std::map<std::string, std::string> files, int slot) {
@@ -194,8 +196,8 @@ TEST_F(SaveSlotsTest, ACardShowsTheGameInItWithTheTimeItWasSaved) {
     EXPECT_EQ(Card(2, "TagPill/Tag"), "进行中");
     EXPECT_EQ(Card(2, "Title"), "小明");
     EXPECT_EQ(Card(2, "Figures/Date_row/Date"), "第2年 7月 18日 14时");
-    EXPECT_EQ(Card(2, "Figures/Money_row/Money"), "129万");
-    EXPECT_EQ(Card(2, "Figures/Fans_row/Fans"), "12万");
+    EXPECT_EQ(Card(2, "Figures/Money_row/Money"), "128.6万");
+    EXPECT_EQ(Card(2, "Figures/Fans_row/Fans"), "12.3万");
     EXPECT_EQ(Card(2, "Figures/Released_row/Released"), "已发售作品 2 部");
     EXPECT_EQ(Card(2, "SavedAt"), "上次保存：2024-06-01 18:30");
     EXPECT_EQ(Card(2, "Warning"), "");

@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(PricingTest, TheReadOutShowsThePriceAndLightsItsBand) {
-    OpenPricePanel();
+    OpenPricePanel();  // at the forecast's best price, which the promotion test checks
+    Find("TuoDongTiao")->GetComponent<Slider>()->SetValue(30);
     EXPECT_EQ(TextOf("MoneyShow"), "30");
     EXPECT_EQ(LitBand(), 1);
     EXPECT_EQ(TextOf("JiaGeDuanText"), "价位 27–69 元");

@@ -129,6 +129,56 @@ TEST_F(EngineTest, WaitsOfWholeFramesTakeExactlyThatManyFrames) {
     }
 }
 
+// A repeating wait keeps its pace: fifty development steps of each speed's Kaifa_Sudu take fifty times it, to
+// within a frame, at 60 frames a second and with frames longer than the wait (a slow machine). A wait of 0.07 s
+// once took five frames, 0.083 s, each time.
+TEST_F(EngineTest, RepeatingWaitsKeepTheirPaceAtEveryFrameRate) {
+    struct Stepper : Script<Stepper> {
+        float seconds = 0;
+        int steps = 0;
+        double fiftiethAt = -1;
+        Routine Run() {
+            while (true) {
+                co_await WaitForSeconds{seconds};
+                if (++steps == 50) fiftiethAt = Time::time;
+            }
+        }
+        void Start() override { StartCoroutine(Run()); }
+    };
+    for (const float frame : {1.0f / 60, 0.1f, 0.25f}) {
+        for (const float seconds : {1.0f, 0.6f, 0.3f, 0.1f, 0.07f}) {
+            Stepper* s = nullptr;
+            Load([&](Scene& scene) {
+                s = scene.root()->CreateChild("S")->AddComponent<Stepper>();
+                s->seconds = seconds;
+            });
+            const double start = Time::time;
+            while (s->steps < 50 && Time::time - start < 100) SceneManager::Frame(frame);
+            EXPECT_NEAR(s->fiftiethAt - start, 50 * seconds, frame + 1e-4) << seconds << " s in frames of " << frame;
+        }
+    }
+}
+
+// A frame that pauses the game (a tick that opens a panel) ends the catching up of a late routine.
+TEST_F(EngineTest, ALateRoutineStopsCatchingUpWhenTimeStands) {
+    struct Pauser : Script<Pauser> {
+        int steps = 0;
+        Routine Run() {
+            while (true) {
+                co_await WaitForSeconds{0.1f};
+                if (++steps == 2) Time::timeScale = 0;
+            }
+        }
+        void Start() override { StartCoroutine(Run()); }
+    };
+    Pauser* p = nullptr;
+    Load([&](Scene& scene) { p = scene.root()->CreateChild("P")->AddComponent<Pauser>(); });
+    SceneManager::Frame(1.0f);  // ten steps fell due in one frame
+    EXPECT_EQ(p->steps, 2);
+    SceneManager::Frame(1.0f);
+    EXPECT_EQ(p->steps, 2);
+}
+
 struct FrameStepper : Script<FrameStepper> {
     std::vector<long long> frames;
     Routine Run() {
@@ -480,6 +530,13 @@ TEST(Saturating, ConversionsAndSumsStopAtTheLimitsOfTheirType) {
     };
     for (const auto& c : sums) EXPECT_EQ(SaturatingAdd(c.a, c.b), c.expected) << c.a << " + " << c.b;
     EXPECT_EQ(SaturatingAdd(std::numeric_limits<int>::max(), 1), std::numeric_limits<int>::max());
+
+    const float kFloatMax = std::numeric_limits<float>::max();
+    const struct { double value; float expected; } floats[] = {
+        {1.5, 1.5f}, {-2.0, -2.0f}, {1e39, kFloatMax}, {-1e300, -kFloatMax}, {inf, kFloatMax}, {-inf, -kFloatMax},
+    };
+    for (const auto& c : floats) EXPECT_EQ(SaturatingFloat(c.value), c.expected) << c.value;
+    EXPECT_TRUE(std::isnan(SaturatingFloat(std::nan(""))));
 }
 
 TEST(Utf8, LimitsAndRepairsTypedText) {

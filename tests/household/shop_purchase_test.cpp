@@ -3,6 +3,7 @@
 
 #include "engine/resources.h"
 #include "game/core/save_format.h"
+#include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/household/shop.h"
 #include "shop_fixture.h"
@@ -115,7 +116,7 @@ TEST_F(ShopPurchaseTest, FoodRestoresStaminaUpToTheCapOfTheMoment) {
         EXPECT_EQ(Data().PlayerTiLi_Current, c.expected) << c.select << " " << c.stamina;
         EXPECT_EQ(Data().Money, 10000 - c.price);
         EXPECT_EQ(TextOf("TiliNum"), std::to_string(c.expected) + "%");
-        EXPECT_EQ(Global().MoneyText->text, GlobalController::MoneyDisplay(Data().Money));  // the top bar is redrawn
+        EXPECT_EQ(Global().MoneyText->text, CompactFigure(Data().Money));  // the top bar is redrawn
         EXPECT_FALSE(DialogOpen());
         CloseShop();
     }

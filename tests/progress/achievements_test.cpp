@@ -184,7 +184,7 @@ TEST_F(AchievementTest, TheListShowsEveryGoalWithItsProgressAndFinishedMark) {
     Data().TotalTime = 6;
     Click("AchievementButton");
     ASSERT_EQ(List().InstanceList.size(), Stats().AchievementDictionary.size());
-    EXPECT_EQ(List().InstanceList.front()->name, "Achievement_Achieve_Money_100K");
+    EXPECT_EQ(List().InstanceList.front()->name, "Achievement_Achieve_Time_Day");
     EXPECT_EQ(TextOf("Summary"), "已达成 1 / " + std::to_string(Stats().AchievementDictionary.size()));
     const struct {
         const char* key;
@@ -194,10 +194,10 @@ TEST_F(AchievementTest, TheListShowsEveryGoalWithItsProgressAndFinishedMark) {
         float fill;
         const char* percent;
     } cells[] = {
-        {"Achieve_Money_100K", "小有积蓄", "资金达到 10 万元", true, 1.0f, "100%"},
-        {"Achieve_Money_500K", "稳步经营", "资金达到 50 万元", false, 0.5f, "50%"},
+        {"Achieve_Money_200K", "小有积蓄", "资金达到 20 万元", true, 1.0f, "100%"},
+        {"Achieve_Money_1M", "百万富翁", "资金达到 100 万元", false, 0.25f, "25%"},
         {"Achieve_Time_Day", "初来乍到", "累计经营 1 天（24 小时）", false, 0.25f, "25%"},
-        {"Achieve_Item_Coffee", "咖啡续命", "同时拥有 3 杯咖啡", false, 0.0f, "0%"},
+        {"Achieve_Item_Coffee", "咖啡续命", "同时拥有 3 杯咖啡（成就的奖励里有）", false, 0.0f, "0%"},
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.key);
@@ -213,55 +213,55 @@ TEST_F(AchievementTest, TheListShowsEveryGoalWithItsProgressAndFinishedMark) {
     // Money spent after the goal finished leaves its bar full.
     Data().Money = 20000;
     Stats().UpdateListener();
-    EXPECT_FLOAT_EQ(Find("Achievement_Achieve_Money_100K/ProgressBG/ProgressBar")->GetComponent<Image>()->fillAmount,
+    EXPECT_FLOAT_EQ(Find("Achievement_Achieve_Money_200K/ProgressBG/ProgressBar")->GetComponent<Image>()->fillAmount,
                     1.0f);
     // With the list set, each test rebuilds it by itself.
-    Data().Money = 600000;
+    Data().Money = 1.2e6;
     Stats().UpdateMoney();
-    EXPECT_TRUE(IsActive("Achievement_Achieve_Money_500K/FinishMark"));
+    EXPECT_TRUE(IsActive("Achievement_Achieve_Money_1M/FinishMark"));
 }
 
 TEST_F(AchievementTest, WithoutAListGoalsStillFinishAndAreAnnounced) {
     Stats().Sync = nullptr;
-    Data().Money = 100000;
+    Data().Money = 200000;
     Stats().UpdateMoney();
-    EXPECT_TRUE(GoalOf("Achieve_Money_100K").Finish);
+    EXPECT_TRUE(GoalOf("Achieve_Money_200K").Finish);
     EXPECT_EQ(InLog("达成成就：小有积蓄！"), 1);
 }
 
 // A finished goal is kept in the record: after a restart it is still finished and not announced again.
 TEST_F(AchievementTest, AFinishedGoalIsAnnouncedOnceAcrossARestart) {
-    Data().Money = 150000;
+    Data().Money = 250000;
     Click("AchievementButton");
     EXPECT_EQ(InLog("达成成就：小有积蓄！"), 1);
     Press("ButtonOpenClose.CloseAchievementPanelShow");
     SavaController::Instance()->Save(0);
     SceneManager::Unload();
     LoadScene();
-    EXPECT_TRUE(GoalOf("Achieve_Money_100K").Finish);
-    EXPECT_FALSE(GoalOf("Achieve_Money_500K").Finish);
+    EXPECT_TRUE(GoalOf("Achieve_Money_200K").Finish);
+    EXPECT_FALSE(GoalOf("Achieve_Money_1M").Finish);
     ASSERT_TRUE(Data().Achievement);
     EXPECT_EQ(Data().Achievement->size(), 1u);
     Click("AchievementButton");
     EXPECT_EQ(InLog("达成成就：小有积蓄！"), 0) << "the log of this visit";
-    EXPECT_TRUE(IsActive("Achievement_Achieve_Money_100K/FinishMark"));
+    EXPECT_TRUE(IsActive("Achievement_Achieve_Money_200K/FinishMark"));
 }
 
 // A save whose map names a goal that is no longer shipped, or marks one false, keeps the others as they are.
 TEST_F(AchievementTest, TheRecordsMarksAreRestoredAsTheyStand) {
     Data().Achievement.emplace();
     (*Data().Achievement)["Achieve_Time_Day"] = true;
-    (*Data().Achievement)["Achieve_Money_100K"] = false;
+    (*Data().Achievement)["Achieve_Money_200K"] = false;
     (*Data().Achievement)["Achieve_From_An_Older_Version"] = true;
     Stats().Init();
     EXPECT_TRUE(GoalOf("Achieve_Time_Day").Finish);
-    EXPECT_FALSE(GoalOf("Achieve_Money_100K").Finish);
+    EXPECT_FALSE(GoalOf("Achieve_Money_200K").Finish);
     EXPECT_FALSE(Stats().AchievementDictionary.contains("Achieve_From_An_Older_Version"));
     Data().Achievement.reset();  // a save without the map
     Stats().Init();
     EXPECT_FALSE(GoalOf("Achieve_Time_Day").Finish);
-    Data().Money = 100000;
+    Data().Money = 200000;
     Stats().UpdateMoney();
-    EXPECT_TRUE(Data().Achievement && Data().Achievement->contains("Achieve_Money_100K"));
+    EXPECT_TRUE(Data().Achievement && Data().Achievement->contains("Achieve_Money_200K"));
 }
 }  // namespace

@@ -33,8 +33,8 @@ TEST_F(DefinitionsTest, TheShippedGoalsAreReadInFileOrderWithTheirRequirements) 
     std::vector<std::string> keys;
     for (auto& [key, goal] : goals) keys.push_back(key);
     ASSERT_GE(keys.size(), 4u);
-    EXPECT_EQ(keys.front(), "Achieve_Money_100K");
-    EXPECT_EQ(keys.back(), "Achieve_Item_Coffee");
+    EXPECT_EQ(keys.front(), "Achieve_Time_Day");
+    EXPECT_EQ(keys.back(), "Achieve_Time_30Years");
     const auto& money = dynamic_cast<const MoneyAchieve&>(**goals.find("Achieve_Money_100M"));
     EXPECT_EQ(money.AmountRequire, 100000000);
     const auto& years = dynamic_cast<const TimeAchieve&>(**goals.find("Achieve_Time_TenYears"));
@@ -42,6 +42,15 @@ TEST_F(DefinitionsTest, TheShippedGoalsAreReadInFileOrderWithTheirRequirements) 
     const auto& coffee = dynamic_cast<const ItemAchieve&>(**goals.find("Achieve_Item_Coffee"));
     ASSERT_EQ(coffee.ItemRequireList.size(), 1u);
     EXPECT_EQ(coffee.ItemRequireList[0].Item.Index, "Item_Index_Coffee");
+    // The career's kinds read their requirement as a number of any size, and a goal its reward items.
+    const auto& first = dynamic_cast<const MeasureAchieve&>(**goals.find("Achieve_Titles_1"));
+    EXPECT_EQ(first.Type, AchievementType::作品);
+    EXPECT_EQ(first.AmountRequire, 1);
+    ASSERT_EQ(first.Reward.size(), 1u);
+    EXPECT_EQ(first.Reward[0].Item.Index, "Item_Index_Coffee");
+    EXPECT_EQ(dynamic_cast<const MeasureAchieve&>(**goals.find("Achieve_Fans_Max")).AmountRequire,
+              static_cast<double>(INT64_MAX));
+    EXPECT_EQ(dynamic_cast<const MoneyAchieve&>(**goals.find("Achieve_Money_1e22")).AmountRequire, 1e22);
     for (auto& [key, goal] : goals) {
         SCOPED_TRACE(key);
         EXPECT_NE(goal->Icon, nullptr);
@@ -53,7 +62,7 @@ TEST_F(DefinitionsTest, AKeyDefinedTwiceStopsStartUpNamingBothFiles) {
     const struct {
         const char* folder;
         const char* original;
-    } cases[] = {{"Item", "Towel"}, {"Achievements", "07_Time_Week"}};
+    } cases[] = {{"Item", "Towel"}, {"Achievements", "03_Time_Week"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
         assets->Reset();
@@ -91,7 +100,7 @@ TEST_F(DefinitionsTest, ADefinitionThatDoesNotReadIsLeftOutWithAWarning) {
     EXPECT_EQ(ItemController::Instance()->GetItemFromIndex("Item_X"), nullptr);
     auto& goals = StatisticController::Instance()->AchievementDictionary;
     for (const char* key : {"Achieve_X", "Achieve_Y", "Achieve_Z"}) EXPECT_FALSE(goals.contains(key)) << key;
-    EXPECT_TRUE(goals.contains("Achieve_Money_100K"));
+    EXPECT_TRUE(goals.contains("Achieve_Money_200K"));
 }
 
 TEST_F(DefinitionsTest, EmptyFoldersLeaveAGameWithoutItemsOrGoals) {

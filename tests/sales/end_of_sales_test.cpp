@@ -44,7 +44,7 @@ TEST_F(EndOfSalesTest, AViewThatComesWhileThePlayerReadsAnotherPanelWaitsForItAn
     EXPECT_FALSE(IsActive("Gamexinximianban"));  // it did not pop up over the shop
     ASSERT_EQ(Data().mInfoList.size(), 1u);      // the title is archived all the same
     const auto notices = EventNotices::Instance()->Texts();
-    const std::string ended = "《剑之旅》销售结束，销售额 " + CountText(Data().mInfoList[0].GetMoney) + " 元";
+    const std::string ended = "《剑之旅》销售结束，销售额 " + CompactFigure(Data().mInfoList[0].GetMoney) + " 元";
     EXPECT_NE(std::find(notices.begin(), notices.end(), ended), notices.end());
     Click("Panels/ShopWindow/Shop/Close");
     Frames(1);
@@ -80,7 +80,7 @@ TEST_F(EndOfSalesTest, TheViewReportsTheTitleAndTheArchiveKeepsIt) {
     EXPECT_EQ(TextOf("ZuoPinShow_Game_pingfne"), "2.5");
     EXPECT_EQ(TextOf("ZuoPinShow_MainTypeName"), "角色扮演");
     EXPECT_EQ(TextOf("ZuoPinShow_SecondTypeName"), "剑仙传奇");
-    EXPECT_EQ(TextOf("ZuoPinShow_GetMoney"), CountText(info.GetMoney));
+    EXPECT_EQ(TextOf("ZuoPinShow_GetMoney"), CompactFigure(info.GetMoney));
     EXPECT_EQ(TextOf("ZuoPinShow_GetFans"), std::to_string(info.GetFans));
     EXPECT_EQ(TextOf("ZuoPinShow_SetMOney"), "差强人意");
     EXPECT_EQ(TextOf("ZuoPinShow_Game_pingtai"), "小企鹅");
@@ -195,6 +195,34 @@ TEST_F(EndOfSalesTest, TheWorksPanelListsEachTitleOnceInAListThatScrolls) {
     ASSERT_GT(scroll->MaxScroll(), 0);
     scroll->ScrollTo(scroll->MaxScroll());
     EXPECT_EQ(WorldRect(last).y + last->rect.h, WorldRect(Find("WorksList")).y + Find("WorksList")->rect.h);
+}
+
+// A long game's archive: the panel makes rows only for the titles in view, fills them again as the list scrolls, and
+// a row picked after scrolling is the title it shows.
+TEST_F(EndOfSalesTest, ALongArchiveMakesOnlyTheRowsInView) {
+    constexpr int kTitles = 10000;
+    for (int i = 1; i <= kTitles; ++i)
+        Data().mInfoList.push_back(
+            {i, "作品" + std::to_string(i), 7, "竞速", "滑雪", "SuCai3/竞速", 10.0 * i, "银牌", i});
+    Data().GamesaveNum = kTitles;
+    Press("WorksOpenClose.OpenWorksPanelShow");
+    Frames(1);
+    EXPECT_LE(Rows(), 8);
+    EXPECT_FALSE(IsActive("NoWorks"));
+    auto* scroll = Find("WorksList")->GetComponent<ScrollView>();
+    EXPECT_EQ(scroll->ContentHeight(), kTitles * 72 - 12);
+
+    scroll->ScrollTo(scroll->MaxScroll());
+    Frames(1);
+    EXPECT_LE(Rows(), 8);
+    GameObject* last = nullptr;
+    for (const auto& row : Find("ButtonN")->children())
+        if (!row->isDestroyed() && (!last || row->rect.y > last->rect.y)) last = row.get();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->Find("WorksNameBackground/WorksName")->GetComponent<Text>()->text, "作品10000");
+    EXPECT_EQ(WorldRect(last).y + last->rect.h, WorldRect(Find("WorksList")).y + Find("WorksList")->rect.h);
+    last->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(TextOf("TitleName"), "作品10000");
 }
 
 TEST_F(EndOfSalesTest, TheSummaryNamesThePlayersLevel) {

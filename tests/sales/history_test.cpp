@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/sales/sales_tables.h"
 #include "sales_fixture.h"
 #include "support/files.h"
+#include "support/unprivileged.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -217,6 +219,49 @@ TEST_F(HistoryTest, ADamagedOrMissingHistoryCostsOnlyTheCharts) {
     }
 }
 
+// A history the system will not let the game read is no damage: the player is told why, it is not moved, and the
+// sale goes on without writing over it.
+TEST_F(HistoryTest, AHistoryThatCannotBeReadIsLeftAsItIs) {
+    Launch();
+    HoursNoting(30);
+    SavaController::Instance()->Save();
+    SceneManager::Unload();
+    const std::string kept = ReadFile(FileOf(1));
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir))
+        if (entry.is_directory()) fs::permissions(entry.path(), fs::perms(0777));
+    fs::permissions(dataDir, fs::perms(0777));
+    fs::permissions(FileOf(1), fs::perms::none);
+    EXPECT_EQ(AsUnprivileged([&] {
+                  LoadScene();
+                  if (TextOf("MsgText").find("销售记录文件无法读取（Permission denied）") == std::string::npos)
+                      return "told: " + TextOf("MsgText");
+                  for (int hour = 0; hour < 30; ++hour) Hour();
+                  return OnSale() ? std::string() : std::string("the sale stopped");
+              }),
+              "");
+    fs::permissions(FileOf(1), fs::perms(0644));
+    EXPECT_EQ(ReadFile(FileOf(1)), kept);
+    for (const auto& entry : fs::directory_iterator(Folder()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("1.json.broken-")) << entry.path();
+}
+
+// A file where the history's folder belongs: nothing is damaged, and the message names no file kept anywhere.
+TEST_F(HistoryTest, AFileInThePlaceOfTheHistoryFolderIsToldAsAFailedWrite) {
+    fs::create_directories(Folder().parent_path());
+    WriteFile(Folder(), "not a folder");
+    Launch();
+    HoursNoting(30);
+    SavaController::Instance()->Save();
+    std::string log = TextOf("MsgText");
+    EXPECT_NE(log.find("销售记录没有写入"), std::string::npos) << log;
+    SceneManager::Unload();
+    LoadScene();
+    log = TextOf("MsgText");
+    EXPECT_EQ(log.find("已损坏"), std::string::npos) << log;
+    EXPECT_EQ(ReadFile(Folder()), "not a folder");
+    EXPECT_TRUE(OnSale());
+}
+
 TEST_F(HistoryTest, TheHistoryGoesWithTheSave) {
     enum class Way { GiveUp, NewGameOverIt, Delete };
     const struct {
@@ -319,5 +364,76 @@ TEST(HistoryDays, StepsAreSummedByCalendarDayFromTheLaunchDay) {
     ASSERT_EQ(TitleSalesFromText(TitleSalesToText(sales), back), "");
     sales.steps[1].heat = 0;
     EXPECT_EQ(back, sales);
+}
+
+// Hours from a damaged file at the ends of their type neither overflow nor stop the charts.
+TEST(HistoryDays, HoursAtTheEndsOfTheirTypeStillGiveDays) {
+    TitleSales sales;
+    for (const int64_t hour : {std::numeric_limits<int64_t>::min(), int64_t{-25}, int64_t{0}, int64_t{47},
+                               std::numeric_limits<int64_t>::max()}) {
+        sales.steps.emplace_back();
+        sales.steps.back().hour = hour;
+        sales.steps.back().copies = 1;
+    }
+    // Every later hour is more days after the first than an int counts: they stop at its end.
+    const std::vector<SalesDay> days = DailyTotals(sales);
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0].day, 1);
+    EXPECT_EQ(days[0].copies, 1);
+    EXPECT_EQ(days[1].day, std::numeric_limits<int>::max());
+    EXPECT_EQ(days[1].copies, 4);
+}
+
+// A history file holds what the game writes: numbers of the wrong kind or out of their type's range (which would
+// be undefined in a conversion) make it unusable, as a damaged file is.
+TEST(HistoryFile, NumbersBeyondTheirTypeAreRefused) {
+    const struct {
+        const char* text;
+        const char* why;  // "" when it reads
+    } cases[] = {
+        {R"({"saveNum": 1e300})", "a value of the wrong kind: saveNum"},
+        {R"({"saveNum": 3000000000})", "a value of the wrong kind: saveNum"},
+        {R"({"saveNum": 2.5})", "a value of the wrong kind: saveNum"},
+        {R"({"format": 1e300})", "written by another version of the game"},
+        {R"({"steps": [{"hour": -1e300}]})", "a value of the wrong kind: steps[0].hour"},
+        {R"({"steps": [{"hour": 18446744073709551615}]})", "a value of the wrong kind: steps[0].hour"},
+        {R"({"steps": [{"daysLeft": 1}, 7]})", "a value of the wrong kind: steps[1].the record"},
+        {R"({"launch": {"price": -1e300}})", "a value of the wrong kind: launch.price"},
+        {R"({"launch": {"scores": [1, 2, 3]}})", "a value of the wrong kind: launch.scores"},
+        {R"({"saveNum": 4, "totalFans": 1e308, "steps": [{"hour": 9223372036854775807, "copies": -1e308}]})", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TitleSales read;
+        read.saveNum = 99;
+        EXPECT_EQ(TitleSalesFromText(c.text, read), c.why);
+        EXPECT_EQ(read.saveNum, *c.why ? 99 : 4) << "a refused file changes nothing";
+    }
+}
+
+// A history is written as compactly as JSON allows, one line per step: one the game read is never written back
+// larger than it was (an indented file grew by 40 %, past the size the game reads), and it reads back the same.
+TEST(HistoryFile, AHistoryIsWrittenCompactlyAndReadsBackTheSame) {
+    TitleSales sales;
+    sales.saveNum = 12;
+    sales.launch = LaunchFacts{};
+    sales.launch->title = "长长的销售";
+    for (int i = 0; i < 20000; ++i) {
+        SalesStepRecord step;
+        step.hour = 1000 + 12 * i;
+        step.copies = 1234.5678 + i;
+        step.paid = 98765.4321 * i;
+        step.fans = 17.25;
+        step.heat = 2.5;
+        step.daysLeft = 20000 - i;
+        sales.steps.push_back(step);
+    }
+    const std::string text = TitleSalesToText(sales);
+    const std::string compact = nlohmann::json::parse(text).dump();
+    EXPECT_LE(text.size(), compact.size() + sales.steps.size() + 2) << "a line break a step, no more";
+    TitleSales back;
+    ASSERT_EQ(TitleSalesFromText(text, back), "");
+    EXPECT_EQ(back, sales);
+    EXPECT_EQ(TitleSalesToText(back), text);
 }
 }  // namespace

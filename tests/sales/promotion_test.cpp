@@ -2,7 +2,10 @@
 // effect and offers the panel again, and the lines that show the choice in force and the self-media effect.
 #include <gtest/gtest.h>
 
+#include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
+#include "game/sales/sales_forecast.h"
+#include "game/sales/sales_tables.h"
 #include "game/services/ad_script_mode.h"
 #include "game/services/ads.h"
 #include "game/services/local_ad_service.h"
@@ -28,11 +31,11 @@ TEST_F(PromotionTest, EachChannelChargesItsPriceAndAddsItsEffect) {
     } cases[] = {
         {"toggles_guagngao", 0, 100000, 20000, 1.2},
         {"toggles_zhubo", 0, 100000, 50000, 1.4},
-        {"toggles_zimeiti", 0, 100000, 10000, 1.1},
-        {"toggles_zimeiti", 1001, 100000, 10000, 1.2},
-        {"toggles_zimeiti", 300001, 100000, 10000, 1.8},
+        {"toggles_zimeiti", 0, 100000, 1000, 1.1},
+        {"toggles_zimeiti", 1001, 100000, 1000, 1.2},
+        {"toggles_zimeiti", 300001, 100000, 1000, 1.8},
         // Self-media needs no cash: it may take the money below zero.
-        {"toggles_zimeiti", 0, 3000, 10000, 1.1},
+        {"toggles_zimeiti", 0, 300, 1000, 1.1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.card) + " with " + std::to_string(c.fans) + " fans");
@@ -70,12 +73,14 @@ TEST_F(PromotionTest, AChannelTheCashCannotPayShowsRedAndCannotBeConfirmed) {
     Click("toggles_zimeiti");
     EXPECT_EQ(TextOf("toggles_zimeiti/Effect"), "销量增加10%");
     Press("GameTuiGuang.WanchengButton");
-    EXPECT_DOUBLE_EQ(Data().Money, 5000);
+    EXPECT_DOUBLE_EQ(Data().Money, 14000);
     EXPECT_TRUE(IsActive("MoneyShezhi_panel"));
 }
 
 TEST_F(PromotionTest, TheCostLineAlwaysShowsTheChoiceInForce) {
     FinishTitle();
+    const int selfMedia = GameTuiGuang::Instance()->Guanggao_Zimeiti;  // the price the settings give
+    const double start = Data().Money;
     EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "0");
     EXPECT_EQ(TextOf("ChoiceText"), "选一张卡片");
     Click("toggles_guagngao");
@@ -84,15 +89,15 @@ TEST_F(PromotionTest, TheCostLineAlwaysShowsTheChoiceInForce) {
     // Self-media takes over from the other card: its price is what the confirmation charges (it once read 0).
     Click("toggles_zimeiti");
     EXPECT_FALSE(Find("toggles_guagngao")->GetComponent<Toggle>()->isOn());
-    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "10000");
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), std::to_string(selfMedia));
     EXPECT_EQ(CostColour(), ui::palette::Ink);
     EXPECT_EQ(TextOf("ChoiceText"), "自媒体：销量增加10%");
     // A click on the chosen card keeps it chosen.
     Click("toggles_zimeiti");
     EXPECT_TRUE(Find("toggles_zimeiti")->GetComponent<Toggle>()->isOn());
-    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "10000");
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), std::to_string(selfMedia));
     Press("GameTuiGuang.WanchengButton");
-    EXPECT_DOUBLE_EQ(Data().Money, 90000);
+    EXPECT_DOUBLE_EQ(Data().Money, start - selfMedia);
 }
 
 TEST_F(PromotionTest, SwitchingACardOffKeepsItsChannelChosenAndShown) {
@@ -260,5 +265,44 @@ TEST_F(PromotionTest, TheSelfMediaCardShowsTheEffectItWouldHaveForTheFansOfNow) 
     EXPECT_EQ(TextOf("toggles_zimeiti/Effect"), "销量增加40%");
     Promote("toggles_zimeiti");
     EXPECT_DOUBLE_EQ(Data().GameZengjiaXiaoLiang, 1.4);
+}
+}  // namespace
+
+namespace {
+// The hints a newcomer can follow: each card says what it would add to the title in hand against its price, the
+// one that pays off best is marked, and the price panel then starts at the price that nets the most, with each
+// band's estimate and the best band marked.
+TEST_F(PromotionTest, TheCardsAndThePricePanelSayWhatPaysOff) {
+    Data().Money = 100000;
+    FinishTitle();
+    const SalesForecaster forecast(Data());
+    const auto shown = [&](const char* card) { return IsActive(std::string(card) + "/Recommended"); };
+    EXPECT_TRUE(shown("toggles_zimeiti"));
+    EXPECT_FALSE(shown("toggles_guagngao") || shown("toggles_zhubo") || shown("toggles_quanqiu"));
+    const double added = forecast.At(forecast.BestPrice(1.1), 1.1).net - forecast.At(forecast.BestPrice(1), 1).net;
+    EXPECT_EQ(TextOf("toggles_zimeiti/Estimate"), "预计多赚 " + CompactFigure(added) + " 元");
+    EXPECT_GT(added, 1000);
+    EXPECT_EQ(Find("toggles_guagngao/Estimate")->GetComponent<Text>()->color, ui::palette::Shortfall);
+
+    Promote("toggles_zimeiti");
+    const int best = SalesForecaster(Data()).BestPrice(Data().GameZengjiaXiaoLiang);
+    EXPECT_EQ(Find("TuoDongTiao")->GetComponent<Slider>()->value(), best);
+    EXPECT_EQ(TextOf("MoneyShow"), std::to_string(best));
+    int marked = 0;
+    for (int band = 0; band < 5; ++band) {
+        const std::string chip = "MoneyShezhi_panel/Panel/Band_" + std::to_string(band);
+        const double net = SalesForecaster(Data()).At(*PriceBandTop(band), Data().GameZengjiaXiaoLiang).net;
+        EXPECT_EQ(TextOf(chip + "/Estimate"), "约 " + CompactFigure(net) + " 元");
+        if (IsActive("MoneyShezhi_panel/Panel/BandBest_" + std::to_string(band))) {
+            ++marked;
+            EXPECT_EQ(PriceBandTop(band), best);
+        }
+    }
+    EXPECT_EQ(marked, 1);
+    // The read-out follows the slider.
+    Find("TuoDongTiao")->GetComponent<Slider>()->SetValue(26);
+    EXPECT_NE(TextOf("MoneyShezhi_panel/Panel/Estimate").find(
+                  CompactFigure(SalesForecaster(Data()).At(26, Data().GameZengjiaXiaoLiang).net)),
+              std::string::npos);
 }
 }  // namespace

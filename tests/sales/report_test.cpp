@@ -107,7 +107,7 @@ TEST_F(ReportTest, TheReportExplainsTheRatingAndTheSalesWithTheRecordsFigures) {
     EXPECT_EQ(Row("SalesReport", 5, "Value"), "15%");
     // The share charged is the platform's part of the revenue the archive keeps (the cash is rounded to yuan).
     EXPECT_NEAR(sales.platformCharge, 0.15 * Data().mInfoList.at(0).GetMoney, 1.0);
-    EXPECT_EQ(Row("SalesReport", 5, "Note"), "结束时扣除 " + CountText(sales.platformCharge) + " 元");
+    EXPECT_EQ(Row("SalesReport", 5, "Note"), "结束时扣除 " + CompactFigure(sales.platformCharge) + " 元");
     EXPECT_EQ(Row("SalesReport", 6, "Value"), "+10%");
     EXPECT_EQ(Row("SalesReport", 6, "Note"), "首日销量；粉丝 +5%，经验 +" + std::to_string(xp));
     int followUps = 0, withTelevision = 0;
@@ -120,7 +120,7 @@ TEST_F(ReportTest, TheReportExplainsTheRatingAndTheSalesWithTheRecordsFigures) {
     EXPECT_EQ(Row("SalesReport", 7, "Value"), "×1.5");
     EXPECT_EQ(Row("SalesReport", 7, "Note"),
               "后续 " + std::to_string(followUps) + " 次销售中的 " + std::to_string(withTelevision) + " 次");
-    EXPECT_EQ(Row("SalesReport", 9, "Value"), CountText(firstDay) + " 份");
+    EXPECT_EQ(Row("SalesReport", 9, "Value"), CompactFigure(firstDay) + " 份");
     EXPECT_NE(TextOf("Advice").find("售价对这个评分偏高"), std::string::npos);
 
     // The results page's charts: one bar a day, together the copies and yuan of every step.
@@ -157,7 +157,7 @@ TEST_F(ReportTest, TheFansLineSaysHowManyFirstDayCopiesTheFansBrought) {
     EXPECT_EQ(Row("SalesReport", 8, "Value"), "5000 人");
     const double fromFans = 5000 / FirstDayDivisor(rating);
     EXPECT_LT(fromFans, copies);
-    EXPECT_EQ(Row("SalesReport", 8, "Note"), "首日销量里约 " + CountText(fromFans) + " 份来自他们");
+    EXPECT_EQ(Row("SalesReport", 8, "Note"), "首日销量里约 " + CompactFigure(fromFans) + " 份来自他们");
 }
 
 TEST_F(ReportTest, WithoutTheLaunchsRecordTheReportSaysSoAndTheGameGoesOn) {

@@ -59,8 +59,8 @@ TEST_F(RestartTest, ASaleGoesOnFromTheSavedFiguresWithNoStepRepeatedOrLost) {
     LoadScene();
     EXPECT_TRUE(Data().ShiFouZhengZaiFaShou);
     EXPECT_EQ(TextOf("GameNameShow"), "剑之旅");
-    EXPECT_EQ(TextOf("Fenshu_Show"), CountText(Data().HouXuZongMaiChujiaNum));
-    EXPECT_EQ(TextOf("FansShow"), CountText(Data().Fans));
+    EXPECT_EQ(TextOf("Fenshu_Show"), CompactFigure(Data().HouXuZongMaiChujiaNum));
+    EXPECT_EQ(TextOf("FansShow"), CompactFigure(Data().Fans));
     EXPECT_EQ(TextOf("PingFen"), "2.5");
     EXPECT_TRUE(IsActive("DiBuCaiDanLan"));
     EXPECT_TRUE(IsActive("GameTuiGuang_a"));

@@ -226,7 +226,7 @@ TEST_F(SalesModelTest, ThePlatformShareIsChargedOnTheWholeRevenue) {
     ASSERT_EQ(d.mInfoList.size(), 1u);
     const double revenue = d.mInfoList[0].GetMoney;
     EXPECT_NEAR(d.Money_Num - d.Money, 0.15 * revenue, 1);
-    EXPECT_EQ(TextOf("ZuoPinShow_GetMoney"), CountText(revenue));
+    EXPECT_EQ(TextOf("ZuoPinShow_GetMoney"), CompactFigure(revenue));
 }
 TEST_F(SalesModelTest, FansStopAtTheLimitOfTheirCountAndNeverTurnNegative) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();

@@ -36,10 +36,10 @@ TEST(SalesNumbers, TextForms) {
     EXPECT_EQ(DecimalText(7), "7");
     EXPECT_EQ(DecimalText(0.15 + 0.3 + 3.6), "4.05");
     EXPECT_EQ(DecimalText(12.5), "12.5");
-    EXPECT_EQ(CountText(288), "288");
-    EXPECT_EQ(CountText(99999), "99999");
-    EXPECT_EQ(CountText(123456), "12.3万");
-    EXPECT_EQ(CountText(250000000), "2.5亿");
+    EXPECT_EQ(CompactFigure(288), "288");
+    EXPECT_EQ(CompactFigure(99999), "99999");
+    EXPECT_EQ(CompactFigure(123456), "12.3万");
+    EXPECT_EQ(CompactFigure(250000000), "2.5亿");
 }
 
 TEST(SalesTables, SalesDaysFollowTheProvisionalRating) {

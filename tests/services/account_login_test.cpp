@@ -1,5 +1,6 @@
 // Sign-in and compliance in the menu scene, driven through the controls a player uses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -140,6 +141,35 @@ TEST_F(AccountLoginTest, TheStoredSignInIsReadableOnlyByThePlayer) {
     }
     std::ifstream in(elsewhere);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
+}
+
+// A name the dialog would refuse (control characters that could forge log lines) read from the file, or a pipe at
+// the file's name: the stored sign-in is unreadable, the player signs in again, and the start never waits.
+TEST_F(AccountLoginTest, AStoredSignInTheDialogWouldRefuseAsksForASignIn) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        void (*make)(const fs::path& file);
+    } cases[] = {
+        {"a forged line",
+         [](const fs::path& f) {
+             std::ofstream(f) << R"({"account": "老王\n[error] forged", "token": "storedtoken1234567890"})";
+         }},
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(AccountFile());
+        c.make(AccountFile());
+        LoadScene("CaiDan");
+        Press("ZhanghaoDenglu.denlgu");
+        Frames(4);
+        EXPECT_TRUE(IsActive("SignInDialog"));
+        EXPECT_TRUE(LogContains("the stored sign-in"));
+        for (const std::string& line : LogLines()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        Click("SignInCancel");
+        Frames(2);
+    }
 }
 
 TEST_F(AccountLoginTest, CancellingLogsTheCodeAndKeepsTheLoginScreen) {

@@ -1,6 +1,7 @@
 // Our local advertising service in the real game scene: the overlay in unscaled time, the script modes, the
 // consent dialog and what reaches the log.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -194,6 +195,37 @@ TEST_F(ConsentTest, AnUnreadableAnswerAsksAgain) {
     EXPECT_TRUE(LogContains("consent file"));
     Click("AdConsent/Panel/Disagree");
     EXPECT_EQ(Service().consentLevel(), LocalAdService::kConsentRefused);
+}
+
+// What a hostile data folder puts at the answer's name: a pipe is not waited on, a consent of 2^32 + 1 is no
+// consent, and a link there is replaced rather than written through.
+TEST_F(ConsentTest, WhatStandsAtTheAnswersNameIsNeitherWaitedOnNorWrittenThrough) {
+    namespace fs = std::filesystem;
+    Settings::Set("ads.locationCode", LocalAdService::kLocationEu);
+    const fs::path victim = dataDir / "victim.txt";
+    std::ofstream(victim) << "untouched";
+    const struct {
+        const char* what;
+        void (*make)(const fs::path& consent, const fs::path& victim);
+    } cases[] = {
+        {"a pipe", [](const fs::path& c, const fs::path&) { ASSERT_EQ(::mkfifo(c.c_str(), 0644), 0); }},
+        {"a consent beyond an int",
+         [](const fs::path& c, const fs::path&) { std::ofstream(c) << R"({"consent": 4294967297})"; }},
+        {"a link", [](const fs::path& c, const fs::path& v) { fs::create_symlink(v, c); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(ConsentFile());
+        c.make(ConsentFile(), victim);
+        LoadScene();
+        Frames(1);
+        EXPECT_TRUE(IsActive("AdConsent"));
+        Click("AdConsent/Panel/Agree");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ConsentFile())));
+        EXPECT_EQ(Service().consentLevel(), LocalAdService::kConsentGiven);
+    }
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // One drawing function per picture; each draws onto a canvas of the picture's own size.
 namespace art {
 
+void drawAppIcon(Canvas& c);
+
 void drawSpring(Canvas& c);
 void drawSummer(Canvas& c);
 void drawAutumn(Canvas& c);
@@ -79,7 +81,7 @@ void drawElectricFan(Canvas& c);
 void drawColdMedicine(Canvas& c);
 
 // Achievement badges: the kind of goal and its tier 1..5.
-enum class BadgeKind { Money, Time, Level, Item };
+enum class BadgeKind { Money, Time, Item, Titles, Rating, Copies, Fans, Company, Partner, Abilities, Genres };
 void drawBadge(Canvas& c, BadgeKind kind, int tier);
 
 void drawPlatformA(Canvas& c);
