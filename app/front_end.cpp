@@ -172,6 +172,16 @@ struct FrontEnd::Impl {
 
     WindowState windowed;  // the size and place of the window when it does not fill the screen
     bool appliedFullScreen = false;
+    // Releases of keys pressed since the last frame, held back to the next one: ImGui reads each key's state once
+    // a frame, so a key pressed and released in between (a quick Enter after a name) would never be seen down.
+    std::vector<SDL_Event> heldReleases;
+
+    void Process(SDL_Event& e, bool& open) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        HandleEvent(e);
+    }
 
     // ---------------------------------------------------------------- fonts
     // Builds the atlas again with the characters seen since; its texture replaces the old one, and ImGui's
@@ -938,12 +948,18 @@ bool FrontEnd::Init(std::string* error) {
 bool FrontEnd::PumpEvents() {
     Impl& m = *impl_;
     bool open = true;
+    std::vector<SDL_Event> held = std::move(m.heldReleases);
+    m.heldReleases.clear();
+    for (SDL_Event& e : held) m.Process(e, open);
+    std::vector<SDL_Scancode> pressed;  // keys that went down in this pump
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        ImGui_ImplSDL2_ProcessEvent(&e);
-        if (e.type == SDL_QUIT) open = false;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-        m.HandleEvent(e);
+        if (e.type == SDL_KEYDOWN) pressed.push_back(e.key.keysym.scancode);
+        if (e.type == SDL_KEYUP && std::find(pressed.begin(), pressed.end(), e.key.keysym.scancode) != pressed.end()) {
+            m.heldReleases.push_back(e);
+            continue;
+        }
+        m.Process(e, open);
     }
     return open;
 }

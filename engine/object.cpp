@@ -1,5 +1,7 @@
 #include "engine/object.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -58,6 +60,15 @@ GameObject* GameObject::CreateChild(std::string childName, Rect childRect) {
     children_.push_back(std::move(child));
     if (scene_) scene_->NoteTreeChange();
     return children_.back().get();
+}
+
+void GameObject::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    if (it == siblings.end() || it + 1 == siblings.end()) return;
+    std::rotate(it, it + 1, siblings.end());
+    if (scene_) scene_->NoteTreeChange();  // the frame lists follow the tree's order
 }
 
 GameObject* GameObject::FindChild(std::string_view childName) const {

@@ -137,6 +137,9 @@ public:
 
     // Creates a child at the end of the children (drawn over its earlier siblings).
     GameObject* CreateChild(std::string childName, Rect childRect = {});
+    // Moves this object to the end of its parent's children, so it is drawn over its siblings (and found first
+    // by what looks for the topmost object).
+    void SetAsLastSibling();
     // A direct child by name, or nullptr.
     GameObject* FindChild(std::string_view childName) const;
     // A descendant by `/`-separated path of names, relative to this object.

@@ -28,6 +28,9 @@ inline constexpr PreferenceMember kPreferenceMembers[] = {
     {"sound.musicVolume", PreferenceKind::Int},
     {"sound.effectsVolume", PreferenceKind::Int},
     {"sound.muted", PreferenceKind::Bool},
+    {"game.pauseWithPanels", PreferenceKind::Bool},
+    {"game.pauseWithPanelsHintShown", PreferenceKind::Bool},
+    {"log.hideRoutine", PreferenceKind::Bool},
 };
 
 class Preferences {

@@ -4,6 +4,9 @@
 // names for its classes.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/object.h"
 
 template <class T>
@@ -30,3 +33,24 @@ class Singleton : public RegisteredScript<T> {};
 
 template <class T>
 class StaticScript : public RegisteredScript<T> {};
+
+// Every live component of a class T deriving from ListedScript<T>, in the order they registered: for a class whose
+// objects the game asks about all at once (the open dialogs). A component joins at registration and leaves when
+// it is destroyed.
+template <class T>
+class ListedScript : public Script<T> {
+public:
+    static const std::vector<T*>& All() { return list_; }
+
+    void Register() override {
+        T* self = static_cast<T*>(this);
+        if (std::find(list_.begin(), list_.end(), self) == list_.end()) list_.push_back(self);
+    }
+    void Unregister() override {
+        std::erase_if(list_, [this](T* listed) { return static_cast<ListedScript*>(listed) == this; });
+    }
+    ~ListedScript() override { Unregister(); }
+
+private:
+    static inline std::vector<T*> list_;
+};

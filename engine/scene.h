@@ -31,6 +31,9 @@ public:
 
     // Every component of the tree in tree order (depth first, components in order).
     std::vector<Behaviour*> AllComponents() const;
+    // Grows with every change of the tree (an object shown, hidden, created, moved, given a component or
+    // destroyed): what looks at the tree once a frame need look again only when it grew.
+    unsigned long long treeVersion() const { return treeVersion_; }
 
 private:
     friend class SceneManager;

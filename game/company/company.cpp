@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/time.h"
 #include "game/company/company_button.h"
 #include "game/company/company_levels.h"
 #include "game/core/controller_call.h"
+#include "game/core/event_notices.h"
 #include "game/core/global_controller.h"
+#include "game/core/language.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
 #include "game/core/text_format.h"
@@ -32,12 +33,10 @@ void GongsiJiaoben::tiaojian() {
     ui::ShowCondition(
         zuopin, EnoughTitles(*d),
         FormatMessage("已开发作品 {0} / {1} 部", {std::to_string(d->zuopinNum), std::to_string(kFoundingTitles)}));
-    ui::ShowCondition(fans, EnoughFans(*d),
-                      FormatMessage("粉丝 {0} / {1}", {CompactFigure(d->Fans_Num),
-                                                       CompactFigure(kFoundingFans)}));
-    ui::ShowCondition(money, EnoughMoney(*d),
-                      FormatMessage("资金 {0} / {1}", {CompactFigure(d->Money),
-                                                       CompactFigure(kFoundingMoney)}));
+    const auto fansShown = ConditionFigures(static_cast<double>(d->Fans_Num), static_cast<double>(kFoundingFans));
+    ui::ShowCondition(fans, EnoughFans(*d), FormatMessage("粉丝 {0} / {1}", {fansShown.first, fansShown.second}));
+    const auto moneyShown = ConditionFigures(d->Money, kFoundingMoney);
+    ui::ShowCondition(money, EnoughMoney(*d), FormatMessage("资金 {0} / {1}", {moneyShown.first, moneyShown.second}));
 }
 
 void GongsiJiaoben::Gongsiname() {
@@ -52,11 +51,7 @@ void GongsiJiaoben::Gongsiname() {
     SetActive(gongsiname_panel, false);
     if (GongSiPanel) {
         GongSiPanel->SetActive(true);
-        // While the game stands still a transition would hold the screen at size zero.
-        if (Time::timeScale > 0)
-            StartCoroutine(ShowPanel(GongSiPanel));
-        else
-            GongSiPanel->localScale = {1, 1, 1};
+        StartCoroutine(ShowPanel(GongSiPanel));  // grows in real time, paused or not
     }
     SetActive(GongSiPanelbackground, true);
     SetActive(Meiyouchuangjiangongsi, false);
@@ -66,8 +61,25 @@ void GongsiJiaoben::Gongsiname() {
     d->GongSi = true;
     ApplyCompanyLevel(*d);  // the fee and bonuses of its level from the first month on
     if (gongsiOpenClose) gongsiOpenClose->ShowCompanyFigures();
-    LogMessage("MSG_CompanyFounded", {name, std::to_string(d->GongSi_Guanlifei)});
+    const std::vector<std::string> said = {name, std::to_string(d->GongSi_Guanlifei)};
+    LogMessage("MSG_CompanyFounded", said, LogKind::Important);
+    ShowEventNotice("Icons/company", FormatMessage(LanguageController::GetLocalT("MSG_CompanyFoundedNotice"), said),
+                    PressOf(CompanyButton()));
     With<SavaController>([](auto& s) { s.Save(); });
+}
+
+Button* GongsiJiaoben::CompanyButton() const {
+    return gongsiOpenClose ? gongsiOpenClose->gameObject()->GetComponent<Button>() : nullptr;
+}
+
+void GongsiJiaoben::AnnounceLevel() {
+    const PlayerData* d = Record();
+    // Past the top level nothing changes: the screen says the top is reached, and no notice counts on.
+    if (!d || !d->GongSi || d->GongSi_Level > kCompanyTopLevel) return;
+    AnnounceEvent(
+        "Icons/company", "MSG_CompanyLevelUp",
+        {std::to_string(d->GongSi_Level), std::to_string(d->Gongsi_xiaoliang_num), std::to_string(d->GongSi_Guanlifei)},
+        PressOf(CompanyButton()));
 }
 
 void GongsiJiaoben::Gongsi_jingyan() {
@@ -75,6 +87,7 @@ void GongsiJiaoben::Gongsi_jingyan() {
     if (!d) return;
     // Called after a title has brought experience: the level may have risen, and fee and bonuses follow it.
     if (d->GongSi) ApplyCompanyLevel(*d);
+
     SetText(jingyanNum, std::to_string(d->GongSi_CurrentXP));
     SetText(jingyanMax, "/ " + std::to_string(d->GongSi_NeedXP));
     SetText(gongsi_level, std::to_string(ShownCompanyLevel(d->GongSi_Level)));

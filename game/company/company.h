@@ -49,6 +49,10 @@ public:
     void Gongsiname();
     void Gongsi_jingyan();
     void Gongsi_UpdataBar(float curAmount, int MaxAmount);
+    // The company button of the bottom bar (what the company's notices open).
+    Button* CompanyButton() const;
+    // Says that the company rose to its current level, with what the level brings.
+    void AnnounceLevel();
 
 private:
     PlayerData* Record();

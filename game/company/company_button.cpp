@@ -34,6 +34,8 @@ void GongSiOpenClose::ShowCompanyFigures() {
     data = CurrentRecord();
     if (!data) return;
     ApplyCompanyLevel(*data);
+    // The name comes from the record each time: after a restart the screen has not seen the naming.
+    With<GongsiJiaoben>([this](auto& c) { SetText(c.GongSiName_Show, data->GongSiName.value_or("")); });
     SetText(Guanlifei, PlainFigure(data->GongSi_Guanlifei));
     SetText(Gongsi_level_show, std::to_string(ShownCompanyLevel(data->GongSi_Level)));
     With<GongsiJiaoben>([](auto& c) { c.Gongsi_jingyan(); });

@@ -1,5 +1,6 @@
 #include "game/company/company_closing.h"
 
+#include "game/company/company.h"
 #include "game/company/company_levels.h"
 #include "game/core/controller_call.h"
 #include "game/core/message_log.h"
@@ -26,6 +27,11 @@ void Daobi::queren() {
     SetActive(gognsiback, false);
     const std::string name = data->GongSiName.value_or("");
     ResetCompany(*data);
+    // A company founded later gets a name of its own: nothing of this one stays in the naming field.
+    With<GongsiJiaoben>([](auto& c) {
+        if (c.GongSiName) c.GongSiName->SetText("");
+        SetText(c.GongSiName_Show, "");
+    });
     LogMessage("MSG_CompanyClosed", {name});
     // Written at once, so a restart does not bring the company back.
     if (!data->DevelopingGames) With<SavaController>([](auto& s) { s.Save(); });

@@ -3,6 +3,7 @@
 #include "game/company/company.h"
 #include "game/company/company_button.h"
 #include "game/company/company_closing.h"
+#include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 
 namespace {
@@ -19,6 +20,7 @@ void OfficePicture(GameObject* panel, Rect card) {
 void BuildFoundingScreen(GameSceneLayers& layers, GongSiOpenClose& opener, GongsiJiaoben& company) {
     constexpr float w = 780, h = 530, right = 330, rightW = w - right - 30;
     ui::Modal m = ui::MakeSplitModal(layers.panels, "CompanyWindow", w, h, "创建公司");
+    m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     m.backdrop->name = "GongsiBackGround";
     m.panel->name = "GongSiPanel";
     opener.GongSiPanel = company.Meiyouchuangjiangongsi = m.panel;
@@ -76,6 +78,7 @@ void BonusCard(GameObject* panel, const char* name, Rect rect, const char* capti
 void BuildCompanyScreen(GameSceneLayers& layers, GongSiOpenClose& opener, GongsiJiaoben& company) {
     constexpr float w = 800, h = 560, right = 330, rightW = w - right - 30;
     ui::Modal m = ui::MakeSplitModal(layers.panels, "CompanyScreen", w, h, "");
+    m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     m.backdrop->name = "gongsizhujiemian_background";
     m.panel->name = "gongsizhujiemian";
     opener.gongsizhujiemian = company.GongSiPanel = m.panel;

@@ -1,5 +1,7 @@
 // The in-game clock: one tick per hour, the monthly charge, night and day, the daily sales and permit steps,
 // the bankruptcy countdown and the day-end save.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/log.h"
@@ -10,10 +12,12 @@
 #include "engine/time.h"
 #include "game/career/career.h"
 #include "game/core/controller_call.h"
+#include "game/core/event_notices.h"
+#include "game/core/finances.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
-
-#include "game/career/career.h"
+#include "game/core/ledger.h"
+#include "game/core/menu.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_slots.h"
@@ -31,6 +35,7 @@
 namespace {
 constexpr int kMonthlyRent = 6000;
 constexpr int kBankruptcyDays = 60;
+constexpr int kBankruptcyWarnings[] = {30, 10, 5, 1};  // days left that a notice tells
 constexpr double kRescueMoney = 100000;
 constexpr float kNightAlpha = 0.45f;  // where the evening fade comes to rest
 
@@ -111,6 +116,8 @@ void GlobalController::ChargeMonth() {
     PlayerData& d = *Data;
     SetActive(meiyuefeiyong, true);
     Sound::PlayEffect(sounds::MonthlyCharge);
+    const double before = d.Money;
+    std::string charged = "房租";
     if (d.Qinglv) {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent - d.Meiyuebaoyangfei;
         SetText(gongsimeiyuefeiyong, "公司-" + PlainFigure(d.GongSi_Guanlifei));
@@ -121,8 +128,19 @@ void GlobalController::ChargeMonth() {
         SetText(gongsimeiyuefeiyong, "公司-" + PlainFigure(d.GongSi_Guanlifei));
         SetText(Nvpengyoubaoyangfei, "");  // no upkeep line left over from a partner of an earlier month
     }
+    // One entry per item charged; the cash after each is what is left once the month is paid.
+    RecordMoney(d, MoneyCategory::Rent, -kMonthlyRent);
+    if (d.GongSi_Guanlifei != 0) {
+        RecordMoney(d, MoneyCategory::CompanyFee, -d.GongSi_Guanlifei);
+        charged += "、公司管理费";
+    }
+    if (d.Qinglv) {
+        RecordMoney(d, MoneyCategory::Partner, -d.Meiyuebaoyangfei);
+        charged += std::string("、") + PartnerKindName(d.QingLvNum);
+    }
     SetText(Money, PlainFigure(d.Money));
     UpdateUI();  // the top bar shows what is left after the charge
+    AnnounceEvent("Icons/calendar", "MSG_MonthlyCharge", {PlainFigure(before - d.Money), charged}, OpenFinances());
 }
 
 void GlobalController::DayEnd() {
@@ -173,6 +191,7 @@ void GlobalController::DayEnd() {
                     c.UpdatabanhaoBar(0, d.banhaotime_max);
                     c.Banhaoshenqing_JingYanTiao();
                 });
+                AnnounceEvent("Icons/permit", "MSG_PermitGranted", {std::to_string(d.banhaoNum)});
             }
         }
     }
@@ -190,7 +209,8 @@ void GlobalController::ShowDateTexts() {
 void GlobalController::ShowDate() {
     const PlayerData& d = *Data;
     ShowDateTexts();
-    With<MSGcontroller>([&d](auto& c) { c.AddMsg("今天是第：" + std::to_string(d.DateTime) + "天"); });
+    With<MSGcontroller>(
+        [&d](auto& c) { c.AddMsg("今天是第：" + std::to_string(d.DateTime) + "天", LogKind::Routine); });
 }
 
 // A game started in the evening or at night shows the room as the fades of the clock would have left it. A new
@@ -201,6 +221,15 @@ void GlobalController::ShowNightOfLoadedHour() {
     const bool calendarStarted = d.DateTime != 0 || d.DateTime_yue != 0 || d.DateTime_Nian != 0;
     const bool night = d.DateTime_Ri >= 17 || (d.DateTime_Ri < 5 && calendarStarted);
     background_jianbian->color = Color{0, 0, 0, night ? kNightAlpha : 0.0f};
+}
+
+// A game saved during the bankruptcy countdown shows its banner at once, as the last day end left it (the day end
+// shows the days left, then counts one down), not only from the next day end on.
+void GlobalController::ShowCountdownOfLoadedDebt() {
+    const PlayerData& d = *Data;
+    if (d.Money >= 0 || d.pochanshengyutianshu >= kBankruptcyDays || d.pochanshengyutianshu <= 0) return;
+    SetActive(pochanjiemian, true);
+    SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu + 1));
 }
 
 Routine GlobalController::Fade(float targetAlpha, bool darken) {
@@ -232,6 +261,13 @@ void GlobalController::pochanchuli() {
     SetActive(pochanjiemian, true);
     Sound::PlayEffect(sounds::BankruptcyWarning);
     SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
+    // The start of the countdown and the days it passes on the way are announced; the banner shows each day.
+    const int left = d.pochanshengyutianshu;
+    if (left == kBankruptcyDays)
+        AnnounceEvent("Icons/warning", "MSG_BankruptcyStarted", {std::to_string(left)}, OpenFinances());
+    else if (std::find(std::begin(kBankruptcyWarnings), std::end(kBankruptcyWarnings), left) !=
+             std::end(kBankruptcyWarnings))
+        AnnounceEvent("Icons/warning", "MSG_BankruptcyWarning", {std::to_string(left)}, OpenFinances());
     d.pochanshengyutianshu = SaturatingSub(d.pochanshengyutianshu, 1);
     if (d.pochanshengyutianshu <= 0) {
         SetActive(pochanquerenjiemian, true);
@@ -246,7 +282,9 @@ void GlobalController::pochanqueren() {
         [] {
             auto* g = GlobalController::Instance();
             if (!g) return;
+            const double before = g->Data->Money;
             g->Data->Money = kRescueMoney;
+            RecordMoney(*g->Data, MoneyCategory::Rescue, kRescueMoney - before);
             Time::timeScale = 1;
             g->Data->GameOver = false;
             g->UpdateUI();
@@ -264,8 +302,20 @@ void GlobalController::pochanqueren() {
     if (!d.DevelopingGames) SaveVisitSlot();
 }
 
+void GlobalController::AskGiveUp() {
+    SetActive(giveUpConfirmBackdrop, true);
+    SetActive(giveUpConfirm, true);
+}
+
+void GlobalController::CancelGiveUp() {
+    SetActive(giveUpConfirm, false);
+    SetActive(giveUpConfirmBackdrop, false);
+}
+
 void GlobalController::quxiao() {
+    CancelGiveUp();
     SetActive(pochanquerenjiemian, false);
+    Fangchenmi::ReturnFromGame();
     SceneManager::LoadScene("CaiDan");
     // Only the slot that was played: the other games stay.
     With<SavaController>([](auto& c) {

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "game/core/controller_call.h"
 #include "game/core/global_controller.h"
+#include "game/core/menu.h"
 #include "game/core/pause.h"
 #include "game/core/sound_panel.h"
 #include "game/core/widget_helpers.h"
@@ -45,6 +46,7 @@ void GameMenu::BackToMenu() {
         SetText(status, "保存失败，没有离开游戏。可以再试一次，或直接退出。");
         return;
     }
+    Fangchenmi::ReturnFromGame();
     SceneManager::LoadScene("CaiDan");
 }
 

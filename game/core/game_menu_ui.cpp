@@ -12,10 +12,11 @@
 namespace {
 using namespace ui;
 
-// A small plate under the top bar: two bars, "已暂停" and how to go on. A click on it resumes too.
+// A small plate under the top bar: two bars, "已暂停" and how to go on. A click on it resumes too. It lies under
+// the panels, so it never covers a dialog's title.
 GameObject* BuildPauseMark(GameSceneLayers& layers, GamePause& pause) {
     constexpr float w = 236, h = 44;
-    GameObject* mark = Panel(layers.notices, "PauseMark", {(1280 - w) / 2, 68, w, h}, palette::TopBar, h / 2);
+    GameObject* mark = Panel(layers.overlay, "PauseMark", {(1280 - w) / 2, 68, w, h}, palette::TopBar, h / 2);
     mark->GetComponent<Image>()->outlineColor = palette::TopBarText.WithAlpha(0.6f);
     mark->GetComponent<Image>()->outlineWidth = 2;
     mark->AddComponent<Button>()->onClick.Add(&pause, "GamePause.Resume", &GamePause::Resume);
@@ -28,8 +29,8 @@ GameObject* BuildPauseMark(GameSceneLayers& layers, GamePause& pause) {
     return mark;
 }
 
-void BuildMenuDialog(GameSceneLayers& layers, GameMenu& menu) {
-    constexpr float w = 420, h = 508, bw = 300, x = (w - bw) / 2;
+void BuildMenuDialog(GameSceneLayers& layers, GameMenu& menu, GamePause& pause) {
+    constexpr float w = 420, h = 568, bw = 300, x = (w - bw) / 2;
     // The slot of this visit, so that a player with several games knows which one is saved.
     const std::string title = "游戏菜单 · 存档 " + std::to_string(SaveSlots::Current() + 1);
     Modal m = MakeModal(layers.panels, "GameMenuWindow", w, h, title);
@@ -57,6 +58,14 @@ void BuildMenuDialog(GameSceneLayers& layers, GameMenu& menu) {
     SetTooltip(m.panel->FindChild("Sound"), "音乐和音效的音量、静音（M）");
     SetTooltip(m.panel->FindChild("BackToMenu"), "先保存，再回到标题菜单");
     SetTooltip(m.panel->FindChild("QuitGame"), "先保存，再关闭游戏");
+    // The player's setting: the game stands still while a management panel is open.
+    ::Toggle* still = MakeToggle(m.panel, "PauseWithPanels", {x, y, bw, 46}, "打开面板时暂停");
+    LabelOf(still)->size = type::Small;
+    still->onValueChanged.Add(&pause, "GamePause.SetPauseWithPanels", &GamePause::SetPauseWithPanels);
+    SetTooltip(still->gameObject(),
+               "打开后，看商店、学习、作品、公司、伴侣、财务、成就、背包和销售结束的面板时游戏暂停；关闭时照常运行");
+    pause.pauseWithPanelsToggle = still;
+    y += 46 + 12;
     menu.status =
         Label(m.panel, "Status", {Pad, y, w - 2 * Pad, 44}, "", type::Small, palette::Secondary, TextAlign::Center);
     menu.status->wrap = true;
@@ -72,7 +81,7 @@ void BuildGameMenuUi(GameSceneLayers& layers) {
     auto* pause = c->CreateChild("GamePause")->AddComponent<GamePause>();
     pause->mark = BuildPauseMark(layers, *pause);
     auto* menu = c->CreateChild("GameMenu")->AddComponent<GameMenu>();
-    BuildMenuDialog(layers, *menu);
+    BuildMenuDialog(layers, *menu, *pause);
     BuildSoundPanelUi(layers.panels, c);  // over the menu that opens it
 
     Button* open = IconButton(layers.BottomBarCorner(), "GameMenuButton", {172, 8, 100, 94}, "Icons/menu", "菜单");

@@ -117,6 +117,7 @@ void GlobalController::Start() {
     UpdateUI();
     ShowDateTexts();  // the clock texts show the loaded date before the first tick
     ShowNightOfLoadedHour();
+    ShowCountdownOfLoadedDebt();
     StartCoroutine(Timer());
     StartCoroutine(KaiFa_Timer());
     With<SavaController>([](auto& c) { c.Save(); });

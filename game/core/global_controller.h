@@ -39,6 +39,9 @@ public:
     GameObject* pochanjiemian = nullptr;
     Text* pochanshengyutianshu = nullptr;
     GameObject* pochanquerenjiemian = nullptr;
+    // The question asked before the give-up deletes the slot: its panel and backdrop.
+    GameObject* giveUpConfirm = nullptr;
+    GameObject* giveUpConfirmBackdrop = nullptr;
 
     std::string Path;
     long long tickCount = 0;  // clock ticks of this visit (scripts and tests wait on it)
@@ -60,6 +63,9 @@ public:
     void pochanchuli();
     void pochanqueren();
     void quxiao();
+    // The give-up button of the end prompt asks once more; the question's cancel goes back to the prompt.
+    void AskGiveUp();
+    void CancelGiveUp();
 
     // Closing the window keeps the game: the record is saved unless the game has ended in bankruptcy. False when
     // a save was due and could not be written.
@@ -75,5 +81,6 @@ private:
     void ShowDate();
     void ShowDateTexts();
     void ShowNightOfLoadedHour();
+    void ShowCountdownOfLoadedDebt();
     Routine Fade(float targetAlpha, bool darken);
 };

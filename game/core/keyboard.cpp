@@ -1,5 +1,7 @@
 #include "game/core/keyboard.h"
 
+#include <algorithm>
+
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "game/core/sound_settings.h"
@@ -20,6 +22,10 @@ void FindTop(const GameObject& o, Dialog** top) {
     for (auto& child : o.children()) FindTop(*child, top);
 }
 }  // namespace
+
+bool Dialog::AnyOpen() {
+    return std::any_of(All().begin(), All().end(), [](const Dialog* d) { return d->isOpen(); });
+}
 
 bool Dialog::isOpen() const { return gameObject() && gameObject()->activeInHierarchy(); }
 bool Dialog::holdsTextField() const { return gameObject() && HoldsActiveInput(gameObject()); }

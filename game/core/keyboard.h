@@ -7,11 +7,12 @@
 #include <functional>
 
 #include "engine/object.h"
+#include "engine/registry.h"
 #include "engine/widgets.h"
 
 // A dialog the keyboard knows, on the dialog's panel: it counts while the panel is shown. ui::MakeModal and
 // ui::MakeSplitModal add one; ui::CloseButton makes itself the way out; see ui_kit.h for the others.
-class Dialog : public Script<Dialog> {
+class Dialog : public ListedScript<Dialog> {
 public:
     SOLODEV_CLASS_NAME(Dialog)
     Button* wayOut = nullptr;      // Esc: close or cancel; none where the player must decide
@@ -19,6 +20,8 @@ public:
 
     bool isOpen() const;
     bool holdsTextField() const;
+    // Whether any dialog of the running scene is open.
+    static bool AnyOpen();
     void RemapReferences(const CloneMap& map) override {
         map.Remap(wayOut);
         map.Remap(mainAction);

@@ -3,6 +3,7 @@
 #include "engine/resources.h"
 #include "game/core/global_controller.h"
 #include "game/core/message_log.h"
+#include "game/core/save_slots.h"
 #include "game/core/ui_kit.h"
 
 namespace {
@@ -120,14 +121,28 @@ void BuildBankruptcyPrompt(GameSceneLayers& layers, GlobalController& g) {
     auto* rescue = ui::MakeButton(prompt.panel, "Rescue", {40, 200, 230, 60}, "看视频复活");
     rescue->onClick.Add(&g, "GlobalController.pochanqueren", &GlobalController::pochanqueren);
     auto* giveUp = ui::MakeButton(prompt.panel, "GiveUp", {290, 200, 230, 60}, "放弃存档", ui::ButtonStyle::Neutral);
-    giveUp->onClick.Add(&g, "GlobalController.quxiao", &GlobalController::quxiao);
+    giveUp->onClick.Add(&g, "GlobalController.AskGiveUp", &GlobalController::AskGiveUp);
     g.pochanquerenjiemian = prompt.root;
+
+    // Giving up deletes the game of this slot for good: the player is asked once more.
+    ui::ConfirmDialog ask = ui::MakeConfirmDialog(
+        layers.panels, "GiveUpConfirm", "放弃这个存档？",
+        "存档 " + std::to_string(SaveSlots::Current() + 1) + " 会被删除，无法恢复。\n回到标题菜单后可以开始新游戏。",
+        "确定放弃", "再想想");
+    ask.confirm->onClick.Add(&g, "GlobalController.quxiao", &GlobalController::quxiao);
+    ask.cancel->onClick.Add(&g, "GlobalController.CancelGiveUp", &GlobalController::CancelGiveUp);
+    g.giveUpConfirm = ask.modal.panel;
+    g.giveUpConfirmBackdrop = ask.modal.backdrop;
 }
 
-// The log scrolls: newest at the bottom, followed as lines arrive unless the player has scrolled up to read.
+// The log scrolls: newest at the bottom, followed as lines arrive unless the player has scrolled up to read. A
+// toggle in its header hides the routine lines (the hours and the saves).
 void BuildMessageLog(GameSceneLayers& layers) {
     GameObject* log = layers.messageLog;
-    ui::Label(log, "Title", {16, 8, 300, 30}, "消息", ui::type::Body, ui::palette::SoftInk);
+    ui::Label(log, "Title", {16, 8, 150, 30}, "消息", ui::type::Body, ui::palette::SoftInk);
+    Toggle* hide = ui::MakeToggle(log, "HideRoutine", {196, 8, 156, 30}, "只看事件");
+    ui::LabelOf(hide)->size = ui::type::Small;
+    ui::SetTooltip(hide->gameObject(), "只看事件：隐藏每小时的「今天是第…天」和「存档完成」，★ 标出重要的事件");
     ui::ScrollArea area = ui::MakeScrollArea(log, "MsgScroll", {16, 42, 336, 466}, "MsgText", true);
     auto* text = area.content->AddComponent<Text>();
     text->size = ui::type::Small;
@@ -136,6 +151,8 @@ void BuildMessageLog(GameSceneLayers& layers) {
     text->fitHeight = true;
     auto* msg = log->AddComponent<MSGcontroller>();
     msg->MsgText = text;
+    msg->hideRoutine = hide;
+    hide->onValueChanged.Add(msg, "MSGcontroller.HideRoutineLines", &MSGcontroller::HideRoutineLines);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/registry.h"
 #include "engine/widgets.h"
@@ -24,6 +25,12 @@ public:
     void qiehuanchangjing();
     void OnExitGame();
 
+    // The game scene goes back to the menu (its menu's 返回主菜单, a give-up): the menu that comes next finds the
+    // player signed in as they were, not on the sign-in splash. Asked once by the menu's sign-in.
+    static void ReturnFromGame() { returning_ = true; }
+    static bool TakeReturnFromGame() { return std::exchange(returning_, false); }
+
 private:
     std::optional<PlayerData> data;  // the new player's record, made on the first reset
+    static inline bool returning_ = false;
 };

@@ -4,10 +4,13 @@
 #include <cstring>
 
 #include "engine/platform.h"
+#include "engine/preferences.h"
 #include "game/core/language.h"
 #include "game/core/text_format.h"
 
 namespace {
+constexpr const char* kHideRoutineKey = "log.hideRoutine";
+
 std::string Stamp() {
     const LocalTime now = LocalClock::Now();
     char buffer[16];
@@ -30,54 +33,79 @@ void MSGcontroller::Line::AppendTo(std::string& out) const {
     }
 }
 
-std::string_view MSGcontroller::AddMsg(const std::string& content) {
+std::string* MSGcontroller::TextOf(View& view) {
+    // The panel's text changes at its ends only, unless something else wrote it.
+    return &view == &Shown() && MsgText && MsgText->text.size() == view.length ? &MsgText->text : nullptr;
+}
+
+std::string_view MSGcontroller::AddMsg(const std::string& content, LogKind kind) {
     const std::string stamp = Stamp();
+    const std::string shown = kind == LogKind::Important ? kImportantMark + content : content;
     const std::size_t before = entries.size();
     entries += '\n';
     entries += stamp;
-    entries += content;
-    entryLengths.push_back(entries.size() - before);
-
-    // The panel's text changes at its ends only, unless something else wrote it.
-    std::string* panel = MsgText && MsgText->text.size() == shownLength ? &MsgText->text : nullptr;
-    if (!lines.empty() && lines.back().content == content) {
-        shownLength -= lines.back().Length();
-        if (panel) panel->resize(shownLength);
-        lines.back().stamp = stamp;
-        lines.back().count += 1;
-    } else {
-        lines.push_back({stamp, content});
-    }
-    shownLength += lines.back().Length();
-    if (panel) lines.back().AppendTo(*panel);
-    if (lines.size() > kKeptLines) DropOldestLine();
-    if (!panel) RefreshText();
+    entries += shown;
+    Add(all_, stamp, shown, entries.size() - before);
+    if (kind != LogKind::Routine) Add(events_, stamp, shown, 0);
     return LogText();
 }
 
-void MSGcontroller::DropOldestLine() {
-    std::size_t bytes = 0;
-    for (std::size_t i = 0; i < lines.front().count; ++i) {
-        bytes += entryLengths.front();
-        entryLengths.pop_front();
+void MSGcontroller::Add(View& view, const std::string& stamp, const std::string& content, std::size_t entryBytes) {
+    std::string* text = TextOf(view);
+    if (!view.lines.empty() && view.lines.back().content == content) {
+        view.length -= view.lines.back().Length();
+        if (text) text->resize(view.length);
+        view.lines.back().stamp = stamp;
+        view.lines.back().count += 1;
+        if (&view == &all_) view.entryBytes.back() += entryBytes;
+    } else {
+        view.lines.push_back({stamp, content});
+        if (&view == &all_) view.entryBytes.push_back(entryBytes);
     }
-    entriesFrom += bytes;
-    if (entriesFrom > 4 * (entries.size() - entriesFrom)) {  // now and then, so the cut costs little per entry
-        entries.erase(0, entriesFrom);
-        entriesFrom = 0;
+    view.length += view.lines.back().Length();
+    if (text) view.lines.back().AppendTo(*text);
+    if (view.lines.size() > kKeptLines) DropOldestLine(view);
+    if (!text && &view == &Shown()) RefreshText();
+}
+
+void MSGcontroller::DropOldestLine(View& view) {
+    if (&view == &all_) {
+        entriesFrom += view.entryBytes.front();
+        view.entryBytes.pop_front();
+        if (entriesFrom > 4 * (entries.size() - entriesFrom)) {  // now and then, so the cut costs little per entry
+            entries.erase(0, entriesFrom);
+            entriesFrom = 0;
+        }
     }
-    const std::size_t length = lines.front().Length();
-    if (MsgText && MsgText->text.size() == shownLength) MsgText->text.erase(0, length);
-    shownLength -= length;
-    lines.pop_front();
+    const std::size_t length = view.lines.front().Length();
+    if (std::string* text = TextOf(view)) text->erase(0, length);
+    view.length -= length;
+    view.lines.pop_front();
 }
 
 void MSGcontroller::RefreshText() {
     if (!MsgText) return;
+    View& view = Shown();
     MsgText->text.clear();
-    for (const Line& line : lines) line.AppendTo(MsgText->text);
+    for (const Line& line : view.lines) line.AppendTo(MsgText->text);
+    view.length = MsgText->text.size();
 }
 
-void LogMessage(const std::string& key, const std::vector<std::string>& args) {
-    if (auto* log = MSGcontroller::Instance()) log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), args));
+void MSGcontroller::HideRoutineLines(bool hide) {
+    if (hide != routineHidden_) {
+        routineHidden_ = hide;
+        RefreshText();
+    }
+    if (hideRoutine && hideRoutine->isOn() != hide) hideRoutine->SetIsOnWithoutNotify(hide);
+    if (Preferences::GetBool(kHideRoutineKey, false) != hide) {
+        Preferences::SetBool(kHideRoutineKey, hide);
+        Preferences::Save();
+    }
+}
+
+void MSGcontroller::Start() { HideRoutineLines(Preferences::GetBool(kHideRoutineKey, false)); }
+
+void LogMessage(const std::string& key, const std::vector<std::string>& args, LogKind kind) {
+    if (auto* log = MSGcontroller::Instance())
+        log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), args), kind);
 }

@@ -18,7 +18,7 @@ Routine Animate(GameObject* target, AnimationCurve curve, float speed) {
     while (t <= 1) {
         const float s = curve.Evaluate(t);
         target->localScale = {s, s, s};
-        t += Time::deltaTime * speed;
+        t += Time::unscaledDeltaTime * speed;
         co_await NextFrame{};
     }
 }

@@ -1,6 +1,7 @@
 // The scale-in and scale-out of a panel: the panel's scale follows a curve over time 0..1, advanced by
-// `animationSpeed` per second of scaled time. Components that carry a transition hold one of these and start
-// its routines with StartCoroutine(transition.ShowPanel(panel)).
+// `animationSpeed` per second of real (unscaled) time, so a panel opened while the game stands still (the
+// player's pause, a dialog that stops the clock) still grows to its full size. Components that carry a
+// transition hold one of these and start its routines with StartCoroutine(transition.ShowPanel(panel)).
 #pragma once
 
 #include <string>

@@ -335,3 +335,6 @@ struct PlayerData {
                           const NullableString& secondtype, double gamepingfen, double money, int64_t fanss,
                           const NullableString& Jiangxianga, const NullableString& icon);
 };
+
+// The archive number the title made or sold now will have: the one after the last archived (the last int at most).
+int OnSaleNumber(const PlayerData& d);

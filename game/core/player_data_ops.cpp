@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "engine/log.h"
+#include "engine/saturating.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
+#include "game/core/ledger.h"
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
 #include "game/core/text_format.h"
@@ -34,8 +36,10 @@ bool PlayerData::ChangeMoney(int amount) {
     if (amount < 0) {
         if (Money < -static_cast<double>(amount)) return false;
         Money += amount;
+        RecordMoney(*this, MoneyCategory::Other, amount);
     } else {
         Money += amount;
+        RecordMoney(*this, MoneyCategory::Other, amount);
         Announce("MSG_GetMoney", std::to_string(amount));
         if (auto* stats = StatisticController::Instance()) stats->UpdateMoney();
     }
@@ -54,3 +58,5 @@ void PlayerData::GetXP(int amount) {
         if (auto* stats = StatisticController::Instance()) stats->UpdateLevel();
     }
 }
+
+int OnSaleNumber(const PlayerData& d) { return SaturatingAdd(d.GamesaveNum, 1); }

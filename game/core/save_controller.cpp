@@ -8,6 +8,7 @@
 #include "engine/platform.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
+#include "game/core/ledger.h"
 #include "game/core/message_log.h"
 #include "game/core/save_file.h"
 #include "game/core/save_format.h"
@@ -125,7 +126,9 @@ bool SavaController::Save(int Order) {
         ShowNotice(FormatMessage(LanguageController::GetLocalT("MSG_SaveFailed"), {result.error}));
         return false;
     }
-    if (auto* log = MSGcontroller::Instance()) log->AddMsg(LanguageController::GetLocalT("MSG_SaveComplete"));
+    if (auto* ledger = Ledger::Instance()) ledger->Write();  // the ledger tells what this save holds
+    if (auto* log = MSGcontroller::Instance())
+        log->AddMsg(LanguageController::GetLocalT("MSG_SaveComplete"), LogKind::Routine);
     return true;
 }
 

@@ -64,6 +64,8 @@ bool RemoveSalesHistory(int slot) {
     return false;
 }
 
+fs::path LedgerFile(int slot) { return Folder(slot) / "Ledger.json"; }
+
 bool RemoveCareerYears(int slot) {
     const fs::path file = Folder(slot) / kCareerFile;
     if (RemoveSaveAndBackup(file)) return true;
@@ -74,7 +76,9 @@ bool RemoveCareerYears(int slot) {
 bool Remove(int slot) {
     const fs::path file = File(slot);
     const bool history = RemoveSalesHistory(slot) && RemoveCareerYears(slot);
-    if (RemoveSaveAndBackup(file)) return history;
+    const bool ledger = RemoveSaveAndBackup(LedgerFile(slot));
+    if (!ledger) Debug::LogError("Could not remove every file of the ledger " + LedgerFile(slot).string());
+    if (RemoveSaveAndBackup(file)) return history && ledger;
     Debug::LogError("Could not remove every file of the save " + file.string());
     return false;
 }

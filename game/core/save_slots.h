@@ -29,14 +29,17 @@ std::filesystem::path SalesHistoryFolder(int slot);
 // logged) if it could not be removed.
 bool RemoveSalesHistory(int slot);
 
+// The ledger of the slot's game (the finances overview), beside the save.
+std::filesystem::path LedgerFile(int slot);
+
 // The file beside the save that keeps the money and fans of each year of the slot's career.
 inline constexpr const char* kCareerFile = "Career.json";
 // Removes the career's years of a slot (with their backup); false (with the reason logged) if they stay.
 bool RemoveCareerYears(int slot);
 
-// Removes the game of a slot: its save, the backup, any leftover temporary file, its sales history and its
-// career's years. Files
-// that were kept aside as damaged stay. False (with the reason logged) if something could not be removed.
+// Removes the game of a slot: its save, the backup, any leftover temporary file, its sales history, its ledger
+// and its career's years. Files that were kept aside as damaged stay. False (with the reason logged) if something
+// could not be removed.
 bool Remove(int slot);
 
 // One game per slot: a running game holds an advisory lock on this file in its slot's folder

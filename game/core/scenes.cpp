@@ -5,13 +5,17 @@
 #include "game/career/career_ui.h"
 #include "game/company/company_ui.h"
 #include "game/core/core_tools_ui.h"
+#include "game/core/event_notices_ui.h"
+#include "game/core/finances_ui.h"
 #include "game/core/game_menu_ui.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/keyboard.h"
 #include "game/core/language.h"
+#include "game/core/ledger.h"
 #include "game/core/main_screen.h"
 #include "game/core/menu.h"
+#include "game/core/panel_stack.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_notice_ui.h"
 #include "game/core/slot_chooser_ui.h"
@@ -75,6 +79,8 @@ void BuildGameScene(Scene& scene) {
     // Controllers of the features whose panels come later; their operations are empty until then.
     controllers->CreateChild("LanguageController")->AddComponent<LanguageController>();
     controllers->CreateChild("SavaController")->AddComponent<SavaController>();
+    controllers->CreateChild("Ledger")->AddComponent<Ledger>();
+    controllers->CreateChild("PanelStack")->AddComponent<PanelStack>()->layer = panels;
 
     // The global controller is created first so every builder can wire its widgets, and runs its start-up
     // sequence last: it sits at the end of the tree.
@@ -93,10 +99,12 @@ void BuildGameScene(Scene& scene) {
     BuildCompanyUi(layers);
     BuildPartnerUi(layers);
     BuildSalesUi(layers);
+    BuildFinancesUi(layers);
     BuildProgressUi(layers);
     BuildCareerUi(layers);
     BuildCoreToolsUi(layers);
     BuildSaveNoticeUi(layers);
+    BuildEventNoticesUi(layers);
     BuildGameMenuUi(layers);
 
     root->CreateChild("GlobalController")->Attach(std::move(global));

@@ -13,14 +13,20 @@ void MoneyIsNot::MoneyTishikuang() {
 Routine MoneyIsNot::BeDark() {
     // A second shortfall starts a second fade; both pull the same colour toward transparent.
     while (MoneyText && MoneyText->color.a > 0.05f) {
-        MoneyText->color = Color::Lerp(MoneyText->color, Colors::Clear, speed * Time::deltaTime);
+        MoneyText->color = Color::Lerp(MoneyText->color, Colors::Clear, speed * Time::unscaledDeltaTime);
         co_await NextFrame{};
     }
+    if (MoneyIsNot_tishikuang) MoneyIsNot_tishikuang->SetActive(false);
 }
 
 void MoneyIsNot::TiliYesNo() {
     if (TiliPanel) TiliPanel->SetActive(true);
-    Invoke([this] { Tili_show(); }, 3.0f);
+    StartCoroutine(HideStaminaLater());
+}
+
+Routine MoneyIsNot::HideStaminaLater() {
+    co_await WaitForUnscaledSeconds{3.0f};
+    Tili_show();
 }
 
 void MoneyIsNot::Tili_show() {

@@ -1,5 +1,7 @@
 // Notices shown when an action costs more money or stamina than the player has: a money notice whose red
-// text fades away, and a stamina panel that hides itself after three seconds.
+// text fades away, and a stamina panel that hides itself after three seconds. Both run in real time, so they
+// go away while the game stands still too, and a faded money notice is hidden: nothing of it stays on screen
+// over the dialogs that come later.
 #pragma once
 
 #include "engine/registry.h"
@@ -18,8 +20,9 @@ public:
     void MoneyTishikuang();
     void TiliYesNo();
     void Tili_show();  // hides the stamina panel
-    Routine BeDark();
+    Routine BeDark();  // fades the money text, then hides the notice
 
 private:
+    Routine HideStaminaLater();
     float speed = 0.7f;  // fade rate of the money text
 };

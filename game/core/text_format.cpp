@@ -106,3 +106,10 @@ std::string PlainFigure(double value) {
     const double v = Finite(value);
     return std::fabs(v) < 1e8 ? PlainShortest(v) : CompactFigure(v);
 }
+
+std::pair<std::string, std::string> ConditionFigures(double have, double need) {
+    std::string a = CompactFigure(have), b = CompactFigure(need);
+    // Rounded down: what is short of the need never reads as the need itself.
+    if (have < need && a == b) return {WholeNumber(std::floor(have)), WholeNumber(need)};
+    return {std::move(a), std::move(b)};
+}

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Fills {0}, {1}, ... with the arguments; placeholders without an argument stay as they are.
@@ -23,3 +24,8 @@ std::string DecimalText(double value);
 std::string CompactFigure(double value);
 // The plain decimal form (prices and costs, "94000") while it has at most eight digits, else the compact form.
 std::string PlainFigure(double value);
+
+// The two figures of a condition, what the player has and what it needs, in the compact form, or as whole
+// numbers (what it has rounded down) when the condition is unmet and the compact form would show both alike
+// ("20万 / 20万" for 199999 of 200000), so that the figures tell why it is unmet.
+std::pair<std::string, std::string> ConditionFigures(double have, double need);

@@ -23,6 +23,11 @@ void XinShouYinDao::disanbu_yanfa_close() { Close(yanfa, &PlayerData::disanbu); 
 void XinShouYinDao::disibu_xuexi_open() { Show(xuexi); }
 void XinShouYinDao::disibu_xuexi_close() { Close(xuexi, &PlayerData::disibu); }
 
+void XinShouYinDao::HidePageHints() {
+    for (GameObject* hint : {pigntai, yanfa})
+        if (hint) hint->SetActive(false);
+}
+
 void XinShouYinDao::ContinueAfterStudyHint() {
     disibu_xuexi_close();
     Time::timeScale = 1;

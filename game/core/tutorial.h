@@ -27,6 +27,9 @@ public:
     void disibu_xuexi_close();
     // The step-4 hint clicked: the hint closes and the game it paused goes on.
     void ContinueAfterStudyHint();
+    // The pages of a new title closed before their step was done: their hints go with them (the steps stay, and
+    // show again when the pages open).
+    void HidePageHints();
 
 private:
     PlayerData* data = nullptr;

@@ -12,10 +12,6 @@
 void ButtonOpenClose::OpenGameStartPanelShow() {
     data = CurrentRecord();
     if (!data) return;
-    if (auto* tutorial = XinShouYinDao::Instance()) {
-        tutorial->diyibu_close();
-        if (data->dierbu) tutorial->dierbu_pingtai_open();
-    }
     if (auto* allocation = JiNengFenPei::Instance()) {
         for (Text* t : {allocation->MeiShuText, allocation->JuQingText, allocation->YinYueText, allocation->JiQiaoText})
             if (t) t->text = "1";
@@ -55,6 +51,7 @@ void GameStartOpenCloseButton::CloseGameStartPanelShow() {
     SetActive(Curtain, false);
     Time::timeScale = 1;
     if (GameStartButton) GameStartButton->interactable = true;
+    if (auto* tutorial = XinShouYinDao::Instance()) tutorial->HidePageHints();
 }
 
 void GameStartOpenCloseButton::Update() {
@@ -69,6 +66,13 @@ void PanelOpenClose::OpenPingTaiXuanZe() {
     SetActive(Tishi, false);
     SetActive(PingTaiXuanZe, true);
     SetActive(Beijing, true);
+    // Opening the pages of a new title ends the first step and shows the platform step on its page (the first
+    // hint stayed behind the page, and the platform's hint never showed).
+    const PlayerData* d = CurrentRecord();
+    if (auto* tutorial = XinShouYinDao::Instance(); tutorial && d) {
+        tutorial->diyibu_close();
+        if (d->dierbu) tutorial->dierbu_pingtai_open();
+    }
 }
 
 void PanelOpenClose::XiaYiYe() {

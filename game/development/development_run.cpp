@@ -6,6 +6,7 @@
 #include "engine/resources.h"
 #include "engine/sound.h"
 #include "engine/time.h"
+#include "game/core/event_notices.h"
 #include "game/core/game_sounds.h"
 #include "game/core/game_speed.h"
 #include "game/core/player_data.h"
@@ -44,6 +45,7 @@ void UIProgressBar::Chuagnzuo_jindutiao() {
     d.Yanfajindutiaoshifouwancheng = true;
     d.GameReDu = 3;
     Sound::PlayEffect(sounds::DevelopmentDone);
+    AnnounceEvent("Icons/develop", "MSG_TitleFinished", {d.LINSHI_GameName.value_or("")});
     if (auto* promotion = TuiGuang::Instance()) promotion->TuiGUangPanelShow();
 }
 

@@ -84,6 +84,14 @@ void JinDuTiaoPanel::jiageshezhiWancheng() {
 
 void MoneyJinDuTiao::Start() { HuaDongTiao(); }
 
+void MoneyJinDuTiao::ChooseBand(int band) {
+    if (const auto top = PriceBandTop(band); top && TuoDongTiao) TuoDongTiao->SetValue(static_cast<float>(*top));
+}
+
+void PriceBandChip::Click() {
+    if (readout) readout->ChooseBand(band);
+}
+
 void MoneyJinDuTiao::HuaDongTiao() {
     if (!TuoDongTiao) return;
     const float value = TuoDongTiao->value();
@@ -107,7 +115,7 @@ void MoneyJinDuTiao::ShowBandEstimates() {
     int best = 0;
     double nets[5];
     for (int band = 0; band < 5; ++band) {
-        nets[band] = forecast.At(SalesForecaster::BandTop(band), promotion).net;
+        nets[band] = forecast.At(*PriceBandTop(band), promotion).net;
         if (nets[band] > nets[best]) best = band;
         SetText(BandEstimate[band], "约 " + CompactFigure(nets[band]) + " 元");
     }

@@ -43,4 +43,16 @@ public:
     void HuaDongTiao();
     // The bands' estimates for the title in hand (the price panel opening).
     void ShowBandEstimates();
+    // A band's chip was clicked: the price becomes the highest of that band (the band's factor and heat stay,
+    // and each copy brings the most).
+    void ChooseBand(int band);
+};
+
+// One chip of the five price bands; a click sets the price to its band.
+class PriceBandChip : public Script<PriceBandChip> {
+public:
+    SOLODEV_CLASS_NAME(PriceBandChip)
+    int band = 0;
+    MoneyJinDuTiao* readout = nullptr;
+    void Click();
 };

@@ -1,16 +1,16 @@
 // The price panel: the live price over a slider of whole yuan, the five price bands with the price's band lit,
 // and the release button.
-#include <iterator>
 #include <string>
 
 #include "game/core/ui_kit.h"
 #include "game/development/development_ui_parts.h"
 #include "game/development/pricing.h"
+#include "game/sales/sales_tables.h"
 
 namespace {
 constexpr float kW = 760, kH = 560;
 constexpr float kStartPrice = 30;  // until the panel opens for a title, which moves it to the best price
-constexpr const char* kBands[] = {"0–26", "27–69", "70–99", "100–113", "114–133"};
+constexpr int kBands = 5;
 }  // namespace
 
 void BuildPricePanel(GameSceneLayers& layers) {
@@ -34,21 +34,29 @@ void BuildPricePanel(GameSceneLayers& layers) {
     panel->TuoDongTiao = slider;
     readout->TuoDongTiao = slider;
 
-    // The bands of the price, as the sales model reads them, each with what its highest price would earn.
-    ui::Label(page, "BandsCaption", {60, 250, kW - 120, 24}, "价位 · 这部作品按每档最高价的预计净收入",
-              ui::type::Small, ui::palette::SoftInk);
+    // The bands of the price, as the sales model reads them, each with what its highest price would earn; a chip
+    // sets the price to the top of its band.
+    ui::Label(page, "BandsCaption", {60, 250, kW - 120, 24},
+              "价位 · 这部作品按每档最高价的预计净收入（点一下定为该价）", ui::type::Small, ui::palette::SoftInk);
     const float chipW = (kW - 120 - 4 * ui::Gap) / 5;
-    for (int i = 0; i < static_cast<int>(std::size(kBands)); ++i) {
+    for (int i = 0; i < kBands; ++i) {
         const float x = 60 + i * (chipW + ui::Gap);
         const Rect r{x, 296, chipW, 72};
         GameObject* chip = ui::Panel(page, std::string("Band_") + std::to_string(i), r, ui::palette::Card, 10);
+        chip->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
+        chip->GetComponent<Image>()->outlineWidth = 2;
+        auto* pick = chip->AddComponent<PriceBandChip>();
+        pick->band = i;
+        pick->readout = readout;
+        chip->AddComponent<Button>()->onClick.Add(pick, "PriceBandChip.Click", &PriceBandChip::Click);
+        ui::SetTooltip(chip, "售价定为 " + std::to_string(PriceBandTop(i).value_or(0)) + " 元");
         GameObject* lit = ui::Panel(chip, "JiaGeDuan", {0, 0, chipW, 72}, ui::palette::Accent.WithAlpha(0.22f), 10);
         lit->GetComponent<Image>()->outlineColor = ui::palette::Accent;
         lit->GetComponent<Image>()->outlineWidth = 3;
         lit->GetComponent<Image>()->raycastTarget = false;
         lit->SetActive(false);
         readout->JiaGeDuan[i] = lit;
-        ui::Label(chip, "Text", {0, 6, chipW, 30}, std::string(kBands[i]) + " 元", ui::type::Small, ui::palette::Ink,
+        ui::Label(chip, "Text", {0, 6, chipW, 30}, PriceBandRange(i), ui::type::Small, ui::palette::Ink,
                   TextAlign::Center);
         readout->BandEstimate[i] =
             ui::Label(chip, "Estimate", {4, 38, chipW - 8, 28}, "", ui::type::Small, ui::palette::Secondary,

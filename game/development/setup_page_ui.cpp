@@ -79,7 +79,7 @@ struct AllocationRow {
 constexpr AllocationRow kRows[] = {
     {"美术", "MeiShuText", "meishuPlus", &JiNengFenPei::meishuPlus, "meishuMinues", &JiNengFenPei::meishuMinues},
     {"剧情", "JuQingText", "juqingPlus", &JiNengFenPei::juqingPlus, "juqingMinus", &JiNengFenPei::juqingMinus},
-    {"技术", "JiQiaoText", "JiQiaoPlus", &JiNengFenPei::JiQiaoPlus, "JiQiaoMinues", &JiNengFenPei::JiQiaoMinues},
+    {"技巧", "JiQiaoText", "JiQiaoPlus", &JiNengFenPei::JiQiaoPlus, "JiQiaoMinues", &JiNengFenPei::JiQiaoMinues},
     {"音乐", "YinYueText", "yinyuePlus", &JiNengFenPei::yinyuePlus, "yinyueMinues", &JiNengFenPei::yinyueMinues},
 };
 

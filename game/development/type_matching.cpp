@@ -94,7 +94,7 @@ std::string RememberedAllocationText(const PlayerData& d, int genre) {
         return "还没做过这个类型。每项先给 1 到 3 试试，做完后最佳的数值会变成绿色";
     int best = 0;
     for (bool m : AllocationMatches(d, genre)) best += m ? 1 : 0;
-    return "上次的分配：美术 " + std::to_string(values[0]) + " 剧情 " + std::to_string(values[1]) + " 技术 " +
+    return "上次的分配：美术 " + std::to_string(values[0]) + " 剧情 " + std::to_string(values[1]) + " 技巧 " +
            std::to_string(values[2]) + " 音乐 " + std::to_string(values[3]) + "，其中 " + std::to_string(best) +
            " 项是最佳（点这个类型就会载入）";
 }

@@ -1,6 +1,7 @@
 // Ability levels raised by study: one attempt costs the ability's price and 20 stamina and gives 5..24
 // experience; 100 experience make a level.
 #include "engine/platform.h"
+#include "game/core/ledger.h"
 #include "game/core/player_data.h"
 #include "game/core/shortfall_prompts.h"
 #include "game/growth/growth_rules.h"
@@ -16,6 +17,7 @@ void Study(PlayerData& d, int ability) {
         d.*(a.experience) += Random::Range(5, 25);
         d.PlayerTiLi_Current -= kStudyStamina;
         d.Money -= d.*(a.price);
+        RecordMoney(d, MoneyCategory::Study, -(d.*(a.price)));
         // At most one level per attempt: the experience was below 100 and a draw adds at most 24.
         if (d.*(a.experience) >= 100) {
             d.*(a.experience) -= d.*(a.experiencePerLevel);

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "game/core/language.h"
+#include "game/core/ledger.h"
 #include "game/core/player_data.h"
 #include "game/core/shortfall_prompts.h"
 #include "game/growth/genre_study.h"
@@ -46,6 +47,7 @@ void PlayerData::LevelMainTypeInformation(const std::string& index, int amount) 
             this->*(g->experience) += Random::Range(5, 25);
             PlayerTiLi_Current -= kStudyStamina;
             Money -= this->*(g->price);
+            RecordMoney(*this, MoneyCategory::Study, -(this->*(g->price)));
             if (this->*(g->experience) >= 100) {
                 this->*(g->experience) -= this->*(g->experiencePerLevel);
                 *level += amount;

@@ -2,6 +2,7 @@
 
 #include "engine/resources.h"
 #include "engine/sound.h"
+#include "game/core/event_notices.h"
 #include "game/core/game_sounds.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
@@ -22,8 +23,11 @@ std::string Said(const char* key, const std::vector<std::string>& args) {
     return FormatMessage(LanguageController::GetLocalT(key), args);
 }
 
-void Log(const std::string& text) {
-    if (auto* log = MSGcontroller::Instance()) log->AddMsg(text);
+// A level gained: a marked line of the log and a notice, since the window may have been left meanwhile.
+void AnnounceLevel(const std::string& text) {
+    if (auto* log = MSGcontroller::Instance()) log->AddMsg(text, LogKind::Important);
+    auto* notice = StudyNotice::Instance();
+    ShowEventNotice("Icons/study", text, PressOf(notice ? notice->openButton : nullptr));
 }
 }  // namespace
 
@@ -58,7 +62,7 @@ void StudyNotice::ReportStudy(const std::string& rowName, int levelBefore, int e
     if (levelAfter > levelBefore) {
         const std::string text = Said("MSG_StudyLevelUp", {rowName, std::to_string(levelAfter), std::to_string(gain)});
         if (notice) notice->Show(text);
-        Log(text);
+        AnnounceLevel(text);
     } else if (notice) {
         notice->Show(Said("MSG_StudyGain", {rowName, std::to_string(gain)}));
     }
@@ -72,5 +76,5 @@ void StudyNotice::ReportVideoLevel(const std::string& rowName, int level) {
     const std::string text = Said("MSG_StudyVideoLevelUp", {rowName, std::to_string(level)});
     Sound::PlayEffect(sounds::LevelUp);
     if (auto* notice = Instance()) notice->Show(text);
-    Log(text);
+    AnnounceLevel(text);
 }

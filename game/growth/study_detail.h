@@ -33,6 +33,7 @@ public:
     SOLODEV_CLASS_NAME(StudyNotice)
 
     Text* line = nullptr;
+    Button* openButton = nullptr;  // the study button: what the notice of a level gained opens
 
     void Show(const std::string& text);
 

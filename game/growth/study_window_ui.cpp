@@ -1,5 +1,6 @@
 #include "game/growth/study_window_ui.h"
 
+#include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/growth/ability_study.h"
 #include "game/growth/experience_bars.h"
@@ -225,6 +226,7 @@ void BuildHelpCard(Scene& scene, GameObject* panel) {
 
 void BuildStudyWindowUi(GameSceneLayers& layers) {
     Modal m = MakeModal(layers.panels, "StudyPanel", kWindowW, kWindowH, "学习");
+    m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     GameObject* panel = m.panel;
     auto* opener = panel->AddComponent<StudyOpenButton>();
     auto* tabs = panel->AddComponent<QieHuanJiaoBen>();
@@ -288,4 +290,5 @@ void BuildStudyWindowUi(GameSceneLayers& layers) {
                                                  "学习：花钱和体力（或看视频）提升四项能力和各类型的熟练度");
     opener->StudyButton->onClick.Add(opener, "StudyOpenButton.OpenStudyPanelShow",
                                      &StudyOpenButton::OpenStudyPanelShow);
+    notice->openButton = opener->StudyButton;
 }

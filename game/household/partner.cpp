@@ -8,6 +8,7 @@
 #include "engine/settings.h"
 #include "game/core/controller_call.h"
 #include "game/core/global_controller.h"
+#include "game/core/ledger.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
 #include "game/core/shortfall_prompts.h"
@@ -79,9 +80,9 @@ void QingLvOpenClose::Qinglv_tiaojian() {
     if (nanpengyou) nanpengyou->interactable = met;
     ui::ShowCondition(youmeiyougongsi, PartnerHasCompany(*d),
                       d->GongSi ? "拥有一家公司（已拥有）" : "拥有一家公司（尚未创建）");
+    const auto cash = ConditionFigures(d->Money, kPartnerCash);
     ui::ShowCondition(youmeiyouwubaiwan, PartnerHasCash(*d),
-                      FormatMessage("现金达到 {0}（当前 {1}）", {CompactFigure(kPartnerCash),
-                                                                 CompactFigure(d->Money)}));
+                      FormatMessage("现金达到 {0}（当前 {1}）", {cash.second, cash.first}));
     ui::ShowCondition(youmeiyoujiqiao, PartnerHasTechnique(*d),
                       FormatMessage("技巧等级达到 {0} 级（当前 {1} 级）",
                                     {std::to_string(kPartnerTechnique), std::to_string(d->PlayerJiQiao)}));
@@ -138,6 +139,7 @@ void QingLvOpenClose::shengji() {
     if (d->Money >= kPartnerLevelPrice) {
         const int gain = Random::Range(5, 25);
         d->Money -= kPartnerLevelPrice;
+        RecordMoney(*d, MoneyCategory::Partner, -kPartnerLevelPrice);
         SetText(Money, CompactFigure(d->Money));
         With<GlobalController>([](auto& g) { g.UpdateUI(); });
         if (AddPartnerExperience(*d, gain)) {

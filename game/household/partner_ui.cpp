@@ -1,5 +1,6 @@
 #include "game/household/partner_ui.h"
 
+#include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/household/partner.h"
 #include "game/household/partner_breakup.h"
@@ -27,6 +28,7 @@ Button* ChoiceCard(GameObject* panel, const char* name, Rect rect, const std::st
 void BuildConditionsPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
     constexpr float w = 820, h = 600, rowW = w - 80;
     ui::Modal m = ui::MakeSplitModal(layers.panels, "PartnerWindow", w, h, "寻找伴侣");
+    m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     m.backdrop->name = "QinglvPanel_background";
     m.panel->name = "QinglvPanel";
     partner.QinglvPanel = m.panel;
@@ -69,6 +71,7 @@ void BuildNamingPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
 void BuildPartnerPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
     constexpr float w = 820, h = 560, right = 360, rightW = w - right - 30;
     ui::Modal m = ui::MakeSplitModal(layers.panels, "PartnerScreen", w, h, "");
+    m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     m.backdrop->name = "Qinglv_Panel_show_back";
     m.panel->name = "Qinglv_Panel_show";
     partner.Qinglv_Panel_show = m.panel;

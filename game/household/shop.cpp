@@ -5,6 +5,7 @@
 #include "engine/sound.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
+#include "game/core/ledger.h"
 #include "game/core/save_controller.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
@@ -81,7 +82,7 @@ void ShiWuTili::goumaiqueren() {
     if (shipin_name) shipin_name->text = a->name;
     if (shipin_shuoming) shipin_shuoming->text = a->description;
     if (shipin_money) shipin_money->text = a->fullPriceText;
-    if (guagngao_money && a->halfPriceText) guagngao_money->text = a->halfPriceText;
+    if (guagngao_money) guagngao_money->text = a->halfPriceText;  // the dwelling's own, not the last article's
     if (shipin_tubiao) {
         shipin_tubiao->sprite = Resources::LoadSprite(this->*(a->picture));
         shipin_tubiao->color = shipin_tubiao->sprite ? Colors::White : ui::palette::Neutral;
@@ -93,6 +94,7 @@ void ShiWuTili::querenanniu() {
     const ShopArticle* a = FindShopArticle(d.dangqianxuanzhongwupin);
     if (a && a->forSale && d.Money >= a->fullPrice) {
         d.Money -= a->fullPrice;
+        RecordMoney(d, MoneyCategory::Shop, -a->fullPrice);
         RedrawTopBar();
         ApplyEffect(a->number);
     }
@@ -115,7 +117,9 @@ void ShiWuTili::guanggao_querenanniu() {
 
 void ShiWuTili::HalfPricePaid(int number) {
     PlayerData& d = Record();
-    d.Money -= FindShopArticle(number)->halfPrice;  // the cash was tested when the video started
+    const double price = FindShopArticle(number)->halfPrice;
+    d.Money -= price;  // the cash was tested when the video started
+    RecordMoney(d, MoneyCategory::Shop, -price);
     RedrawTopBar();
     ApplyEffect(number);
 }

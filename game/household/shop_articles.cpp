@@ -22,7 +22,7 @@ const ShopArticle kArticles[] = {
      &ShiWuTili::path_shizhong, true},
     {8, "penzai", &ShiWuTili::penzai, "小绿树", "每天自动回复10点体力", "300000", "15万", 300000, 150000,
      &ShiWuTili::path_zhuangshi, true},
-    {9, "fangwu", &ShiWuTili::fangwu, "普通独居屋", "每月扣除房租6000元", "6000", nullptr, 6000, 3000,
+    {9, "fangwu", &ShiWuTili::fangwu, "普通独居屋", "每月扣除房租6000元", "6000", "3000", 6000, 3000,
      &ShiWuTili::path_fangwu, false},
 };
 }  // namespace

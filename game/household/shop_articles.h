@@ -13,7 +13,7 @@ struct ShopArticle {
     const char* name;
     const char* description;
     const char* fullPriceText;
-    const char* halfPriceText;  // nullptr: the dialog keeps its previous half-price text
+    const char* halfPriceText;
     double fullPrice;
     double halfPrice;
     std::string ShiWuTili::*picture;

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/household/shop.h"
 #include "game/household/shop_articles.h"
@@ -165,6 +166,7 @@ void BuildPurchaseDialog(GameSceneLayers& layers, ShiWuTili& shop) {
 
 void BuildShopUi(GameSceneLayers& layers, ShiWuTili& shop) {
     ui::Modal m = ui::MakeSplitModal(layers.panels, "ShopWindow", kShopW, kShopH, "商店");
+    m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     m.backdrop->name = "shop_backgroud";
     m.panel->name = "Shop";
     auto* opener = m.panel->AddComponent<TiliButton>();

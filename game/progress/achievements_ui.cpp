@@ -1,5 +1,6 @@
 // The achievements window: the goal cards in three columns that scroll, the count of goals reached, and the
 // bottom-bar button that opens it and tests every goal.
+#include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/development/development_panels.h"
 #include "game/progress/achievement_list.h"
@@ -31,6 +32,7 @@ GameObject* AchievementCellTemplate(Scene& scene) {
 
 void BuildAchievementUi(GameSceneLayers& layers, StatisticController& stats) {
     ui::Modal m = ui::MakeModal(layers.panels, "AchievementPanel", kPanelW, kPanelH, "成就");
+    m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     auto* opener = layers.controllers->FindChild("ButtonOpenClose")->GetComponent<ButtonOpenClose>();
     opener->AchievementPanel = m.root;
     ui::CloseButton(m.panel)->onClick.Add(opener, "ButtonOpenClose.CloseAchievementPanelShow",
@@ -49,4 +51,5 @@ void BuildAchievementUi(GameSceneLayers& layers, StatisticController& stats) {
         layers.AddBottomButton("AchievementButton", "Icons/achievements", "成就", "成就：游戏里的目标和完成进度");
     button->onClick.Add(opener, "ButtonOpenClose.OpenAchievementPanelShow", &ButtonOpenClose::OpenAchievementPanelShow);
     button->onClick.Add(list, "AchievementSync.onEnable", &AchievementSync::onEnable);
+    stats.openButton = button;
 }

@@ -1,5 +1,6 @@
 // The inventory window: a card per held item (icon, name, kind, description, amount) in two columns that scroll,
 // a hint while it is empty, and its bottom-bar button.
+#include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/progress/inventory_panel.h"
 #include "game/progress/items.h"
@@ -26,6 +27,7 @@ GameObject* ItemSlotTemplate(Scene& scene) {
 
 void BuildInventoryUi(GameSceneLayers& layers, ItemController& items) {
     ui::Modal m = ui::MakeModal(layers.panels, "InventoryPanel", kPanelW, kPanelH, "背包");
+    m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     auto* opener = m.root->AddComponent<InventoryOpenClose>();
     opener->InventoryPanel = m.root;
     ui::CloseButton(m.panel)->onClick.Add(opener, "InventoryOpenClose.CloseInventoryPanel",

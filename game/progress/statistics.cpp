@@ -6,6 +6,7 @@
 #include "engine/saturating.h"
 #include "engine/sound.h"
 #include "game/core/controller_call.h"
+#include "game/core/event_notices.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
@@ -51,10 +52,10 @@ void StatisticController::FinishGoal(Achievement& goal) {
     if (!data->Achievement) data->Achievement.emplace();  // a save without the map reads as null
     (*data->Achievement)[goal.index] = true;
     Sound::PlayEffect(sounds::Achievement);
-    With<MSGcontroller>([&](auto& log) {
-        log.AddMsg(FormatMessage(LanguageController::GetLocalT("MSG_AchieveComplete"),
-                                 {LanguageController::GetLocalT(goal.index)}));
-    });
+    const std::string said = FormatMessage(LanguageController::GetLocalT("MSG_AchieveComplete"),
+                                           {LanguageController::GetLocalT(goal.index)});
+    With<MSGcontroller>([&](auto& log) { log.AddMsg(said, LogKind::Important); });
+    ShowEventNotice("Icons/achievements", said, PressOf(openButton));
     if (!goal.Reward.empty()) rewardsDue_.push_back(&goal);
 }
 
@@ -118,6 +119,9 @@ void StatisticController::Update() {
     double genres = 0;
     if (d.MainTypeInformation)
         for (const auto& [genre, level] : *d.MainTypeInformation) genres = genres * 11 + level;
+    // In double: the levels a record may hold overflow an int's arithmetic.
+    const double abilities = static_cast<double>(d.PlayerMeiShu) * 1000 + static_cast<double>(d.PlayerJuQing) * 100 +
+                             static_cast<double>(d.PlayerJiQiao) * 10 + d.playerYinYue;
     const Seen now{d.Money,
                             static_cast<double>(d.Level),
                             static_cast<double>(d.GamesaveNum),
@@ -127,8 +131,7 @@ void StatisticController::Update() {
                             static_cast<double>(d.Fans_Num),
                             d.GongSi ? static_cast<double>(d.GongSi_Level) : -1,
                             d.Qinglv ? static_cast<double>(d.QinglvLevel) : -1,
-                            static_cast<double>(d.PlayerMeiShu * 1000 + d.PlayerJuQing * 100 + d.PlayerJiQiao * 10 +
-                                                d.playerYinYue),
+                            abilities,
                             genres};
     if (seenAny_ && now == seen_) return;
     const bool first = !seenAny_;

@@ -2,7 +2,9 @@
 
 #include "engine/resources.h"
 #include "game/core/controller_call.h"
+#include "game/core/event_notices.h"
 #include "game/core/message_log.h"
+#include "game/core/panel_stack.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/widget_helpers.h"
@@ -15,6 +17,7 @@
 #include "game/sales/sales_history.h"
 #include "game/sales/sales_model.h"
 #include "game/sales/sales_numbers.h"
+#include "game/sales/works.h"
 
 namespace {
 constexpr double kArchivedRatingCap = 10;
@@ -24,7 +27,14 @@ void ZuoPinShow::show() {
     data = CurrentRecord();
     if (!data) return;
     const PlayerData& d = *data;
-    SetActive(Gamexinximianban, true);
+    // The view waits while the player reads another panel (the game goes on under the shop).
+    waiting_ = true;
+    With<PanelStack>([](auto& stack) {
+        stack.AfterDialogs([] {
+            if (auto* view = ZuoPinShow::Instance(); view && view->waiting()) view->ShowWaitingView();
+        });
+    });
+    if (!PanelStack::Instance()) ShowWaitingView();
     SetText(Gongsi_xp, std::to_string(d.Gongsi_dangqian_zengjiaxp));
     SetText(GameName, d.LINSHI_GameName.value_or(""));
     SetText(Game_pingfne, DecimalText(d.LINSHI_GamePingFen));
@@ -36,9 +46,19 @@ void ZuoPinShow::show() {
     SetText(GetFans, CompactFigure(static_cast<double>(d.LINSHI_GetFans)));
     SetText(Game_pingtai, d.LINSHI_PingTai.value_or(""));
     SetText(Game_maichufenshu, CompactFigure(d.HouXuZongMaiChujiaNum));
-    SetText(salesDays, std::to_string(d.Gameshouwmaichuxutianshu_Max));
     ShowHistory(OnSaleNumber(d));  // the number the title is archived with next
+    const std::vector<std::string> said = {d.LINSHI_GameName.value_or(""), CompactFigure(d.LINSHI_GetMoney)};
     With<GameShowMaiOver>([](auto& c) { c.GameOver(); });
+    AnnounceEvent("Icons/works", "MSG_SaleEnded", said, [] { With<ZuoPinShow>([](auto& v) { v.ShowWaitingView(); }); });
+}
+
+void ZuoPinShow::ShowWaitingView() {
+    if (!waiting_) {
+        With<WorksOpenClose>([](auto& w) { w.OpenWorksPanelShow(); });
+        return;
+    }
+    waiting_ = false;
+    SetActive(Gamexinximianban, true);
 }
 
 void ZuoPinShow::ShowHistory(int saveNum) {
@@ -46,6 +66,12 @@ void ZuoPinShow::ShowHistory(int saveNum) {
     const TitleSales* sales = history ? history->Of(saveNum) : nullptr;
     if (dailyCopies) ShowDailySales(*dailyCopies, sales, DailyMeasure::Copies);
     if (dailyRevenue) ShowDailySales(*dailyRevenue, sales, DailyMeasure::Revenue);
+    // The calendar days it sold on, as the charts show them: the launch day counts, besides the sales days.
+    const PlayerData* d = data;
+    if (sales && !sales->steps.empty())
+        SetText(salesDays, std::to_string(DailyTotals(*sales).size()));
+    else if (d)
+        SetText(salesDays, std::to_string(d->Gameshouwmaichuxutianshu_Max));
     const SalesReport report = ExplainSales(sales);
     ShowReportLines(ratingRows, report.rating);
     ShowReportLines(salesRows, report.sales);

@@ -43,13 +43,18 @@ public:
     Toggle* resultsTab = nullptr;
     Toggle* reportTab = nullptr;
 
-    // Fills and opens the view, then archives the title. The game goes on while the view is open.
+    // Fills and opens the view, then archives the title, and announces the end of the sale. The game goes on
+    // while the view is open. While the player reads another panel the view waits until that one is closed.
     void show();
     void QuerenGuanbi();  // the view's confirm button; also hides the promotion block
     void ShowPage();      // the tabs: the results or the report
+    // The notice of the end of the sale was clicked: the view if it still waits, else the works panel.
+    void ShowWaitingView();
+    bool waiting() const { return waiting_; }
 
 private:
     void ShowHistory(int saveNum);
+    bool waiting_ = false;
 };
 
 // Reset and archiving.

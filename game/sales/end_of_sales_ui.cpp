@@ -4,6 +4,7 @@
 // button closes the view; it does not pause the game.
 #include <string>
 
+#include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/sales/end_of_sales.h"
 #include "game/sales/sales_ui_parts.h"
@@ -103,6 +104,7 @@ Toggle* Tab(GameObject* panel, ZuoPinShow& view, ToggleGroup* group, const std::
 void BuildEndOfSalesView(GameSceneLayers& layers, const SalesControllers& c) {
     ZuoPinShow& view = *c.view;
     ui::Modal modal = ui::MakeModal(layers.panels, "Gamexinximianban", kW, kH, "销售结束");
+    modal.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     GameObject* panel = modal.panel;
     view.Gamexinximianban = modal.root;
 

@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "engine/time.h"
 #include "game/core/controller_call.h"
+#include "game/core/ledger.h"
 #include "game/core/player_data.h"
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
@@ -32,15 +33,6 @@ constexpr SelfMediaBand kSelfMediaBands[] = {
 };
 constexpr SelfMediaEffect kSelfMediaTop{0.8, "销量增加80%"};
 
-struct LabelBand {
-    int64_t upTo;
-    const char* text;
-};
-constexpr LabelBand kLabels[] = {{10000, "销量+10%"},      {100000, "销量+20%"},   {1000000, "销量+30%"},
-                                 {10000000, "销量+40%"},   {50000000, "销量+70%"}, {100000000, "销量+100%"},
-                                 {5000000000, "销量+150%"}};
-constexpr const char* kLabelTop = "销量+200%";
-
 // A price that is no whole number within an int's range (a typo of 1e300) keeps the default, with a warning.
 int PriceSetting(const char* key, int fallback) { return Settings::GetInt(std::string("promotion.") + key, fallback); }
 
@@ -53,12 +45,6 @@ SelfMediaEffect SelfMediaEffectFor(int64_t fans) {
     return kSelfMediaTop;
 }
 
-const char* SelfMediaLabelFor(int64_t fans) {
-    for (const auto& band : kLabels)
-        if (fans <= band.upTo) return band.text;
-    return kLabelTop;
-}
-
 void TuiGuang::TuiGUangPanelShow() {
     const PlayerData* d = CurrentRecord();
     SetActive(TuiGuangPanel_backdrop, true);
@@ -69,6 +55,8 @@ void TuiGuang::TuiGUangPanelShow() {
     // The cards start unchosen; switching them off chooses nothing.
     for (Toggle* t : {toggles_guagngao, toggles_zhubo, toggles_quanqiu, toggles_zimeiti})
         if (t) t->SetIsOnWithoutNotify(false);
+    With<GameTuiGuang>([](auto& c) { c.ClearChoice(); });
+    With<ZiMeiTiShow>([](auto& c) { c.ZiMeiTiShoww(); });  // the fans have grown since start-up
     if (d) ShowChannelEstimates(*d);
     Time::timeScale = 0;
 }
@@ -152,21 +140,35 @@ GameTuiGuang::GameTuiGuang()
 void GameTuiGuang::Choose(Toggle* toggle, int channel, int price) {
     PlayerData* d = CurrentRecord();
     if (!d) return;
-    if (!toggle || !toggle->isOn()) {
-        // Switching a card off keeps the channel chosen before.
+    // Switching a card off keeps the channel chosen before, and the lines go on showing it.
+    if (toggle && toggle->isOn()) {
+        d->numnum = channel;
+        d->MoneyShow_Now = price;
+        d->Money_YesNo = d->Money >= price;
+        chosen_ = true;
+    }
+    ShowChoice();
+}
+
+void GameTuiGuang::ClearChoice() {
+    chosen_ = false;
+    ShowChoice();
+}
+
+void GameTuiGuang::ShowChoice() {
+    const PlayerData* d = CurrentRecord();
+    if (!d || !chosen_) {
         SetText(MoneyShow, "0");
         if (MoneyShow) MoneyShow->color = ui::palette::Ink;
+        SetText(choiceText, "选一张卡片");
         return;
     }
-    d->numnum = channel;
-    SetText(MoneyShow, std::to_string(price));
-    d->MoneyShow_Now = price;
-    if (d->Money < price) {
-        if (MoneyShow) MoneyShow->color = ui::palette::Shortfall;
-        d->Money_YesNo = false;
-    } else {
-        d->Money_YesNo = true;
-    }
+    SetText(MoneyShow, PlainFigure(d->MoneyShow_Now));
+    // Red while the confirmation would be refused: the cash cannot pay it (self-media is always confirmable).
+    if (MoneyShow) MoneyShow->color = d->Money_YesNo ? ui::palette::Ink : ui::palette::Shortfall;
+    const char* after = d->numnum == kWorldwide ? "（看完视频才有效果）" : "";
+    SetText(choiceText, std::string(ChannelName(d->numnum)) + "：" + ChannelEffect(d->numnum, d->Fans_Num) + after +
+                            (d->Money_YesNo ? "" : "（资金不足）"));
 }
 
 void GameTuiGuang::Guanggao_Huafei() { Choose(toggles_guagngao, kAdvertising, Guanggao_Money); }
@@ -180,7 +182,9 @@ void GameTuiGuang::ZiMeiTi_Huafei() {
     d->numnum = kSelfMedia;
     d->MoneyShow_Now = Guanggao_Zimeiti;
     d->Money_YesNo = true;
+    chosen_ = true;
     SetText(zengjiaxiaoliang, SelfMediaEffectFor(d->Fans_Num).text);
+    ShowChoice();
 }
 
 void GameTuiGuang::WanchengButton() {
@@ -195,6 +199,7 @@ void GameTuiGuang::WanchengButton() {
         return;
     }
     d->Money -= d->MoneyShow_Now;
+    RecordMoney(*d, MoneyCategory::Promotion, -static_cast<double>(d->MoneyShow_Now));
     switch (d->numnum) {
         case kAdvertising: d->GameZengjiaXiaoLiang += kAdvertisingEffect; break;
         case kStreamer: d->GameZengjiaXiaoLiang += kStreamerEffect; break;
@@ -228,7 +233,18 @@ void TuiGuangWanChengButton::Wancheng() {
 }
 
 void ZiMeiTiShow::ZiMeiTiShoww() {
-    if (const PlayerData* d = CurrentRecord()) SetText(XiaoLiangSHow, SelfMediaLabelFor(d->Fans_Num));
+    // What choosing self-media would add now (the bands of a label of its own promised other figures).
+    if (const PlayerData* d = CurrentRecord()) SetText(XiaoLiangSHow, SelfMediaEffectFor(d->Fans_Num).text);
+}
+
+const char* ChannelEffect(int numnum, int64_t fans) {
+    switch (numnum) {
+        case kAdvertising: return "销量+20%";
+        case kStreamer: return "销量+40%";
+        case kWorldwide: return "销量+160%";
+        case kSelfMedia: return SelfMediaEffectFor(fans).text;
+        default: return "";
+    }
 }
 
 const char* ChannelName(int numnum) {

@@ -55,12 +55,13 @@ class GameTuiGuang : public StaticScript<GameTuiGuang> {
 public:
     SOLODEV_CLASS_NAME(GameTuiGuang)
 
-    Text* MoneyShow = nullptr;  // price of the chosen channel, red when it cannot be paid
+    Text* MoneyShow = nullptr;  // price of the channel in force, red when it cannot be paid
     Toggle* toggles_guagngao = nullptr;
     Toggle* toggles_zhubo = nullptr;
     Toggle* toggles_quanqiu = nullptr;
     Toggle* toggles_zimeiti = nullptr;
     Text* zengjiaxiaoliang = nullptr;  // effect of self-media
+    Text* choiceText = nullptr;        // the channel in force and its effect, beside its price
 
     // Prices (settings "promotion.*").
     int Guanggao_Money;
@@ -78,9 +79,15 @@ public:
     void Guanggao_Quanqiu_Huafei();
     void ZiMeiTi_Huafei();
     void WanchengButton();
+    // The panel opens with nothing chosen.
+    void ClearChoice();
 
 private:
     void Choose(Toggle* toggle, int channel, int price);
+    // The price line and the choice line show the channel in force (the one the confirmation would buy), its
+    // price and its effect; "0" while nothing has been chosen since the panel opened.
+    void ShowChoice();
+    bool chosen_ = false;
 };
 
 // The confirm control's second step: closes the panel and goes on to the price of a new title.
@@ -90,7 +97,7 @@ public:
     void Wancheng();
 };
 
-// The self-media bonus label, filled at start-up.
+// The self-media card's effect for the player's fans of now: filled at start-up and each time the panel opens.
 class ZiMeiTiShow : public StaticScript<ZiMeiTiShow> {
 public:
     SOLODEV_CLASS_NAME(ZiMeiTiShow)
@@ -106,5 +113,5 @@ struct SelfMediaEffect {
 SelfMediaEffect SelfMediaEffectFor(int64_t fans);
 // The name of a channel by its number 1..4 ("投放广告", "请主播", "全球推广", "自媒体"); "" for another number.
 const char* ChannelName(int numnum);
-// The start-up label's own bands and texts ("销量+20%"); it has no effect of its own.
-const char* SelfMediaLabelFor(int64_t fans);
+// What a channel adds to the sales, as the panel says it ("销量+40%"; self-media by the fans).
+const char* ChannelEffect(int numnum, int64_t fans);

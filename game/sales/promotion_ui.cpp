@@ -32,9 +32,8 @@ public:
 };
 
 struct Channel {
-    const char* name;
+    int number;
     const char* icon;
-    const char* effect;  // the card's effect line (self-media fills its own)
     const char* note;
     int price;
     bool cashChecked;
@@ -44,14 +43,15 @@ struct Channel {
 Toggle* ChannelCard(GameObject* page, const std::string& objectName, int i, const Channel& ch, ToggleGroup* group,
                     Text** effectOut, TuiGuang& promotion) {
     const Rect rect{24 + i * (kCardW + kCardGap), kCardY, kCardW, kCardH};
-    Toggle* t = ui::MakeToggle(page, objectName, rect, ch.name, group);
+    // Self-media's effect line is filled for the fans of the moment.
+    Toggle* t = ui::MakeToggle(page, objectName, rect, ChannelName(ch.number), group);
     GameObject* card = t->gameObject();
     Text* name = ui::LabelOf(t);
     name->gameObject()->rect = {0, 112, kCardW, 36};
     name->size = ui::type::Title;
     ui::Picture(card, "Icon", {(kCardW - 96) / 2, 14, 96, 96}, ch.icon);
-    Text* effect = ui::Label(card, "Effect", {0, 152, kCardW, 30}, ch.effect, ui::type::Body, ui::palette::Secondary,
-                             TextAlign::Center);
+    Text* effect = ui::Label(card, "Effect", {0, 152, kCardW, 30}, ChannelEffect(ch.number, 0), ui::type::Body,
+                             ui::palette::Secondary, TextAlign::Center);
     if (effectOut) *effectOut = effect;
     ui::Label(card, "Note", {10, 184, kCardW - 20, 50}, ch.note, ui::type::Small, ui::palette::SoftInk,
               TextAlign::Center)
@@ -101,15 +101,13 @@ void BuildPromotionPanel(GameSceneLayers& layers, const SalesControllers& c) {
               "选一种方式推广，销量随之提高，效果持续到推广倒计时结束", ui::type::Small, ui::palette::SoftInk,
               TextAlign::Center);
 
+    // One card is chosen at a time and a click on it keeps it chosen: the price line shows the card that is on.
     auto* group = page->AddComponent<ToggleGroup>();
-    group->allowSwitchOff = true;
     const Channel channels[] = {
-        {ChannelName(1), "Icons/advertising", "销量+20%", "在各大网站投放横幅广告", charge.Guanggao_Money, true, false},
-        {ChannelName(2), "Icons/streamer", "销量+40%", "请人气主播直播试玩", charge.Guanggao_Zhubo, true, false},
-        {ChannelName(3), "Icons/worldwide", "销量+160%", "看完一段视频才有效果，没看完不退钱", charge.Guanggao_Quanqiu,
-         true, true},
-        {ChannelName(4), "Icons/selfmedia", "", "粉丝越多效果越好，资金不足也能选", charge.Guanggao_Zimeiti, false,
-         false},
+        {1, "Icons/advertising", "在各大网站投放横幅广告", charge.Guanggao_Money, true, false},
+        {2, "Icons/streamer", "请人气主播直播试玩", charge.Guanggao_Zhubo, true, false},
+        {3, "Icons/worldwide", "看完一段视频才有效果，没看完不退钱", charge.Guanggao_Quanqiu, true, true},
+        {4, "Icons/selfmedia", "粉丝越多效果越好，资金不足也能选", charge.Guanggao_Zimeiti, false, false},
     };
     const char* names[] = {"toggles_guagngao", "toggles_zhubo", "toggles_quanqiu", "toggles_zimeiti"};
     void (GameTuiGuang::*handlers[])() = {&GameTuiGuang::Guanggao_Huafei, &GameTuiGuang::Guanggao_Zhubo_Huafei,
@@ -136,6 +134,9 @@ void BuildPromotionPanel(GameSceneLayers& layers, const SalesControllers& c) {
     Text* cost =
         ui::Label(page, "tuiguagnxuyaomoney", {120, rowY, 190, 60}, "0", 40, ui::palette::Ink, TextAlign::Right);
     ui::Label(page, "CostUnit", {316, rowY + 10, 40, 44}, "元", ui::type::Body, ui::palette::SoftInk);
+    charge.choiceText = ui::Label(page, "ChoiceText", {360, rowY, kW - 24 - 240 - 12 - 360, 60}, "", ui::type::Small,
+                                  ui::palette::SoftInk);
+    charge.choiceText->wrap = true;
     charge.MoneyShow = cost;
     promotion.tuiguagnxuyaomoney = cost;
 

@@ -5,7 +5,6 @@
 #include "game/sales/sales_tables.h"
 
 namespace {
-constexpr int kHighestPrice = 133;
 constexpr int kCountdownAtRelease = 6, kCountdownAfterPromotion = 5;
 constexpr int kMaxHours = 24 * 60;  // longer than any sale
 
@@ -39,7 +38,7 @@ SaleForecast SalesForecaster::At(int price, double promotion) const {
         d.TuiGuangShengYuDay = kCountdownAfterPromotion;
     }
     for (int hour = 0; hour < kMaxHours && d.GameShouMaiChiXuTianShu >= 0; ++hour) {
-        if (++d.DateTime_Ri > 24) d.DateTime_Ri = 1;
+        d.DateTime_Ri = d.DateTime_Ri >= 24 ? 1 : d.DateTime_Ri + 1;  // the hour after any the record holds
         if (d.DateTime_Ri == 12) Step(d, f);
         if (d.DateTime_Ri == 24) {
             if (d.TuiGuangShengYuDay < 1)
@@ -56,21 +55,15 @@ SaleForecast SalesForecaster::At(int price, double promotion) const {
 }
 
 int SalesForecaster::BestPrice(double promotion) const {
-    int best = BandTop(0);
+    int best = *PriceBandTop(0);
     double bestNet = At(best, promotion).net;
     for (int band = 1; band < 5; ++band) {
-        const double net = At(BandTop(band), promotion).net;
+        const int top = *PriceBandTop(band);
+        const double net = At(top, promotion).net;
         if (net > bestNet) {
             bestNet = net;
-            best = BandTop(band);
+            best = top;
         }
     }
     return best;
-}
-
-int SalesForecaster::BandTop(int band) {
-    int top = 0;
-    for (int price = 0; price <= kHighestPrice; ++price)
-        if (PriceBandOf(price) == band) top = price;
-    return top;
 }

@@ -19,10 +19,8 @@ public:
     // At `price` (yuan a copy), with the promotion multiplier `promotion` for the promotion's days.
     SaleForecast At(int price, double promotion) const;
     // The price that nets the most. Within a band the share of buyers and the heat are the same, so the band's
-    // highest price earns the most of it: the answer is one of the five bands' highest prices.
+    // highest price earns the most of it: the answer is one of the five bands' highest prices (PriceBandTop).
     int BestPrice(double promotion) const;
-    // The highest price of a band (index 0..4): 26, 69, 99, 113, 133.
-    static int BandTop(int band);
 
 private:
     PlayerData base_;  // the record without its archive, which no step reads

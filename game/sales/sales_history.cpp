@@ -110,8 +110,6 @@ int64_t HourStamp(const PlayerData& d) {
     return (months * 30 + d.DateTime) * 24 + (int64_t{d.DateTime_Ri} - 1);
 }
 
-int OnSaleNumber(const PlayerData& d) { return SaturatingAdd(d.GamesaveNum, 1); }
-
 namespace {
 // The day of an hour, rounding down; also for the hours before the first day (and at the ends of the type).
 int64_t DayOf(int64_t hour) { return hour >= 0 ? hour / 24 : -1 - (-(hour + 1)) / 24; }

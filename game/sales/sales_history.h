@@ -14,8 +14,6 @@ struct PlayerData;
 
 // The in-game hour of the record's date, counted from hour 1 of the first day of a new game; it only grows.
 int64_t HourStamp(const PlayerData& d);
-// The archive number the title on sale will have: the one after the last archived (the last int at most).
-int OnSaleNumber(const PlayerData& d);
 
 // What the launch sequence computed, in the terms the player reads.
 struct LaunchFacts {

@@ -9,6 +9,7 @@
 #include "game/core/controller_call.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
+#include "game/core/ledger.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/current_record.h"
 #include "game/development/development_run.h"
@@ -56,6 +57,7 @@ void MoneyJiSuan::AGamePingFen() {
     launch_.rating = rating;
 
     if (const auto xp = CompanyXpFor(rating)) {
+        bool levelledUp = false;
         if (d.GongSi) {
             d.Gongsi_dangqian_zengjiaxp = *xp;
             d.GongSi_CurrentXP = SaturatingAdd(d.GongSi_CurrentXP, *xp);
@@ -64,9 +66,13 @@ void MoneyJiSuan::AGamePingFen() {
             if (d.GongSi_CurrentXP >= kCompanyLevelUpXp) {
                 d.GongSi_CurrentXP = SaturatingSub(d.GongSi_CurrentXP, d.GongSi_NeedXP);
                 d.GongSi_Level = SaturatingAdd(d.GongSi_Level, 1);
+                levelledUp = true;
             }
         }
-        With<GongsiJiaoben>([](auto& c) { c.Gongsi_jingyan(); });
+        With<GongsiJiaoben>([levelledUp](auto& c) {
+            c.Gongsi_jingyan();  // the fee and bonuses of the new level first
+            if (levelledUp) c.AnnounceLevel();
+        });
     }
     // The music bonus comes after the level check; the next title's check counts it.
     if (d.bijibendiannao_YesNo && d.GongSi && IsLevel(d.playerYinYue)) {
@@ -94,6 +100,7 @@ void MoneyJiSuan::MoneySuanFa() {
     if (!data) return;
     PlayerData& d = *data;
     const double revenue = SellFirstDay(d);
+    RecordMoney(d, MoneyCategory::TitleRevenue, revenue);
     if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
     SetText(Fenshu_Show, CompactFigure(d.MaiChuNum));
 
@@ -137,6 +144,7 @@ void MoneyJiSuan::ShengYuFenShu() {
     step.promotion = d.GameZengjiaXiaoLiang;
     step.television = d.dianshiji_YesNo;
     const double revenue = SellStep(d);
+    RecordMoney(d, MoneyCategory::TitleRevenue, revenue);
     if (revenue > 0) Sound::PlayEffect(sounds::Revenue, sounds::kRevenueGapSeconds);
     SetText(Fenshu_Show, CompactFigure(d.HouXuZongMaiChujiaNum));
     SetText(MoneyShow, CompactFigure(d.Money));
@@ -154,6 +162,7 @@ void MoneyJiSuan::ShengYuFenShu() {
 
 void MoneyJiSuan::EndSale(PlayerData& d) {
     const double charged = ChargePlatformShare(d);
+    RecordMoney(d, MoneyCategory::PlatformShare, -charged);
     With<SalesHistory>([&](auto& h) { h.RecordEnd(charged, d.HouXuZongMaiChujiaNum, d.HuoDeMoney, d.Fans); });
     SetText(MoneyShow, CompactFigure(d.Money));
     RedrawTopBar();

@@ -93,7 +93,12 @@ std::vector<ReportLine> SalesLines(const TitleSales& sales, const LaunchFacts& f
                          ReportTone::Good});
     else
         lines.push_back({"电视机", Times(TelevisionFactor(false)), "没有电视机"});
-    lines.push_back({"老粉丝", CompactFigure(static_cast<double>(f.fansBefore)) + " 人", "发售时的粉丝会买首日版"});
+    // The fans count toward the first day's demand, which the rating's divisor then scales like the rest.
+    const double fans = static_cast<double>(f.fansBefore);
+    lines.push_back({"老粉丝", CompactFigure(fans) + " 人",
+                     f.fansBefore > 0
+                         ? "首日销量里约 " + CompactFigure(fans / FirstDayDivisor(f.rating)) + " 份来自他们"
+                         : "发售时还没有粉丝"});
     lines.push_back({"首日销量", CompactFigure(f.copies) + " 份", "之后每天中午和午夜各卖一次", ReportTone::Key});
     return lines;
 }

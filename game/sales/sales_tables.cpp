@@ -57,6 +57,11 @@ std::optional<int> CompanyXpFor(double rating) {
     return kXp[BandOf(rating, kXpEdges)];
 }
 
+std::optional<int> PriceBandTop(int band) {
+    if (band < 0 || band >= static_cast<int>(std::size(kPriceBandTops))) return std::nullopt;
+    return kPriceBandTops[band];
+}
+
 std::optional<int> PriceBandOf(int price) {
     if (price < 0) return std::nullopt;
     for (int band = 0; band < static_cast<int>(std::size(kPriceBandTops)); ++band)

@@ -16,6 +16,8 @@ std::optional<int> CompanyXpFor(double rating);
 std::optional<int> PriceBandOf(int price);
 // The yuan a band spans, as the price panel shows it ("27–69 元"); "" for another index.
 const char* PriceBandRange(int band);
+// The highest price of a band (69 for 27–69); none for another index.
+std::optional<int> PriceBandTop(int band);
 struct PriceCell {
     double factor;  // price factor of the first-day sales
     double heat;    // added to the title's heat

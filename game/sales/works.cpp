@@ -64,7 +64,8 @@ void WorksOpenClose::shuaxinxinxi() {
     if (const char* title = LevelTitle(d.Level)) SetText(dengjiName, title);
     SetText(huojiangcishu, std::to_string(d.huojiangcishu));
     SetText(leiji_money, CompactFigure(d.Money_Num));
-    SetText(zuopinshuliang, std::to_string(d.zuopinNum));
+    // The titles the list shows: one in development or on sale is counted once it is archived.
+    SetText(zuopinshuliang, std::to_string(d.mInfoList.size()));
 }
 
 void WorksInformation::abc() {

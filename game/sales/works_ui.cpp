@@ -6,6 +6,7 @@
 
 #include "engine/lazy_list.h"
 #include "game/core/game_options.h"
+#include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/progress/progress_ui_parts.h"
 #include "game/sales/sales_ui_parts.h"
@@ -105,6 +106,7 @@ void BuildWorksPanel(GameSceneLayers& layers, const SalesControllers& c) {
     WorksOpenClose& works = *c.works;
     GameSalesInformation& list = *c.list;
     ui::Modal modal = ui::MakeSplitModal(layers.panels, "Works", kW, kH, "我的作品");
+    modal.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     modal.panel->name = "WorksPanel";
     modal.backdrop->name = "BeiJingPanel";
     works.WorksPanel = modal.panel;

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "game/core/menu.h"
 #include "game/core/text_format.h"
 #include "game/services/redact.h"
 
@@ -42,6 +43,13 @@ void ZhanghaoDenglu::Start() {
     compliance->init({clientId, true, true}, [](int code, const std::string& errorMsg) {
         if (auto* self = Instance()) self->OnComplianceResult(code, errorMsg);
     });
+    // Our choice: back from the game the player stays signed in; only a stored sign-in is used, never the
+    // interactive one, so a game entered without signing in comes back to the splash.
+    if (Fangchenmi::TakeReturnFromGame()) login->getAccessToken(Resume(&ZhanghaoDenglu::OnResumedToken));
+}
+
+void ZhanghaoDenglu::OnResumedToken(const LoginResult<AccessToken>& result) {
+    if (result.ok()) FetchProfile();
 }
 
 void ZhanghaoDenglu::denlgu() {

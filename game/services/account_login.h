@@ -28,6 +28,7 @@ public:
     LoginService* login = nullptr;
     ComplianceService* compliance = nullptr;
 
+    // Initialises the services; back from the game, it signs the player in again with the stored sign-in.
     void Start() override;
     void denlgu();
     void tuichu();
@@ -36,6 +37,7 @@ public:
 private:
     bool HasServices() const;
     void OnStoredToken(const LoginResult<AccessToken>& result);
+    void OnResumedToken(const LoginResult<AccessToken>& result);
     void OnInteractiveLogin(const LoginResult<AccessToken>& result);
     void FetchProfile();
 };

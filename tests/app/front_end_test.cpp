@@ -85,7 +85,8 @@ protected:
         }
         Run(2);
     }
-    void Key(SDL_Keycode key, SDL_Scancode code) {
+    // A key pressed and released, with two frames between; `quick`: both before the next frame.
+    void Key(SDL_Keycode key, SDL_Scancode code, bool quick = false) {
         for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
             SDL_Event e{};
             e.type = type;
@@ -93,8 +94,9 @@ protected:
             e.key.keysym.sym = key;
             e.key.keysym.scancode = code;
             SDL_PushEvent(&e);
-            Run(2);
+            if (!quick) Run(2);
         }
+        if (quick) Run(3);
     }
     void Esc() { Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); }
     void Enter() { Key(SDLK_RETURN, SDL_SCANCODE_RETURN); }
@@ -231,6 +233,26 @@ TEST_F(FrontEndTest, EnterInTheNameFieldStartsTheDevelopment) {
     Enter();
     EXPECT_TRUE(Data().DevelopingGames);
     EXPECT_EQ(Data().LINSHI_GameName, "星际快递");
+}
+
+TEST_F(FrontEndTest, AKeyTappedBetweenTwoFramesStillCounts) {
+    // A quick Enter after the name was lost: the text field never saw the key down.
+    OpenSetupPage();
+    ClickAt("GameName");
+    Type("快手");
+    Key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, true);
+    EXPECT_EQ(NameField().text(), "快");
+    Type("递");
+    Key(SDLK_RETURN, SDL_SCANCODE_RETURN, true);
+    EXPECT_TRUE(Data().DevelopingGames);
+    EXPECT_EQ(Data().LINSHI_GameName, "快递");
+    // The game's own keys too: a quick Space pauses and resumes.
+    Run(kSettle);
+    if (IsActive("xuexi")) ClickAt("xuexi");
+    Key(SDLK_SPACE, SDL_SCANCODE_SPACE, true);
+    EXPECT_TRUE(IsActive("PauseMark"));
+    Key(SDLK_SPACE, SDL_SCANCODE_SPACE, true);
+    EXPECT_FALSE(IsActive("PauseMark"));
 }
 
 TEST_F(FrontEndTest, EscClosesTheTopmostDialogThenOpensTheMenu) {

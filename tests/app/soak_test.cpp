@@ -1,5 +1,6 @@
 // Years of play headless at the fastest speed, with the game's invariants checked at every in-game month:
-// every number finite, stamina within its caps, ability levels 1..10, the message log capped, memory flat.
+// every number finite, stamina within its caps, ability levels 1..10, the message log capped, the ledger in
+// step with the cash and its file readable, memory flat.
 // SOLODEV_SOAK_YEARS sets the length (two years by default; `make soak` runs 100); SOLODEV_SOAK_TRACE=1
 // prints time and memory at every year end.
 #include <gtest/gtest.h>
@@ -14,9 +15,11 @@
 
 #include "engine/time.h"
 #include "game/core/global_controller.h"
+#include "game/core/ledger.h"
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
 #include "game/core/save_format.h"
+#include "support/files.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -69,6 +72,12 @@ protected:
         // What is saved reads back as it was.
         PlayerData reread;
         EXPECT_TRUE(ReadSaveText(ReadSave(), reread).ok) << when;
+        // The ledger's cash is the record's, one entry a month, and its file reads back.
+        const LedgerBook& book = Ledger::Instance()->book();
+        EXPECT_FALSE(book.months.empty()) << when;
+        if (!book.months.empty()) EXPECT_EQ(book.months.back().money, d.Money) << when;
+        LedgerBook file;
+        EXPECT_EQ(LedgerFromText(ReadFile(dataDir / "Saves" / "0" / "Ledger.json"), file), "") << when;
         return finite && !HasFailure();
     }
 };
@@ -88,7 +97,10 @@ TEST_F(SoakTest, YearsOfPlayKeepEveryInvariant) {
     const auto started = std::chrono::steady_clock::now();
     for (int month = 1; month <= years * 12; ++month) {
         // Rent and upkeep would end the game in bankruptcy long before; the soak is about everything else.
-        if (Data().Money < 50000) Data().Money += 500000;
+        if (Data().Money < 50000) {
+            Data().Money += 500000;
+            RecordMoney(Data(), MoneyCategory::Other, 500000);
+        }
         Ticks(24 * 30);
         const std::string when =
             "year " + std::to_string(Data().DateTime_Nian) + " month " + std::to_string(Data().DateTime_yue);

@@ -19,6 +19,17 @@ protected:
     }
 };
 
+TEST_F(ClosingTest, AClosedCompanysNameLeavesTheNamingFieldAndTheScreen) {
+    CloseCompany();
+    OpenScreen();  // the founding screen again
+    Press("GongSiOpenClose.gongsiname_jiemian");
+    EXPECT_EQ(TextOf("GongSiName"), "");  // it still held 旧梦工作室
+    EXPECT_EQ(TextOf("GongSiName_Show"), "");
+    Find("GongSiName")->GetComponent<InputField>()->SetText("新梦工作室");
+    Press("GongsiJiaoben.Gongsiname");
+    EXPECT_EQ(TextOf("GongSiName_Show"), "新梦工作室");
+}
+
 TEST_F(ClosingTest, CancellingTheConfirmationKeepsTheCompany) {
     Press("Daobi.dakaiquerenjiemian");
     EXPECT_TRUE(IsActive("querenpanel"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "company_fixture.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 
 namespace {
@@ -51,6 +52,12 @@ TEST_F(CompanyTest, ConditionTextsShowWhereThePlayerStands) {
     EXPECT_EQ(TextOf("zuopin"), "已开发作品 2 / 3 部");
     EXPECT_EQ(TextOf("GongSiPanel/fans_row/fans"), "粉丝 1200 / 3000");
     EXPECT_EQ(TextOf("GongSiPanel/money_row/money"), "资金 15万 / 20万");
+    CloseScreen();
+    // One yuan short: the figures show why (both read 20万 in red before).
+    Data().Money = 199999;
+    OpenScreen();
+    EXPECT_EQ(TextOf("GongSiPanel/money_row/money"), "资金 199999 / 200000");
+    EXPECT_TRUE(IsRed("GongSiPanel/money_row/money"));
 }
 
 TEST_F(CompanyTest, NamingFoundsTheCompanyAtLevelOneWithItsFeeAndCostsNothing) {
@@ -85,14 +92,42 @@ TEST_F(CompanyTest, NamingFoundsTheCompanyAtLevelOneWithItsFeeAndCostsNothing) {
 }
 
 TEST_F(CompanyTest, FoundingWhileTheGameStandsStillShowsTheScreenAtFullSize) {
+    // The clock stopped by a dialog (time scale 0) or by the player (Space): the company screen grows to its
+    // full size all the same, then and each time the company button opens it again. Held at size zero it dimmed
+    // the screen, showed nothing and blocked every click.
+    for (const bool playerPause : {false, true}) {
+        SCOPED_TRACE(playerPause ? "the player's pause" : "time scale 0");
+        MeetFoundingConditions();
+        OpenScreen();
+        Press("GongSiOpenClose.gongsiname_jiemian");
+        Find("GongSiName")->GetComponent<InputField>()->SetText("停表工作室");
+        if (playerPause)
+            Key(KeyCode::Space);
+        else
+            Time::timeScale = 0;
+        Press("GongsiJiaoben.Gongsiname");
+        Frames(30);
+        EXPECT_EQ(Find("gongsizhujiemian")->localScale.x, 1);
+        CloseScreen();
+        OpenScreen();
+        Frames(2);
+        EXPECT_TRUE(IsActive("gongsizhujiemian"));
+        EXPECT_EQ(Find("gongsizhujiemian")->localScale.x, 1);
+        CloseCompany();
+        if (playerPause) Key(KeyCode::Space);
+        Time::timeScale = 1;
+    }
+}
+
+TEST_F(CompanyTest, TheCompanyScreenShowsItsNameAfterARestart) {
     MeetFoundingConditions();
+    Found("像素工坊");
+    CloseScreen();
+    SceneManager::Unload();  // closing the game saves it
+    LoadScene();
     OpenScreen();
-    Press("GongSiOpenClose.gongsiname_jiemian");
-    Find("GongSiName")->GetComponent<InputField>()->SetText("停表工作室");
-    Time::timeScale = 0;
-    Press("GongsiJiaoben.Gongsiname");
-    Frames(5);
-    EXPECT_EQ(Find("gongsizhujiemian")->localScale.x, 1);
+    EXPECT_TRUE(IsActive("gongsizhujiemian"));
+    EXPECT_EQ(TextOf("GongSiName_Show"), "像素工坊");  // it was empty: only the naming filled it
 }
 
 TEST_F(CompanyTest, BlankNameFoundsNothingAndKeepsTheNamingDialogOpen) {

@@ -1,6 +1,8 @@
 // The in-game clock: rollover, seasons, the monthly charge, night, the bankruptcy countdown and the day-end save.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "game/core/global_controller.h"
@@ -162,6 +164,31 @@ TEST_F(CalendarTest, APositiveTickResetsTheCountdownAndZeroHoldsIt) {
     Data().Money = 1;
     Tick();
     EXPECT_EQ(Data().pochanshengyutianshu, 60);
+    EXPECT_FALSE(IsActive("pochanjiemian"));
+}
+
+TEST_F(CalendarTest, AGameLoadedInTheCountdownShowsItsBannerAtOnce) {
+    Data().Money = -1;
+    Data().DateTime_Ri = 23;
+    for (int day = 0; day < 19; ++day) Tick(24);  // nineteen negative day ends: the banner shows 42
+    ASSERT_EQ(TextOf("pochanshengyutianshu"), "42");
+    ASSERT_EQ(Data().pochanshengyutianshu, 41);
+    SceneManager::Unload();  // the game is saved as it closes
+    LoadScene();
+    // It appeared only at the next day end.
+    EXPECT_TRUE(IsActive("pochanjiemian"));
+    EXPECT_EQ(TextOf("pochanshengyutianshu"), "42");
+    Data().DateTime_Ri = 23;
+    Tick();
+    EXPECT_EQ(TextOf("pochanshengyutianshu"), "41");  // and goes on from there
+
+    // In debt since the last day end only: the countdown has not begun, as in the game before the restart.
+    SceneManager::Unload();
+    std::filesystem::remove_all(dataDir / "Saves");
+    LoadScene();
+    Data().Money = -1;
+    SceneManager::Unload();
+    LoadScene();
     EXPECT_FALSE(IsActive("pochanjiemian"));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform.h"
+#include "engine/scene.h"
 
 #include "game/core/message_log.h"
 #include "support/game_fixture.h"
@@ -82,5 +83,53 @@ TEST_F(MessageLogTest, TheMainScreenShowsTheLogFromItsFirstLine) {
     MSGcontroller::Instance()->AddMsg("最新的一条");
     const std::string after = TextOf("MsgText");
     EXPECT_EQ(after.substr(after.size() - std::string("[14:03:27]最新的一条").size()), "[14:03:27]最新的一条");
+}
+TEST_F(MessageLogTest, ImportantLinesCarryAMarkAndRoutineLinesCanBeHidden) {
+    log.MsgText = &shown;
+    log.AddMsg("今天是第：1天", LogKind::Routine);
+    log.AddMsg("获得物品：咖啡 ×1。");
+    log.AddMsg("《剑之旅》销售结束", LogKind::Important);
+    log.AddMsg("存档完成。", LogKind::Routine);
+    const std::string all =
+        "\n[14:03:27]今天是第：1天\n[14:03:27]获得物品：咖啡 ×1。\n[14:03:27]★ 《剑之旅》销售结束"
+        "\n[14:03:27]存档完成。";
+    EXPECT_EQ(shown.text, all);
+    log.HideRoutineLines(true);
+    EXPECT_EQ(shown.text, "\n[14:03:27]获得物品：咖啡 ×1。\n[14:03:27]★ 《剑之旅》销售结束");
+    log.AddMsg("今天是第：2天", LogKind::Routine);  // kept, not shown
+    log.AddMsg("新的一条");
+    EXPECT_EQ(shown.text, "\n[14:03:27]获得物品：咖啡 ×1。\n[14:03:27]★ 《剑之旅》销售结束\n[14:03:27]新的一条");
+    log.HideRoutineLines(false);
+    EXPECT_EQ(shown.text, all + "\n[14:03:27]今天是第：2天\n[14:03:27]新的一条");
+    EXPECT_EQ(std::string(log.LogText()), shown.text);  // the log's own text is the same either way
+}
+
+TEST_F(MessageLogTest, WithTheRoutineHiddenAnEventOutlivesTheHoursOfAFastGame) {
+    log.MsgText = &shown;
+    log.AddMsg("达成成就：初来乍到！", LogKind::Important);
+    // At the fastest speed the clock adds a line every tenth of a second, and saves in between.
+    for (int i = 0; i < static_cast<int>(MSGcontroller::kKeptLines) * 2; ++i) {
+        log.AddMsg("今天是第：" + std::to_string(i) + "天", LogKind::Routine);
+        log.AddMsg("存档完成。", LogKind::Routine);
+    }
+    EXPECT_EQ(shown.text.find("初来乍到"), std::string::npos);  // scrolled out of the full log
+    log.HideRoutineLines(true);
+    EXPECT_EQ(shown.text, "\n[14:03:27]★ 达成成就：初来乍到！");
+}
+
+TEST_F(MessageLogTest, TheLogsToggleHidesTheRoutineLinesAndIsKeptForTheNextVisit) {
+    LoadScene();
+    Frames(2);
+    ASSERT_NE(TextOf("MsgText").find("存档完成"), std::string::npos);
+    Click("HideRoutine");
+    EXPECT_EQ(TextOf("MsgText").find("存档完成"), std::string::npos);
+    EXPECT_NE(TextOf("MsgText").find("欢迎来到独立游戏工作室"), std::string::npos);
+    SceneManager::Unload();
+    LoadScene();
+    Frames(2);
+    EXPECT_TRUE(Find("HideRoutine")->GetComponent<Toggle>()->isOn());
+    EXPECT_EQ(TextOf("MsgText").find("存档完成"), std::string::npos);
+    Click("HideRoutine");
+    EXPECT_NE(TextOf("MsgText").find("存档完成"), std::string::npos);
 }
 }  // namespace

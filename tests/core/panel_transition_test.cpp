@@ -1,14 +1,16 @@
-// The scale-in and scale-out of a panel: the curve times a transition passes through, its end, a paused game,
-// and the settings it reads.
+// The scale-in and scale-out of a panel: the curve times a transition passes through, its end, a game that
+// stands still, and the settings it reads.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/scene.h"
 #include "engine/settings.h"
 #include "engine/time.h"
 #include "game/core/panel_transition.h"
+#include "support/files.h"
 
 namespace {
 // The component that owns the routines, as the panels' controllers do.
@@ -74,21 +76,17 @@ TEST_F(PanelTransitionTest, EndsOnTheFrameAfterTheCurveEnd) {
     EXPECT_EQ(panel->localScale, (Vec3{3, 3, 3}));
 }
 
-TEST_F(PanelTransitionTest, PausedGameHoldsThePanelAtTheCurveStart) {
+TEST_F(PanelTransitionTest, AGameThatStandsStillStillShowsThePanelGrowing) {
+    // A panel opened while the clock stands still (a dialog's time scale 0, the player's pause) runs its whole
+    // course in real time: held at its start it would dim the screen, show nothing and block every click.
     transition.animationSpeed = 2;
-    transition.showCurve = AnimationCurve::Linear(0, 0.5f, 1, 1);
-    Time::timeScale = 0;
-    Frame();
-    const auto held = Scales(transition.ShowPanel(panel), 20);
-    for (float s : held) EXPECT_FLOAT_EQ(s, 0.5f);
-    // Resumed, it runs its whole course from time 0.
-    Time::timeScale = 1;
-    std::vector<float> resumed;
-    for (int i = 0; i < 6; ++i) {
+    transition.showCurve = AnimationCurve::Linear(0, 0, 1, 10);
+    for (const bool playerPause : {false, true}) {
+        Time::timeScale = playerPause ? 1 : 0;
+        Time::paused = playerPause;
         Frame();
-        resumed.push_back(panel->localScale.x);
+        ExpectScales(Scales(transition.ShowPanel(panel), 5), {0, 2, 4, 6, 8, 10});
     }
-    ExpectScales(resumed, {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f});
 }
 
 TEST_F(PanelTransitionTest, SettingsReplaceCurvesAndSpeedAndKeepDefaultsForTheRest) {
@@ -102,5 +100,19 @@ TEST_F(PanelTransitionTest, SettingsReplaceCurvesAndSpeedAndKeepDefaultsForTheRe
     for (float t : {0.0f, 0.3f, 1.0f})
         EXPECT_FLOAT_EQ(transition.hideCurve.Evaluate(t), defaults.hideCurve.Evaluate(t));
     ExpectScales(Scales(transition.ShowPanel(panel), 2), {0, 2.5f, 5});
+}
+TEST(ShippedTransitions, HoldOnlyTheCurvesAndSpeedsOfPanels) {
+    // Anything else there is read by nothing (a stray copy of the promotion prices lay there once).
+    const auto settings =
+        nlohmann::json::parse(ReadFile(std::filesystem::path(SOLODEV_TEST_DIR) / ".." / "assets" / "settings.json"));
+    ASSERT_TRUE(settings.contains("transitions"));
+    for (const auto& [panel, values] : settings["transitions"].items()) {
+        SCOPED_TRACE(panel);
+        ASSERT_TRUE(values.is_object());
+        for (const auto& [key, value] : values.items()) {
+            EXPECT_TRUE(key == "showCurve" || key == "hideCurve" || key == "animationSpeed") << key;
+            EXPECT_TRUE(value.is_array() || value.is_number()) << key;
+        }
+    }
 }
 }  // namespace

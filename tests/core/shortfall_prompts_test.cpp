@@ -1,5 +1,5 @@
-// The shortfall notices: the money text turns red and fades out in scaled time; the stamina panel hides three
-// scaled seconds after it was first shown.
+// The shortfall notices: the money text turns red and fades out, and the notice then goes; the stamina panel
+// hides three seconds after it was first shown. Both in real time, whether the game runs or stands still.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,7 +29,7 @@ TEST_F(ShortfallTest, NoticesStartHiddenWithTheirTexts) {
     EXPECT_EQ(TextOf("TiliText"), "体力不足，先去商店买点吃的吧");
 }
 
-TEST_F(ShortfallTest, MoneyNoticeTurnsRedAndItsTextFadesWhileTheNoticeStays) {
+TEST_F(ShortfallTest, MoneyNoticeTurnsRedFadesAndThenLeavesNothingBehind) {
     Notices().MoneyTishikuang();
     EXPECT_TRUE(IsActive("MoneyIsNot_tishikuang"));
     // The fade takes its first step at once.
@@ -46,7 +46,8 @@ TEST_F(ShortfallTest, MoneyNoticeTurnsRedAndItsTextFadesWhileTheNoticeStays) {
     EXPECT_GT(settled, 0.05f * (1 - kFadePerFrame) - 1e-5f);  // stops right after passing 0.05
     Seconds(1);
     EXPECT_EQ(MoneyColor().a, settled);
-    EXPECT_TRUE(IsActive("MoneyIsNot_tishikuang"));
+    // Faded out, the notice is gone with its outline: nothing of it lies over a dialog opened later.
+    EXPECT_FALSE(IsActive("MoneyIsNot_tishikuang"));
 }
 
 TEST_F(ShortfallTest, SecondShortfallTurnsTheTextRedAgainAndBothFadesRun) {
@@ -63,15 +64,18 @@ TEST_F(ShortfallTest, SecondShortfallTurnsTheTextRedAgainAndBothFadesRun) {
     EXPECT_GT(MoneyColor().a, 0.04f);
 }
 
-TEST_F(ShortfallTest, PausedGameHoldsTheMoneyTextOpaque) {
-    Time::timeScale = 0;
-    Frames(1);
-    Notices().MoneyTishikuang();
-    Seconds(3);
-    EXPECT_EQ(MoneyColor(), Color::RGBA8(209, 31, 32));
-    Time::timeScale = 1;
-    Seconds(1);
-    EXPECT_LT(MoneyColor().a, 0.7f);
+TEST_F(ShortfallTest, AGameThatStandsStillStillFadesTheMoneyNoticeAway) {
+    // The set-up page stops the clock (time scale 0); the player's pause stops it too.
+    for (const bool playerPause : {false, true}) {
+        Time::timeScale = playerPause ? 1 : 0;
+        Time::paused = playerPause;
+        Frames(1);
+        Notices().MoneyTishikuang();
+        Seconds(1);
+        EXPECT_LT(MoneyColor().a, 0.7f) << playerPause;
+        Seconds(10);
+        EXPECT_FALSE(IsActive("MoneyIsNot_tishikuang")) << playerPause;
+    }
 }
 
 TEST_F(ShortfallTest, StaminaPanelHidesThreeSecondsAfterItsFirstShowing) {
@@ -92,12 +96,10 @@ TEST_F(ShortfallTest, StaminaPanelHidesThreeSecondsAfterItsFirstShowing) {
     EXPECT_FALSE(IsActive("TiliPanel"));  // t + 4.05: the second call hides the third showing
 }
 
-TEST_F(ShortfallTest, StaminaPanelWaitsWhileTheGameIsPaused) {
+TEST_F(ShortfallTest, StaminaPanelHidesInThreeSecondsWhileTheGameStandsStill) {
+    // Starting a development on the set-up page (time scale 0) is where stamina runs short.
     Time::timeScale = 0;
     Notices().TiliYesNo();
-    Seconds(5);
-    EXPECT_TRUE(IsActive("TiliPanel"));
-    Time::timeScale = 1;
     Seconds(2.9f);
     EXPECT_TRUE(IsActive("TiliPanel"));
     Seconds(0.15f);

@@ -103,3 +103,28 @@ TEST(TextFormat, PlainFiguresShortenOnlyWhenLong) {
     EXPECT_EQ(PlainFigure(2147483647), "21.47亿");
     EXPECT_EQ(PlainFigure(1e21), "1e21");
 }
+
+// A condition's figures keep the compact form unless it would show an unmet condition's two figures alike.
+TEST(TextFormat, ConditionFiguresShowEnoughDigitsToTellWhyAConditionIsUnmet) {
+    const struct {
+        double have, need;
+        const char *haveText, *needText;
+    } cases[] = {
+        {199999, 200000, "199999", "200000"},  // both read 20万
+        {199960, 200000, "199960", "200000"},  // both read 20万
+        {195000, 200000, "19.5万", "20万"},    // the compact form tells them apart
+        {150000, 200000, "15万", "20万"},
+        {200000, 200000, "20万", "20万"},    // met
+        {204999, 200000, "20.5万", "20万"},  // met
+        {200040, 200000, "20万", "20万"},    // met, however it reads
+        {-5000, 200000, "-5000", "20万"},
+        {99999, 100000, "99999", "10万"},
+        {99999.6, 100000, "99999", "100000"},  // rounds to the need: still short of it
+        {4999999, 5000000, "4999999", "5000000"},
+    };
+    for (const auto& c : cases) {
+        const auto [have, need] = ConditionFigures(c.have, c.need);
+        EXPECT_EQ(have, c.haveText) << c.have;
+        EXPECT_EQ(need, c.needText) << c.have;
+    }
+}

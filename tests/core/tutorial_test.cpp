@@ -40,6 +40,35 @@ TEST_F(TutorialTest, NewGameShowsTheFirstStepOnly) {
     for (const Step& s : kSteps) EXPECT_TRUE(Data().*s.flag) << s.hint;
 }
 
+TEST_F(TutorialTest, TheHintsAppearAtTheirStepsOnTheRoadOfTheFirstTitleAndGoWhenTheStepEnds) {
+    LoadScene();
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
+    // The develop button opens the platform page: the first hint stayed behind it, the second never came.
+    Click("GameStartButton");
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false}));
+    EXPECT_FALSE(Data().diyibu);
+    // The page closed before its step was done: the hint goes with it and comes back with it.
+    Click("PingTaiXuanZe/Close");
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(Data().dierbu);
+    Click("GameStartButton");
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false}));
+    Click("Pingtai_A");
+    Click("Xiayibu");
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true, false}));
+    EXPECT_FALSE(Data().dierbu);
+    Click("KaiFaXuanZe/Panel/Close");
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));
+    Click("GameStartButton");
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));  // the platform step is done
+    Click("Pingtai_A");
+    Click("Xiayibu");
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true, false}));
+    Find("GameName")->GetComponent<InputField>()->SetText("第一作");
+    Press("YanFaButton.CloseGameStartPanel");
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, true}));
+}
+
 // Needs the save controller to load the file.
 TEST_F(TutorialTest, SaveWithTheFirstStepDoneShowsNoHint) {
     WriteSave(R"({"diyibu": false, "dierbu": true, "disanbu": true, "disibu": true})");

@@ -9,11 +9,37 @@
 #include "development_fixture.h"
 #include "engine/platform.h"
 #include "engine/resources.h"
+#include "game/core/language.h"
 #include "game/development/genres_themes.h"
 #include "support/copied_assets.h"
 
 namespace {
 class CatalogueTest : public DevelopmentTest {};
+
+TEST_F(CatalogueTest, EachGenreAndEachAbilityLooksAndReadsTheSameOnTheSetUpPageAndInTheStudyWindow) {
+    // Action and racing had other pictures in the study window; the set-up page said 技术 where study says 技巧.
+    NewGame();
+    Press("StudyOpenButton.OpenStudyPanelShow");
+    for (int i = 0; i < 5; ++i) {
+        const std::string button = "MainTypeButton_" + std::to_string(i);
+        const std::string cell = "MainTypeSlot_" + std::to_string(i);
+        SCOPED_TRACE(TextOf(cell + "/Image/StudyName"));
+        EXPECT_EQ(TextOf(button + "/CosPlayB/NameText"), TextOf(cell + "/Image/StudyName"));
+        Sprite* setUp = Find(button + "/Picture")->GetComponent<Image>()->sprite;
+        Sprite* study = Find(cell + "/StudyImage")->GetComponent<Image>()->sprite;
+        ASSERT_TRUE(setUp && study);
+        EXPECT_EQ(setUp->DecodePixels(), study->DecodePixels());
+    }
+    const struct {
+        const char* row;
+        const char* key;
+    } abilities[] = {{"MeiShuTextRow", "Ability_MeiShu"},
+                     {"JuQingTextRow", "Ability_JuQing"},
+                     {"JiQiaoTextRow", "Ability_JiQiao"},
+                     {"YinYueTextRow", "Ability_YinYue"}};
+    for (const auto& a : abilities)
+        EXPECT_EQ(TextOf(std::string(a.row) + "/Label"), LanguageController::GetLocalT(a.key)) << a.row;
+}
 
 TEST_F(CatalogueTest, GenreButtonsFollowThePriorityOrderWithTheirPicturesAndLabels) {
     NewGame();

@@ -109,6 +109,10 @@ TEST_F(MatchingTest, ClickingAGenreLoadsItsRememberedAllocationAndPaintsTheMatch
     EXPECT_EQ(d.Juqing_dapei, 2);
     EXPECT_EQ(d.Jiqiao_dapei, 3);
     EXPECT_EQ(d.Yinyue_dapei, 1);
+    // The hint names each ability with the word of its row (it once said 技术 where every screen says 技巧).
+    const std::string hint = TextOf("RememberedAllocation");
+    for (const char* row : {"MeiShuTextRow", "JuQingTextRow", "JiQiaoTextRow", "YinYueTextRow"})
+        EXPECT_NE(hint.find(TextOf(std::string(row) + "/Label") + " "), std::string::npos) << hint;
     const struct {
         const char* text;
         const char* value;

@@ -405,6 +405,35 @@ TEST_F(EngineTest, ClicksReachTheTopmostWidgetAndPanelsBlockWhatIsBelow) {
     EXPECT_FALSE(IsInteractable(under->gameObject()));
 }
 
+struct UpdateOrder : Script<UpdateOrder> {
+    std::vector<std::string>* seen = nullptr;
+    void Update() override { seen->push_back(gameObject()->name); }
+};
+
+TEST_F(EngineTest, ARaisedSiblingIsDrawnOverTheOthersAndTakesTheirClicks) {
+    std::vector<std::string> seen;
+    GameObject *first = nullptr, *second = nullptr;
+    Load([&](Scene& s) {
+        for (const char* name : {"First", "Second"}) {
+            GameObject* o = s.root()->CreateChild(name, {0, 0, 400, 400});
+            o->AddComponent<Image>();
+            o->AddComponent<Button>();
+            o->AddComponent<UpdateOrder>()->seen = &seen;
+            (first ? second : first) = o;
+        }
+    });
+    EXPECT_EQ(ClickTarget(Root(), 200, 200), second);
+    first->SetAsLastSibling();
+    EXPECT_EQ(Root()->children().back().get(), first);
+    EXPECT_EQ(ClickTarget(Root(), 200, 200), first);
+    Frames(1);
+    // The frame runs the tree in its new order.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Second", "First"}));
+    first->SetAsLastSibling();  // already last: nothing moves
+    EXPECT_EQ(Root()->children().back().get(), first);
+    EXPECT_EQ(Root()->children().size(), 2u);
+}
+
 TEST_F(EngineTest, SceneChangeWaitsForTheFrameEnd) {
     int builds = 0;
     Load([&](Scene& s) {

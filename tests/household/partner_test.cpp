@@ -55,11 +55,15 @@ TEST_F(PartnerTest, ChoicesAreUsableExactlyWhenAllThreeConditionsHold) {
         double money;
         int technique;
         bool companyMet, cashMet, techniqueMet;
+        const char* cashLine;
     } cases[] = {
-        {true, 5000000, 5, true, true, true},  // cash exactly five million, technique exactly 5
-        {true, 5000000, 4, true, true, false}, {false, 5000000, 5, false, true, true},
-        {true, 4999999, 5, true, false, true}, {true, 80000000, 10, true, true, true},
-        {false, 0, 1, false, false, false},
+        {true, 5000000, 5, true, true, true, "现金达到 500万（当前 500万）"},  // exactly five million, technique 5
+        {true, 5000000, 4, true, true, false, "现金达到 500万（当前 500万）"},
+        {false, 5000000, 5, false, true, true, "现金达到 500万（当前 500万）"},
+        // One yuan short reads alike in 万: the whole numbers tell why it is red.
+        {true, 4999999, 5, true, false, true, "现金达到 5000000（当前 4999999）"},
+        {true, 80000000, 10, true, true, true, "现金达到 500万（当前 8000万）"},
+        {false, 0, 1, false, false, false, "现金达到 500万（当前 0）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.company) + " " + std::to_string(c.money) + " " + std::to_string(c.technique));
@@ -76,6 +80,7 @@ TEST_F(PartnerTest, ChoicesAreUsableExactlyWhenAllThreeConditionsHold) {
         EXPECT_EQ(IsActive("Chuangjian_nanpengyou"), !all);
         EXPECT_EQ(IsRed("youmeiyougongsi"), !c.companyMet);
         EXPECT_EQ(IsRed("youmeiyouwubaiwan"), !c.cashMet);
+        EXPECT_EQ(TextOf("youmeiyouwubaiwan"), c.cashLine);
         EXPECT_EQ(IsRed("youmeiyoujiqiao"), !c.techniqueMet);
         Press("QingLvOpenClose.CloseQinglvPanel");
         EXPECT_FALSE(IsActive("QinglvPanel"));

@@ -55,7 +55,7 @@ TEST_F(ShopPurchaseTest, ChoosingAnArticleOpensTheDialogWithItsTexts) {
     }
 }
 
-TEST_F(ShopPurchaseTest, TheDwellingKeepsTheLastHalfPriceTextAndChangesNothing) {
+TEST_F(ShopPurchaseTest, TheDwellingShowsItsOwnPricesAndChangesNothing) {
     Choose("penzai");
     Press("ShiWuTili.HideDialog");
     CloseShop();
@@ -64,7 +64,7 @@ TEST_F(ShopPurchaseTest, TheDwellingKeepsTheLastHalfPriceTextAndChangesNothing) 
     EXPECT_EQ(TextOf("shipin_name"), "普通独居屋");
     EXPECT_EQ(TextOf("shipin_shuoming"), "每月扣除房租6000元");
     EXPECT_EQ(TextOf("shipin_money"), "6000");
-    EXPECT_EQ(TextOf("guagngao_money"), "15万");
+    EXPECT_EQ(TextOf("guagngao_money"), "3000");  // it kept the plant's "15万"
     Press("ShiWuTili.querenanniu");
     Press("ShiWuTili.guanggao_querenanniu");
     Frames(3);

@@ -1,11 +1,15 @@
 // The end of a sale: the view, the archive entry, the reset for the next title, and the works panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/layout.h"
 
 #include "engine/resources.h"
+#include "game/core/event_notices.h"
 #include "game/core/game_options.h"
 #include "game/development/type_matching.h"
+#include "game/sales/end_of_sales.h"
 #include "game/sales/sales_numbers.h"
 #include "game/sales/works.h"
 #include "sales_fixture.h"
@@ -27,6 +31,31 @@ protected:
         return n;
     }
 };
+
+TEST_F(EndOfSalesTest, AViewThatComesWhileThePlayerReadsAnotherPanelWaitsForItAndANoticeSaysSo) {
+    FinishTitle();
+    Data().AYouXiPingFen = 2;
+    Promote("toggles_zimeiti");
+    Release(30);
+    Press("TiliButton.OpenShop");  // the clock runs while the shop is open
+    for (int guard = 0; Data().ShiFouZhengZaiFaShou && guard < 24 * 10; ++guard) Hour();
+    ASSERT_FALSE(Data().ShiFouZhengZaiFaShou);
+    Frames(1);
+    EXPECT_FALSE(IsActive("Gamexinximianban"));  // it did not pop up over the shop
+    ASSERT_EQ(Data().mInfoList.size(), 1u);      // the title is archived all the same
+    const auto notices = EventNotices::Instance()->Texts();
+    const std::string ended = "《剑之旅》销售结束，销售额 " + CompactFigure(Data().mInfoList[0].GetMoney) + " 元";
+    EXPECT_NE(std::find(notices.begin(), notices.end(), ended), notices.end());
+    Click("Panels/ShopWindow/Shop/Close");
+    Frames(1);
+    EXPECT_TRUE(IsActive("Gamexinximianban"));
+    EXPECT_EQ(TextOf("ZuoPinShow_GameName"), "剑之旅");
+    // Once the view was read, its notice leads to the works panel.
+    Press("ZuoPinShow.QuerenGuanbi");
+    ZuoPinShow::Instance()->ShowWaitingView();
+    EXPECT_TRUE(IsActive("WorksPanel"));
+    EXPECT_FALSE(IsActive("Gamexinximianban"));
+}
 
 TEST_F(EndOfSalesTest, TheViewReportsTheTitleAndTheArchiveKeepsIt) {
     FinishTitle();
@@ -205,15 +234,31 @@ TEST_F(EndOfSalesTest, TheSummaryNamesThePlayersLevel) {
         SCOPED_TRACE(c.level);
         Data().Level = c.level;
         Data().Money_Num = 123456;
-        Data().zuopinNum = 3;
         Click("WorksButton");
         EXPECT_TRUE(IsActive("WorksPanel"));
         EXPECT_EQ(TextOf("dengjiName"), c.title);  // levels without a title keep the text shown before
         EXPECT_EQ(TextOf("huojiangcishu"), "0");
         EXPECT_EQ(TextOf("leiji_money"), "12.3万");
-        EXPECT_EQ(TextOf("zuopinshuliang"), "3");
         Press("WorksOpenClose.CloseWorksPanelShow");
     }
+}
+
+TEST_F(EndOfSalesTest, TheSummaryCountsTheTitlesTheListShows) {
+    // A title on sale is not in the list yet: the summary counted it (titles whose development began).
+    FinishTitle();
+    Data().zuopinNum = 1;
+    Data().AYouXiPingFen = 2;
+    Promote("toggles_zimeiti");
+    Release(30);
+    Click("WorksButton");
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(TextOf("zuopinshuliang"), "0");
+    Press("WorksOpenClose.CloseWorksPanelShow");
+    for (int guard = 0; Data().ShiFouZhengZaiFaShou && guard < 24 * 10; ++guard) Hour();
+    Press("ZuoPinShow.QuerenGuanbi");
+    Click("WorksButton");
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(TextOf("zuopinshuliang"), "1");
 }
 
 TEST_F(EndOfSalesTest, ThePlainNameListAddsAFullSetOnEveryCall) {

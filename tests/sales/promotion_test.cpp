@@ -1,10 +1,11 @@
 // Promotion: choosing and paying a channel, the worldwide campaign and its video, the countdown that ends the
-// effect and offers the panel again, and the self-media label.
+// effect and offers the panel again, and the lines that show the choice in force and the self-media effect.
 #include <gtest/gtest.h>
 
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/sales/sales_forecast.h"
+#include "game/sales/sales_tables.h"
 #include "game/services/ad_script_mode.h"
 #include "game/services/ads.h"
 #include "game/services/local_ad_service.h"
@@ -76,16 +77,54 @@ TEST_F(PromotionTest, AChannelTheCashCannotPayShowsRedAndCannotBeConfirmed) {
     EXPECT_TRUE(IsActive("MoneyShezhi_panel"));
 }
 
-TEST_F(PromotionTest, SwitchingACardOffKeepsItsChannelChosen) {
+TEST_F(PromotionTest, TheCostLineAlwaysShowsTheChoiceInForce) {
+    FinishTitle();
+    const int selfMedia = GameTuiGuang::Instance()->Guanggao_Zimeiti;  // the price the settings give
+    const double start = Data().Money;
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "0");
+    EXPECT_EQ(TextOf("ChoiceText"), "选一张卡片");
+    Click("toggles_guagngao");
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "20000");
+    EXPECT_EQ(TextOf("ChoiceText"), "投放广告：销量+20%");
+    // Self-media takes over from the other card: its price is what the confirmation charges (it once read 0).
+    Click("toggles_zimeiti");
+    EXPECT_FALSE(Find("toggles_guagngao")->GetComponent<Toggle>()->isOn());
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), std::to_string(selfMedia));
+    EXPECT_EQ(CostColour(), ui::palette::Ink);
+    EXPECT_EQ(TextOf("ChoiceText"), "自媒体：销量增加10%");
+    // A click on the chosen card keeps it chosen.
+    Click("toggles_zimeiti");
+    EXPECT_TRUE(Find("toggles_zimeiti")->GetComponent<Toggle>()->isOn());
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), std::to_string(selfMedia));
+    Press("GameTuiGuang.WanchengButton");
+    EXPECT_DOUBLE_EQ(Data().Money, start - selfMedia);
+}
+
+TEST_F(PromotionTest, SwitchingACardOffKeepsItsChannelChosenAndShown) {
     FinishTitle();
     Click("toggles_guagngao");
-    Click("toggles_guagngao");
-    EXPECT_FALSE(Find("toggles_guagngao")->GetComponent<Toggle>()->isOn());
-    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "0");
+    Find("toggles_guagngao")->GetComponent<Toggle>()->SetIsOn(false);  // as the runner's "toggle ... off"
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "20000");
     EXPECT_EQ(CostColour(), ui::palette::Ink);
     Press("GameTuiGuang.WanchengButton");
     EXPECT_DOUBLE_EQ(Data().Money, 80000);
     EXPECT_DOUBLE_EQ(Data().GameZengjiaXiaoLiang, 1.2);
+}
+
+TEST_F(PromotionTest, APanelReopenedAfterACancelledShortfallStartsWithNothingChosen) {
+    FinishTitle();
+    Promote("toggles_zimeiti");
+    Release(30);
+    Data().Money = 1000;
+    Data().TuiGuangShengYuDay = 0;
+    ToDayEnd();  // the countdown has run out: the promote button offers the panel again
+    Click("GameTuiGuang_button");
+    Click("toggles_zhubo");
+    EXPECT_EQ(CostColour(), ui::palette::Shortfall);
+    Click("TuiGuangPanel/Close");
+    Click("GameTuiGuang_button");
+    EXPECT_EQ(TextOf("tuiguagnxuyaomoney"), "0");
+    EXPECT_EQ(CostColour(), ui::palette::Ink);  // it was still red
 }
 
 TEST_F(PromotionTest, ConfirmingWithoutAChoiceDoesNothing) {
@@ -213,16 +252,19 @@ TEST_F(PromotionTest, TheReleaseCountdownEndsTheEffectAtTheSeventhDayEnd) {
     EXPECT_DOUBLE_EQ(Data().GameZengjiaXiaoLiang, 1);
 }
 
-TEST_F(PromotionTest, TheSelfMediaLabelIsFilledAtStartUp) {
+TEST_F(PromotionTest, TheSelfMediaCardShowsTheEffectItWouldHaveForTheFansOfNow) {
     SceneManager::Unload();
     PlayerData saved("Dovatin");
-    saved.Fans_Num = 20000;
+    saved.Fans_Num = 5000;
     WriteSave(WriteSaveText(saved));
     LoadScene();
-    EXPECT_EQ(TextOf("toggles_zimeiti/Effect"), "销量+20%");
+    // At 5000 fans the card said "销量+10%" (bands of a label of its own) while the effect is 0.2.
+    EXPECT_EQ(TextOf("toggles_zimeiti/Effect"), "销量增加20%");
+    Data().Fans_Num = 20000;  // more fans by the time the panel opens
     FinishTitle();
-    Click("toggles_zimeiti");
     EXPECT_EQ(TextOf("toggles_zimeiti/Effect"), "销量增加40%");
+    Promote("toggles_zimeiti");
+    EXPECT_DOUBLE_EQ(Data().GameZengjiaXiaoLiang, 1.4);
 }
 }  // namespace
 
@@ -249,11 +291,11 @@ TEST_F(PromotionTest, TheCardsAndThePricePanelSayWhatPaysOff) {
     int marked = 0;
     for (int band = 0; band < 5; ++band) {
         const std::string chip = "MoneyShezhi_panel/Panel/Band_" + std::to_string(band);
-        const double net = SalesForecaster(Data()).At(SalesForecaster::BandTop(band), Data().GameZengjiaXiaoLiang).net;
+        const double net = SalesForecaster(Data()).At(*PriceBandTop(band), Data().GameZengjiaXiaoLiang).net;
         EXPECT_EQ(TextOf(chip + "/Estimate"), "约 " + CompactFigure(net) + " 元");
         if (IsActive("MoneyShezhi_panel/Panel/BandBest_" + std::to_string(band))) {
             ++marked;
-            EXPECT_EQ(SalesForecaster::BandTop(band), best);
+            EXPECT_EQ(PriceBandTop(band), best);
         }
     }
     EXPECT_EQ(marked, 1);

@@ -13,6 +13,7 @@
 #include "game/development/type_matching.h"
 #include "game/sales/history_files.h"
 #include "game/sales/sales_numbers.h"
+#include "game/sales/sales_tables.h"
 #include "game/sales/works_charts.h"
 #include "sales_fixture.h"
 
@@ -130,6 +131,9 @@ TEST_F(ReportTest, TheReportExplainsTheRatingAndTheSalesWithTheRecordsFigures) {
     EXPECT_NEAR(Sum(daily.values), copies, 1e-6);
     EXPECT_NEAR(Sum(ChartAt("DailyRevenue").values), paid, 1e-6);
     EXPECT_EQ(daily.labels.front(), "1");
+    // The sales days beside the charts count the days they show: the launch day too (it said one day fewer).
+    EXPECT_EQ(TextOf("ZuoPinShow_salesDays"), std::to_string(daily.values.size()));
+    EXPECT_EQ(Row("SalesReport", 8, "Note"), "发售时还没有粉丝");
 
     // The next view opens on its results again.
     Press("ZuoPinShow.QuerenGuanbi");
@@ -139,6 +143,21 @@ TEST_F(ReportTest, TheReportExplainsTheRatingAndTheSalesWithTheRecordsFigures) {
     SellToTheEnd();
     EXPECT_TRUE(IsActive("ResultsPage"));
     EXPECT_FALSE(IsActive("ReportPage"));
+}
+
+TEST_F(ReportTest, TheFansLineSaysHowManyFirstDayCopiesTheFansBrought) {
+    // The line said the fans "buy the first-day edition": 5000 fans beside a first day of fewer copies.
+    Data().Fans_Num = 5000;
+    FinishTitle();
+    Promote("toggles_zimeiti");
+    Release(30);
+    const double copies = Data().MaiChuNum, rating = Data().DangQianZuoPinPingFen;
+    SellToTheEnd();
+    Click("ReportTab");
+    EXPECT_EQ(Row("SalesReport", 8, "Value"), "5000 人");
+    const double fromFans = 5000 / FirstDayDivisor(rating);
+    EXPECT_LT(fromFans, copies);
+    EXPECT_EQ(Row("SalesReport", 8, "Note"), "首日销量里约 " + CompactFigure(fromFans) + " 份来自他们");
 }
 
 TEST_F(ReportTest, WithoutTheLaunchsRecordTheReportSaysSoAndTheGameGoesOn) {

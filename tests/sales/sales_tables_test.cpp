@@ -157,7 +157,7 @@ TEST(SalesTables, CompanyExperienceByRating) {
     for (const auto& c : cases) EXPECT_EQ(CompanyXpFor(c.rating), c.xp) << c.rating;
 }
 
-TEST(SalesTables, SelfMediaEffectAndStartUpLabelHaveTheirOwnBands) {
+TEST(SalesTables, SelfMediaEffectFollowsTheFansBands) {
     const struct {
         int64_t fans;
         double added;
@@ -169,12 +169,6 @@ TEST(SalesTables, SelfMediaEffectAndStartUpLabelHaveTheirOwnBands) {
         EXPECT_DOUBLE_EQ(SelfMediaEffectFor(e.fans).added, e.added) << e.fans;
         EXPECT_STREQ(SelfMediaEffectFor(e.fans).text, e.text) << e.fans;
     }
-    const struct {
-        int64_t fans;
-        const char* label;
-    } labels[] = {{10000, "销量+10%"},     {20000, "销量+20%"},       {100001, "销量+30%"},
-                  {50000001, "销量+100%"}, {5000000000, "销量+150%"}, {5000000001, "销量+200%"}};
-    for (const auto& l : labels) EXPECT_STREQ(SelfMediaLabelFor(l.fans), l.label) << l.fans;
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/scene.h"
 #include "engine/time.h"
+#include "game/core/global_controller.h"
 #include "game/services/account_login.h"
 #include "game/services/local_compliance_service.h"
 #include "game/services/local_login_service.h"
@@ -45,6 +47,45 @@ protected:
         return LocalLoginService::UserIdFor(ZhanghaoDenglu::Instance()->clientId, account);
     }
 };
+
+TEST_F(AccountLoginTest, BackFromTheGameThePlayerIsStillSignedInOnTheMenu) {
+    SignInAs("小李");
+    ASSERT_FALSE(IsActive("Denglujiemian"));
+    for (const char* way : {"返回主菜单", "放弃存档"}) {
+        SCOPED_TRACE(way);
+        Click("EnterGame");
+        Click("SlotCard0/Enter");
+        SceneManager::ApplyPendingLoad();
+        Frames(2);
+        ASSERT_EQ(SceneManager::Active()->name(), "SampleScene");
+        if (std::string(way) == "返回主菜单") {
+            Key(KeyCode::Escape);
+            Click("BackToMenu");
+        } else {
+            Global().quxiao();
+        }
+        SceneManager::ApplyPendingLoad();
+        Frames(4);
+        ASSERT_EQ(SceneManager::Active()->name(), "CaiDan");
+        // It came back on the sign-in splash, and 登录 had to be pressed again.
+        EXPECT_FALSE(IsActive("Denglujiemian"));
+        EXPECT_FALSE(IsActive("SignInDialog"));
+        EXPECT_EQ(CheckedUser(), UserIdOf("小李"));
+    }
+    // Signed out, the next return from the game finds the splash, with no sign-in asked for.
+    Press("ZhanghaoDenglu.tuichu");
+    Frames(2);
+    Click("EnterGame");
+    Click("SlotCard0/Enter");
+    SceneManager::ApplyPendingLoad();
+    Frames(2);
+    Key(KeyCode::Escape);
+    Click("BackToMenu");
+    SceneManager::ApplyPendingLoad();
+    Frames(4);
+    EXPECT_TRUE(IsActive("Denglujiemian"));
+    EXPECT_FALSE(IsActive("SignInDialog"));
+}
 
 TEST_F(AccountLoginTest, AStoredSignInSkipsTheDialog) {
     StoreSignIn("老王");

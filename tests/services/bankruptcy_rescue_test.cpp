@@ -73,11 +73,22 @@ TEST_F(BankruptcyRescueTest, WithoutARewardThePromptComesBackForARetry) {
     EXPECT_FALSE(PromptOpen());
 }
 
-TEST_F(BankruptcyRescueTest, AfterAFailedVideoThePlayerCanGiveUp) {
+TEST_F(BankruptcyRescueTest, AfterAFailedVideoThePlayerCanGiveUpOnceAskedAgain) {
     Rescue(AdScriptMode::Skip);
     ASSERT_TRUE(PromptOpen());
     ASSERT_TRUE(std::filesystem::exists(SavePath())) << "the rescue saved the game";
-    Press("GlobalController.quxiao");
+    // The give-up button deleted the slot at once; it asks first, and the question can be turned down.
+    Click("GiveUp");
+    EXPECT_TRUE(IsActive("GiveUpConfirm/Panel"));
+    EXPECT_NE(TextOf("GiveUpConfirm/Panel/Message").find("存档 1 会被删除"), std::string::npos);
+    Frames(2);
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+    EXPECT_EQ(SceneManager::Active()->name(), "SampleScene");
+    Key(KeyCode::Escape);  // the question's way out: 再想想
+    EXPECT_FALSE(IsActive("GiveUpConfirm/Panel"));
+    EXPECT_TRUE(PromptOpen());
+    Click("GiveUp");
+    Click("GiveUpConfirm/Panel/Confirm");
     Frames(1);
     EXPECT_EQ(SceneManager::Active()->name(), "CaiDan");
     EXPECT_FALSE(std::filesystem::exists(SavePath()));

@@ -153,4 +153,24 @@ void drawIconClose(Canvas& c) {
     c.fill(line({64, 32}, {32, 64}, 10), kGlyph);
 }
 
+// A ledger page with a rising chart line: the finances overview.
+void drawIconFinances(Canvas& c) {
+    disc(c, teal);
+    c.fill(roundRect(24, 22, 48, 54, 7), kGlyph);
+    for (int i = 0; i < 3; ++i) c.fill(rect(31, 62.0f - i * 11, 34, 2), withAlpha(teal, 0.35f));
+    for (int i = 0; i < 4; ++i) {
+        const float h = 8.0f + i * 7;
+        c.fill(roundRect(31.0f + i * 9, 68 - h, 6, h, 2), i == 3 ? coral : teal);
+    }
+    c.fill(polyline({{31, 46}, {44, 38}, {53, 42}, {66, 28}}, 3.5f), mustard);
+}
+
+// A warning triangle: the bankruptcy countdown.
+void drawIconWarning(Canvas& c) {
+    disc(c, rgb(0xD11F20));
+    c.fill(polygon({{48, 20}, {76, 70}, {20, 70}}), kGlyph);
+    c.fill(roundRect(44.5f, 36, 7, 20, 3.5f), rgb(0xD11F20));
+    c.fill(circle({48, 62}, 4), rgb(0xD11F20));
+}
+
 }  // namespace art

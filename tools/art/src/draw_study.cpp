@@ -1,5 +1,5 @@
-// Pictures of the study window (256x256 cover cards): the genre covers it shows that the set-up page has no
-// picture for, and one cover per ability.
+// Pictures of the study window (256x256 cover cards): the casual genre's cover (the set-up page shows it too;
+// every other genre has the one picture of draw_genres.cpp everywhere), and one cover per ability.
 #include <cmath>
 #include <vector>
 
@@ -33,48 +33,6 @@ void drawCasual(Canvas& c) {
     c.fill(ellipse({126, 114}, 60, 9), rgb(0x8A5A3C));
     c.fill(heart({126, 168}, 30), coral);
     endCoverCard(c, darker(coral, 0.35f));
-}
-
-void drawBoxing(Canvas& c) {
-    beginCoverCard(c, rgb(0x5B7FD1), navy);
-    // Impact stars around the glove.
-    c.fill(star({58, 64}, 22, 9, 5, 12), mustard);
-    c.fill(star({206, 70}, 16, 7, 5, -8), withAlpha(cream, 0.9f));
-    c.fill(star({200, 196}, 12, 5, 5), mustard);
-    // The glove: a round fist with its thumb, a cream cuff and the laces.
-    Shape fist = unite(ellipse({130, 110}, 70, 62), roundRect(74, 120, 108, 70, 30));
-    Shape thumb = rotated(ellipse({86, 134}, 24, 40), {86, 134}, -28);
-    Shape cuff = roundRect(86, 176, 92, 52, 14);
-    dropShadow(c, unite(unite(fist, thumb), cuff), 6, 8, 0.25f);
-    fillOutlined(c, cuff, cream, 3);
-    for (int i = 0; i < 3; ++i) c.fill(line({104.0f + i * 10, 192}, {160.0f - i * 10, 212}, 4), teal);
-    fillOutlined(c, fist, Paint(linear({0, 48}, rgb(0xF06A5A), {0, 190}, rgb(0xC73E35))), darker(coral, 0.45f), 3);
-    fillOutlined(c, thumb, Paint(rgb(0xE0574A)), darker(coral, 0.45f), 3);
-    c.fill(ellipse({150, 82}, 26, 14), withAlpha(white, 0.3f));
-    endCoverCard(c, darker(navy, 0.3f));
-}
-
-void drawSunglassesRacer(Canvas& c) {
-    beginCoverCard(c, rgb(0x8ED0EE), rgb(0xD8EEF8));
-    // Checkered band along the bottom.
-    for (int col = 0; col < 10; ++col)
-        for (int row = 0; row < 2; ++row)
-            c.fill(rect(col * 26.0f, 208.0f + row * 20, 26, 20), (row + col) % 2 ? navy : white);
-    // The driver: helmet, face, sunglasses and a grin.
-    Vec head{128, 118};
-    dropShadow(c, circle(head, 78), 4, 8, 0.22f);
-    fillOutlined(c, circle(head, 78), coral, 3);
-    c.fill(rect(50, 112, 156, 12), cream);
-    c.fill(rect(50, 128, 156, 6), mustard);
-    Shape face = roundRect(72, 96, 112, 96, 40);
-    fillOutlined(c, face, rgb(0xF6D2B0), 3);
-    Shape glasses = unite(roundRect(78, 112, 46, 30, 12), roundRect(132, 112, 46, 30, 12));
-    glasses = unite(glasses, rect(118, 118, 20, 8));
-    fillOutlined(c, glasses, Paint(navy), darker(navy, 0.4f), 2);
-    c.fill(polygon({{86, 118}, {100, 118}, {90, 134}, {84, 134}}), withAlpha(white, 0.45f));
-    c.fill(polygon({{140, 118}, {154, 118}, {144, 134}, {138, 134}}), withAlpha(white, 0.45f));
-    c.fill(arc({128, 150}, 22, 20, 160, 6), darker(coral, 0.3f));
-    endCoverCard(c, darker(skyDay, 0.45f));
 }
 
 void drawAbilityArt(Canvas& c) {

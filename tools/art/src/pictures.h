@@ -17,8 +17,6 @@ void drawShooting(Canvas& c);
 void drawAction(Canvas& c);
 void drawRacing(Canvas& c);
 void drawCasual(Canvas& c);
-void drawBoxing(Canvas& c);
-void drawSunglassesRacer(Canvas& c);
 
 void drawAbilityArt(Canvas& c);
 void drawAbilityStory(Canvas& c);
@@ -65,6 +63,8 @@ void drawIconStreamer(Canvas& c);
 void drawIconWorldwide(Canvas& c);
 void drawIconSelfMedia(Canvas& c);
 void drawIconMedal(Canvas& c);
+void drawIconFinances(Canvas& c);
+void drawIconWarning(Canvas& c);
 
 void drawSlotPlayed(Canvas& c);
 void drawSlotEmpty(Canvas& c);

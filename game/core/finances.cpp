@@ -1,0 +1,251 @@
+#include "game/core/finances.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/saturating.h"
+#include "game/core/controller_call.h"
+#include "game/core/global_controller.h"
+#include "game/core/text_format.h"
+#include "game/core/ui_kit.h"
+#include "game/core/widget_helpers.h"
+
+namespace {
+using Month = std::pair<int, int>;
+
+bool Previous(int& year, int& month) {
+    if (month > 1) {
+        --month;
+    } else if (month == 1) {
+        if (year == 0) {
+            month = 0;
+        } else {
+            --year;
+            month = 12;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// In the form of every other screen's money, with the sign of an income.
+std::string Signed(double amount) {
+    const std::string figure = CompactFigure(amount);
+    return amount >= 0.5 ? "+" + figure : figure;
+}
+Color Tone(double amount) {
+    if (amount >= 0.5) return ui::palette::MatchSoft;
+    if (amount <= -0.5) return ui::palette::Shortfall;
+    return ui::palette::SoftInk;
+}
+void ShowAmount(Text* text, double amount) {
+    if (!text) return;
+    text->text = Signed(amount);
+    text->color = Tone(amount);
+}
+std::string MonthName(int year, int month) { return "第" + std::to_string(year) + "年" + std::to_string(month) + "月"; }
+}  // namespace
+
+MonthSpan SpanOf(FinancePeriod period, int year, int month, int pastYear) {
+    switch (period) {
+        case FinancePeriod::ThisMonth: return {year, month, year, month};
+        case FinancePeriod::LastMonth: {
+            int y = year, m = month;
+            if (!Previous(y, m)) return {year, month, year, month, true};
+            return {y, m, y, m};
+        }
+        case FinancePeriod::ThisYear: return {year, 0, year, 12};
+        case FinancePeriod::PastYear: return {pastYear, 0, pastYear, 12, pastYear < 0 || pastYear >= year};
+    }
+    return {year, month, year, month, true};
+}
+
+std::vector<Month> ChartMonths(FinancePeriod period, int year, int month, int pastYear, const LedgerBook& book,
+                               int recent) {
+    const int64_t first = MonthOrder(book.sinceYear, book.sinceMonth);
+    std::vector<Month> months;
+    if (period == FinancePeriod::ThisYear || period == FinancePeriod::PastYear) {
+        const int y = period == FinancePeriod::ThisYear ? year : pastYear;
+        const int last = y == year ? month : 12;
+        for (int m = y == 0 ? 0 : 1; m <= last; ++m)
+            if (MonthOrder(y, m) >= first && MonthOrder(y, m) <= MonthOrder(year, month)) months.emplace_back(y, m);
+        return months;
+    }
+    int y = year, m = month;
+    for (int n = 0; n < recent && MonthOrder(y, m) >= first; ++n) {
+        months.emplace_back(y, m);
+        if (!Previous(y, m)) break;
+    }
+    std::reverse(months.begin(), months.end());
+    return months;
+}
+
+std::vector<double> MoneyAtMonthEnds(const LedgerBook& book, const std::vector<Month>& months, Month now,
+                                     double moneyNow) {
+    std::vector<double> out;
+    if (months.empty()) return out;
+    // The cash before the first month shown: after the last change of an earlier month, or, before any, the cash
+    // the first recorded month started with.
+    double carry = moneyNow;
+    const LedgerMonth* before = nullptr;
+    const LedgerMonth* after = nullptr;
+    const int64_t start = MonthOrder(months.front().first, months.front().second);
+    for (const LedgerMonth& m : book.months) {
+        if (MonthOrder(m.year, m.month) < start)
+            before = &m;
+        else if (!after)
+            after = &m;
+    }
+    if (before)
+        carry = before->money;
+    else if (after)
+        carry = after->money - after->Profit();  // the profit is the month's change of the cash
+    for (const Month& month : months) {
+        if (const LedgerMonth* m = book.Find(month.first, month.second)) carry = m->money;
+        out.push_back(month == now ? moneyNow : carry);
+    }
+    return out;
+}
+
+std::vector<double> ProfitOfMonths(const LedgerBook& book, const std::vector<Month>& months) {
+    std::vector<double> out;
+    for (const Month& m : months) {
+        const LedgerMonth* found = book.Find(m.first, m.second);
+        out.push_back(found ? found->Profit() : 0);
+    }
+    return out;
+}
+
+void FinancesPanel::Open() {
+    SetActive(window, true);
+    if (summaryTab) summaryTab->SetIsOnWithoutNotify(true);
+    if (titlesTab) titlesTab->SetIsOnWithoutNotify(false);
+    shownRevision_ = -1;
+    Redraw();
+}
+
+void FinancesPanel::Close() { SetActive(window, false); }
+
+void FinancesPanel::ShowPage() { Redraw(); }
+
+void FinancesPanel::ChoosePeriod() {
+    for (std::size_t i = 0; i < periods.size(); ++i)
+        if (periods[i] && periods[i]->isOn()) period_ = static_cast<FinancePeriod>(i);
+    Redraw();
+}
+
+void FinancesPanel::EarlierYear() {
+    --pastYear_;
+    Redraw();
+}
+
+void FinancesPanel::LaterYear() {
+    ++pastYear_;
+    Redraw();
+}
+
+void FinancesPanel::Update() {
+    if (auto* ledger = Ledger::Instance(); ledger && ledger->revision() != shownRevision_) Redraw();
+}
+
+void FinancesPanel::Redraw() {
+    auto* g = GlobalController::Instance();
+    auto* ledger = Ledger::Instance();
+    if (!g || !g->Data || !ledger) return;
+    shownRevision_ = ledger->revision();
+    const PlayerData& d = *g->Data;
+    const LedgerBook& book = ledger->book();
+    const bool titles = titlesTab && titlesTab->isOn();
+    SetActive(summaryPage, !titles);
+    SetActive(titlesPage, titles);
+    SetText(since, "账本从" + MonthName(book.sinceYear, book.sinceMonth) + "开始记录");
+    if (titles) {
+        ShowTitles(book);
+        return;
+    }
+    // The past years the ledger saw; the choice stays within them.
+    const int lastPast = SaturatingSub(d.DateTime_Nian, 1);
+    const bool anyPast = lastPast >= book.sinceYear;
+    if (pastYear_ < 0 || pastYear_ > lastPast) pastYear_ = lastPast;
+    pastYear_ = std::max(pastYear_, book.sinceYear);
+    if (Toggle* past = periods[static_cast<std::size_t>(FinancePeriod::PastYear)]) {
+        ui::SetUnavailable(past, !anyPast, "还没有过完的一年");
+        if (!anyPast && period_ == FinancePeriod::PastYear) period_ = FinancePeriod::ThisYear;
+    }
+    if (Toggle* last = periods[static_cast<std::size_t>(FinancePeriod::LastMonth)]) {
+        const bool none = SpanOf(FinancePeriod::LastMonth, d.DateTime_Nian, d.DateTime_yue, -1).empty;
+        ui::SetUnavailable(last, none, "这是第一个月，还没有上个月");
+        if (none && period_ == FinancePeriod::LastMonth) period_ = FinancePeriod::ThisMonth;
+    }
+    for (std::size_t i = 0; i < periods.size(); ++i)
+        if (periods[i]) periods[i]->SetIsOnWithoutNotify(static_cast<std::size_t>(period_) == i);
+    const bool past = period_ == FinancePeriod::PastYear;
+    SetActive(pastYearText ? pastYearText->gameObject() : nullptr, past);
+    SetText(pastYearText, "第" + std::to_string(pastYear_) + "年");
+    if (earlierYear) {
+        SetActive(earlierYear->gameObject(), past);
+        earlierYear->interactable = pastYear_ > book.sinceYear;
+    }
+    if (laterYear) {
+        SetActive(laterYear->gameObject(), past);
+        laterYear->interactable = pastYear_ < lastPast;
+    }
+    ShowSummary(d, book);
+    ShowCharts(d, book);
+}
+
+void FinancesPanel::ShowSummary(const PlayerData& d, const LedgerBook& book) {
+    const MonthSpan span = SpanOf(period_, d.DateTime_Nian, d.DateTime_yue, pastYear_);
+    const LedgerMonth sum =
+        span.empty ? LedgerMonth{} : book.Sum(span.fromYear, span.fromMonth, span.toYear, span.toMonth);
+    for (std::size_t i = 0; i < kMoneyCategories; ++i) ShowAmount(amounts[i], sum.amounts[i]);
+    ShowAmount(income, sum.Income());
+    ShowAmount(costs, sum.Costs());
+    ShowAmount(profit, sum.Profit());
+}
+
+void FinancesPanel::ShowCharts(const PlayerData& d, const LedgerBook& book) {
+    const auto months = ChartMonths(period_, d.DateTime_Nian, d.DateTime_yue, pastYear_, book);
+    std::vector<std::string> labels;
+    for (const Month& m : months) labels.push_back(std::to_string(m.second) + "月");
+    const std::string span = months.empty() ? std::string()
+                                            : "（" + MonthName(months.front().first, months.front().second) + "—" +
+                                                  MonthName(months.back().first, months.back().second) + "）";
+    SetText(moneyCaption, "月底资金" + span);
+    SetText(profitCaption, "每月利润" + span);
+    const auto fill = [&](Chart* chart, std::vector<double> values) {
+        if (!chart) return;
+        chart->values = std::move(values);
+        chart->labels = labels;
+        chart->format = [](double v) { return CompactFigure(v); };
+        chart->emptyText = "这段时间还没有记账";
+    };
+    fill(moneyChart, MoneyAtMonthEnds(book, months, {d.DateTime_Nian, d.DateTime_yue}, d.Money));
+    fill(profitChart, ProfitOfMonths(book, months));
+}
+
+void FinancesPanel::ShowTitles(const LedgerBook& book) {
+    for (GameObject* row : titleRows) Destroy(row);
+    titleRows.clear();
+    SetActive(titlesEmpty ? titlesEmpty->gameObject() : nullptr, book.titles.empty());
+    if (!titleRowTemplate || !titleRoot) return;
+    for (const LedgerTitle& t : book.titles) {
+        GameObject* row = Instantiate(*titleRowTemplate, titleRoot);
+        const auto text = [row](const char* name) {
+            GameObject* o = row->FindChild(name);
+            return o ? o->GetComponent<Text>() : nullptr;
+        };
+        SetText(text("Name"), t.name.empty() ? "第" + std::to_string(t.saveNum) + "款作品" : "《" + t.name + "》");
+        ShowAmount(text("Revenue"), t.revenue);
+        ShowAmount(text("Share"), t.platformShare);
+        ShowAmount(text("Promotion"), t.promotion);
+        ShowAmount(text("Profit"), t.Profit());
+        titleRows.push_back(row);
+    }
+    ui::ArrangeCells(titleRoot, 4);
+}
+
+std::function<void()> OpenFinances() {
+    return [] { With<FinancesPanel>([](auto& f) { f.Open(); }); };
+}

@@ -1,0 +1,143 @@
+// The finances overview: two pages chosen by the tabs at its top left. The summary: the period (this month, last
+// month, this year, a past year), the income and the costs of each category in it with their totals, and charts
+// of the cash at each month's end and of each month's profit. The titles: each title's revenue, the platform's
+// share, its promotion and its profit. The money of the top bar opens it.
+#include "game/core/finances_ui.h"
+
+#include <string>
+
+#include "game/core/finances.h"
+#include "game/core/pause.h"
+#include "game/core/ui_kit.h"
+
+namespace {
+using namespace ui;
+
+constexpr float kW = 1040, kH = 600;  // leaves the lowest place of the event notices free
+constexpr float kTop = 150;           // the table starts under the period row
+constexpr float kTableX = 28, kTableW = 430, kRowH = 30;
+constexpr float kChartX = kTableX + kTableW + 24, kChartW = kW - 28 - kChartX, kChartH = 200;
+constexpr float kTitleRowW = kW - 56 - 14, kTitleRowH = 44;
+
+// The categories in the order the summary lists them: the income first.
+constexpr MoneyCategory kRows[] = {
+    MoneyCategory::TitleRevenue, MoneyCategory::Rescue, MoneyCategory::Other,      MoneyCategory::PlatformShare,
+    MoneyCategory::Promotion,    MoneyCategory::Rent,   MoneyCategory::CompanyFee, MoneyCategory::Partner,
+    MoneyCategory::Shop,         MoneyCategory::Study,
+};
+
+Text* AmountRow(GameObject* page, const std::string& name, int row, const std::string& caption, bool strong = false) {
+    const float y = kTop + 4 + row * kRowH;
+    GameObject* line = page->CreateChild(name, {kTableX, y, kTableW, kRowH});
+    if (row % 2 == 0)
+        Panel(line, "Band", {0, 0, kTableW, kRowH}, palette::Card, 8)->GetComponent<Image>()->raycastTarget = false;
+    Label(line, "Caption", {14, 0, 220, kRowH}, caption, strong ? type::Body : type::Small,
+          strong ? palette::Ink : palette::SoftInk);
+    return Label(line, "Amount", {kTableW - 214, 0, 200, kRowH}, "0", type::Body, palette::Ink, TextAlign::Right);
+}
+
+Toggle* Tab(GameObject* panel, FinancesPanel& f, ToggleGroup* group, const std::string& name, float x,
+            const std::string& label) {
+    Toggle* tab = MakeToggle(panel, name, {x, 18, 110, 42}, label, group);
+    tab->onValueChanged.Add(&f, "FinancesPanel.ShowPage", &FinancesPanel::ShowPage);
+    return tab;
+}
+
+void BuildSummaryPage(GameObject* page, FinancesPanel& f) {
+    auto* group = page->AddComponent<ToggleGroup>();
+    const char* labels[] = {"本月", "上月", "今年", "往年"};
+    const char* names[] = {"ThisMonth", "LastMonth", "ThisYear", "PastYear"};
+    for (int i = 0; i < 4; ++i) {
+        Toggle* t = MakeToggle(page, names[i], {kTableX + i * 96.0f, 72, 88, 40}, labels[i], group);
+        t->onValueChanged.Add(&f, "FinancesPanel.ChoosePeriod", &FinancesPanel::ChoosePeriod);
+        f.periods[i] = t;
+    }
+    f.periods[0]->SetIsOnWithoutNotify(true);
+    const float yearX = kTableX + 4 * 96.0f + 8;
+    f.earlierYear = MakeButton(page, "EarlierYear", {yearX, 74, 40, 36}, "◀", ButtonStyle::Neutral);
+    f.earlierYear->onClick.Add(&f, "FinancesPanel.EarlierYear", &FinancesPanel::EarlierYear);
+    SetTooltip(f.earlierYear->gameObject(), "更早的一年");
+    f.pastYearText =
+        Label(page, "PastYearText", {yearX + 44, 72, 92, 40}, "", type::Body, palette::Ink, TextAlign::Center);
+    f.laterYear = MakeButton(page, "LaterYear", {yearX + 140, 74, 40, 36}, "▶", ButtonStyle::Neutral);
+    f.laterYear->onClick.Add(&f, "FinancesPanel.LaterYear", &FinancesPanel::LaterYear);
+    SetTooltip(f.laterYear->gameObject(), "更晚的一年");
+
+    int row = 0;
+    Label(page, "TableCaption", {kTableX + 4, kTop - 28, 300, 24}, "收入（+）和支出（−），单位：元", type::Small,
+          palette::SoftInk);
+    for (MoneyCategory c : kRows) {
+        f.amounts[static_cast<std::size_t>(c)] =
+            AmountRow(page, std::string("Row_") + CategoryKey(c), row++, CategoryName(c));
+    }
+    f.income = AmountRow(page, "Row_income", row++, "收入合计", true);
+    f.costs = AmountRow(page, "Row_costs", row++, "支出合计", true);
+    f.profit = AmountRow(page, "Row_profit", row++, "利润", true);
+    f.profit->size = type::Title;
+
+    const auto chart = [&](const std::string& name, float y, Text*& caption) {
+        GameObject* card = Panel(page, name + "Card", {kChartX, y, kChartW, kChartH}, palette::Card, 12);
+        caption = Label(card, "Caption", {14, 8, kChartW - 28, 24}, "", type::Small, palette::SoftInk);
+        return MakeChart(card, name, {10, 36, kChartW - 20, kChartH - 46});
+    };
+    f.moneyChart = chart("CashChart", kTop - 30, f.moneyCaption);
+    f.moneyChart->style = ChartStyle::Line;
+    f.profitChart = chart("ProfitChart", kTop - 30 + kChartH + Gap, f.profitCaption);
+}
+
+GameObject* TitleRowTemplate(Scene& scene) {
+    GameObject* row = scene.CreateTemplate("FinanceTitleRow", {0, 0, kTitleRowW, kTitleRowH});
+    Panel(row, "Back", {0, 0, kTitleRowW, kTitleRowH}, palette::Card, 10)->GetComponent<Image>()->raycastTarget = false;
+    Label(row, "Name", {14, 0, 330, kTitleRowH}, "", type::Body)->ellipsis = true;
+    const char* columns[] = {"Revenue", "Share", "Promotion", "Profit"};
+    for (int i = 0; i < 4; ++i)
+        Label(row, columns[i], {350 + i * 152.0f, 0, 140, kTitleRowH}, "", type::Body, palette::Ink, TextAlign::Right);
+    return row;
+}
+
+void BuildTitlesPage(Scene& scene, GameObject* page, FinancesPanel& f) {
+    const char* heads[] = {"作品收入", "平台分成", "推广", "利润"};
+    Label(page, "NameHead", {28 + 14, 76, 300, 30}, "作品（利润 = 收入 − 平台分成 − 推广）", type::Small,
+          palette::SoftInk);
+    for (int i = 0; i < 4; ++i)
+        Label(page, std::string("Head") + std::to_string(i), {28 + 350 + i * 152.0f, 76, 140, 30}, heads[i],
+              type::Small, palette::SoftInk, TextAlign::Right);
+    ScrollArea area = MakeScrollArea(page, "FinanceTitles", {28, 110, kW - 56, kH - 110 - 70}, "FinanceTitleRoot");
+    f.titleRoot = area.content;
+    f.titleRowTemplate = TitleRowTemplate(scene);
+    f.titlesEmpty = Label(page, "TitlesEmpty", {28, 250, kW - 56, 40},
+                          "还没有作品的账目：第一款游戏推广、发售后，这里会列出它的收支", type::Body, palette::SoftInk,
+                          TextAlign::Center);
+}
+}  // namespace
+
+void BuildFinancesUi(GameSceneLayers& layers) {
+    Modal m = MakeModal(layers.panels, "Finances", kW, kH, "财务总览");
+    auto* f = m.root->AddComponent<FinancesPanel>();  // on its window: it follows the ledger only while open
+    m.panel->AddComponent<ManagementPanel>();         // the game may stand still while it is open
+    f->window = m.root;
+    CloseButton(m.panel)->onClick.Add(f, "FinancesPanel.Close", &FinancesPanel::Close);
+
+    auto* tabs = m.panel->AddComponent<ToggleGroup>();
+    f->summaryTab = Tab(m.panel, *f, tabs, "SummaryTab", 28, "收支");
+    f->titlesTab = Tab(m.panel, *f, tabs, "TitlesTab", 28 + 110 + 8, "作品");
+    f->summaryTab->SetIsOnWithoutNotify(true);
+
+    f->summaryPage = m.panel->CreateChild("SummaryPage", {0, 0, kW, kH});
+    BuildSummaryPage(f->summaryPage, *f);
+    f->titlesPage = m.panel->CreateChild("TitlesPage", {0, 0, kW, kH});
+    BuildTitlesPage(layers.scene, f->titlesPage, *f);
+    f->titlesPage->SetActive(false);
+    f->since = Label(m.panel, "Since", {28, kH - 50, kW - 56, 30}, "", type::Small, palette::SoftInk);
+
+    // The money of the top bar opens the overview: a click on where the money stands asks where it went.
+    if (GameObject* money = layers.topBar->FindChild("Money")) {
+        auto* back = money->AddComponent<Image>();
+        back->color = Colors::Clear;
+        back->rounding = 12;
+        money->AddComponent<Button>()->onClick.Add(f, "FinancesPanel.Open", &FinancesPanel::Open);
+        Picture(money, "FinancesIcon", {money->rect.w - 34, 10, 28, 28}, "Icons/finances");
+        const Tooltip* tip = money->GetComponent<Tooltip>();
+        SetTooltip(money, (tip ? tip->text + "。" : std::string()) + "点击打开财务总览：钱从哪里来、花到了哪里");
+    }
+}
