@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/audio.h"
+#include "app/window/audio.h"
 #include "app/command_line.h"
-#include "app/front_end.h"
+#include "app/window/front_end.h"
 #include "app/game_boot.h"
 #include "app/script_runner.h"
 #include "engine/log.h"

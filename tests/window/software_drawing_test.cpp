@@ -14,11 +14,11 @@
 #include <imgui.h>
 #include <stb/stb_image.h>
 
-#include "app/font_atlas.h"
-#include "app/front_end.h"
-#include "app/renderer_choice.h"
-#include "app/rounded_corners.h"
-#include "app/scaled_sprites.h"
+#include "app/window/font_atlas.h"
+#include "app/window/front_end.h"
+#include "app/window/renderer_choice.h"
+#include "app/window/rounded_corners.h"
+#include "app/window/scaled_sprites.h"
 #include "engine/scene.h"
 #include "support/game_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/front_end.h"
+#include "app/window/front_end.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -15,16 +15,16 @@
 #include <utility>
 #include <vector>
 
-#include "app/appearance_guard.h"
-#include "app/chart_drawing.h"
-#include "app/font_atlas.h"
-#include "app/redraw_policy.h"
-#include "app/renderer_choice.h"
-#include "app/rgba_texture.h"
-#include "app/rounded_corners.h"
-#include "app/scaled_sprites.h"
-#include "app/text_layout.h"
-#include "app/window_state.h"
+#include "app/window/appearance_guard.h"
+#include "app/window/chart_drawing.h"
+#include "app/window/font_atlas.h"
+#include "app/window/redraw_policy.h"
+#include "app/window/renderer_choice.h"
+#include "app/window/rgba_texture.h"
+#include "app/window/rounded_corners.h"
+#include "app/window/scaled_sprites.h"
+#include "app/window/text_layout.h"
+#include "app/window/window_state.h"
 #include "engine/chart.h"
 #include "engine/file_io.h"
 #include "engine/layout.h"

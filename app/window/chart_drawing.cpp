@@ -1,4 +1,4 @@
-#include "app/chart_drawing.h"
+#include "app/window/chart_drawing.h"
 
 #include <vector>
 
