@@ -92,6 +92,10 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (cl.helpCommands) {
+        std::cout << CommandsMarkdown();
+        return 0;
+    }
     if (!cl.error.empty()) {
         std::cerr << "solodev: " << cl.error << "\n" << UsageText();
         return 2;

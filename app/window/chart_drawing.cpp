@@ -48,7 +48,8 @@ void DrawChart(ImDrawList* dl, const Chart& chart, const Rect& rect, const Chart
         dl->AddPolyline(points.data(), static_cast<int>(points.size()), ToImColor(chart.barColor), 0, 2 * pen.scale);
         if (points.size() == 1) dl->AddCircleFilled(points[0], 3 * pen.scale, ToImColor(chart.barColor));
         for (size_t i = 0; i < points.size(); ++i)
-            if (layout.marks[i].highlighted) dl->AddCircleFilled(points[i], 4.5f * pen.scale, ToImColor(chart.highlightColor));
+            if (layout.marks[i].highlighted)
+                dl->AddCircleFilled(points[i], 4.5f * pen.scale, ToImColor(chart.highlightColor));
     }
 
     if (!pen.text) return;
