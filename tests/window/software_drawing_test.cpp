@@ -93,7 +93,7 @@ TEST(RoundedCornersTest, TheQuarterDiscCoversTowardItsCentre) {
     for (int y = 0; y < r; ++y)
         for (int x = 0; x < r; ++x) {
             EXPECT_EQ(disc[y * r + x], disc[x * r + y]) << x << "," << y;  // symmetric about the diagonal
-            if (x > 0) EXPECT_GE(disc[y * r + x], disc[y * r + x - 1]) << x << "," << y;
+            if (x > 0) { EXPECT_GE(disc[y * r + x], disc[y * r + x - 1]) << x << "," << y; }
         }
 }
 
