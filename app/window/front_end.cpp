@@ -21,7 +21,6 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
-#include "engine/time.h"
 
 namespace {
 const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";

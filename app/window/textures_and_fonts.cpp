@@ -11,7 +11,6 @@
 #include "engine/layout.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "engine/utf8.h"
 
 namespace {
 // Every text file of the assets: their characters go into the first font atlas.
