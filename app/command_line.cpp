@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "app/script_runner.h"
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
@@ -25,6 +28,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.realTime = true;
         else if (a == "--help" || a == "-h")
             cl.help = true;
+        else if (a == "--help-commands")
+            cl.helpCommands = true;
         else if (a == "--data-dir")
             value(i, &cl.dataDir);
         else if (a == "--assets")
@@ -55,16 +60,65 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return cl;
 }
 
+namespace {
+std::string Usage(const RunnerCommand& c) {
+    std::string usage(c.name);
+    if (!c.arguments.empty()) usage.append(" ").append(c.arguments);
+    return usage;
+}
+}  // namespace
+
 std::string UsageText() {
-    return "usage: solodev [options]\n"
-           "  --data-dir DIR      where the save file and the log live (default $XDG_DATA_HOME/solodev)\n"
-           "  --assets DIR        the assets folder (default: next to the program)\n"
-           "  --scene NAME        first scene: CaiDan (menu, default) or SampleScene (the game)\n"
-           "  --seed N            seed of the random numbers\n"
-           "  --debug             debug keys (Q, S), the video test button and the debug log on stderr\n"
-           "  --verbose           the debug log on stderr (it always goes to solodev.log in the data folder)\n"
-           "  --script FILE       run the commands of FILE (- for standard input), then quit\n"
-           "  --headless          no window (needs --script)\n"
-           "  --realtime          run the script in the window at the pace of the clock (to record its sound)\n"
-           "  --screenshot FILE   save the first scene as PNG, then quit\n";
+    std::string text =
+        "usage: solodev [options]\n"
+        "  --data-dir DIR      where the save file and the log live (default $XDG_DATA_HOME/solodev)\n"
+        "  --assets DIR        the assets folder (default: next to the program)\n"
+        "  --scene NAME        first scene: CaiDan (menu, default) or SampleScene (the game)\n"
+        "  --seed N            seed of the random numbers\n"
+        "  --debug             debug keys (Q, S), the video test button and the debug log on stderr\n"
+        "  --verbose           the debug log on stderr (it always goes to solodev.log in the data folder)\n"
+        "  --script FILE       run the commands of FILE (- for standard input), then quit\n"
+        "  --headless          no window (needs --script)\n"
+        "  --realtime          run the script in the window at the pace of the clock (to record its sound)\n"
+        "  --screenshot FILE   save the first scene as PNG, then quit\n"
+        "  --help-commands     the script's commands as the README lists them\n"
+        "\n"
+        "commands of a script, one a line (# starts a comment; PATH is a /-separated list of object names, or a\n"
+        "name that is unique in the scene):\n";
+    const std::vector<RunnerCommand> commands = RunnerCommands();
+    size_t width = 0;
+    for (const RunnerCommand& c : commands) width = std::max(width, Usage(c).size());
+    // Each help on lines of at most kColumns, after the command's usage.
+    constexpr size_t kColumns = 110;
+    const size_t indent = 2 + width + 3;
+    for (const RunnerCommand& c : commands) {
+        const std::string usage = Usage(c);
+        std::string line = "  " + usage + std::string(indent - 2 - usage.size(), ' ');
+        size_t at = 0;
+        while (at < c.help.size()) {
+            size_t end = c.help.find(' ', at);
+            if (end == std::string_view::npos) end = c.help.size();
+            const std::string_view word = c.help.substr(at, end - at);
+            if (line.size() > indent && line.size() + 1 + word.size() > kColumns) {
+                text += line + "\n";
+                line = std::string(indent, ' ');
+            } else if (line.size() > indent) {
+                line += ' ';
+            }
+            line += word;
+            at = end + 1;
+        }
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::string CommandsMarkdown() {
+    std::string text = "| command | does |\n|---|---|\n";
+    for (const RunnerCommand& c : RunnerCommands()) {
+        std::string usage;
+        for (char ch : Usage(c)) usage += ch == '|' ? std::string("\\|") : std::string(1, ch);
+        text += "| `" + usage + "` | " + std::string(c.help) + " |\n";
+    }
+    return text;
 }

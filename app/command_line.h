@@ -11,6 +11,7 @@ struct CommandLine {
     bool debug = false;
     bool verbose = false;  // the debug log on stderr too
     bool help = false;
+    bool helpCommands = false;  // print the script commands as the README lists them
     bool realTime = false;  // a script in the window runs its frames at the pace of the clock
     std::string dataDir;
     std::string assetsDir;
@@ -22,4 +23,7 @@ struct CommandLine {
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// The options and the script's commands, for --help and after a wrong argument.
 std::string UsageText();
+// The script's commands as a Markdown table, for --help-commands: the README's list is this text.
+std::string CommandsMarkdown();

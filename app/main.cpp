@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/audio.h"
+#include "app/window/audio.h"
 #include "app/command_line.h"
-#include "app/front_end.h"
+#include "app/window/front_end.h"
 #include "app/game_boot.h"
 #include "app/script_runner.h"
 #include "engine/log.h"
@@ -90,6 +90,10 @@ int main(int argc, char** argv) {
     const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (cl.help) {
         std::cout << UsageText();
+        return 0;
+    }
+    if (cl.helpCommands) {
+        std::cout << CommandsMarkdown();
         return 0;
     }
     if (!cl.error.empty()) {

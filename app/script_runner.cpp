@@ -97,129 +97,200 @@ void Frames(FrameDriver& driver, long n) {
     for (long i = 0; i < n && !Application::quitRequested(); ++i) driver.Frame(kFrame);
 }
 
+// What a command's step works with: the rest of its line, the frames, and where its prints go.
+struct Call {
+    std::istringstream& in;
+    FrameDriver& driver;
+    std::ostream& out;
+};
+
+// The pointer to the centre of the object (and `notches` turns of the wheel there).
+void PointAt(Call& c, bool wheel) {
+    std::string path, notches;
+    c.in >> path >> notches;
+    const Rect r = WorldRect(Object(path));
+    const float turn = wheel ? static_cast<float>(Number(notches, "wheel notches")) : 0.0f;
+    std::string error;
+    if (!c.driver.Pointer(r.x + r.w / 2, r.y + r.h / 2, turn, &error)) throw Failure{error};
+    Frames(c.driver, 1);
+}
+
+struct Command {
+    RunnerCommand help;
+    void (*run)(Call&);
+};
+
+// Every command of the runner: its name, its arguments and what it does (printed by `solodev --help` and into the
+// README), and its step.
+const Command kCommands[] = {
+    {{"scene", "NAME", "load a scene: CaiDan (the menu) or SampleScene (the game)"},
+     [](Call& c) {
+         const std::string name = Rest(c.in);
+         if (!SceneManager::Has(name)) throw Failure{"no scene named " + name};
+         SceneManager::LoadScene(name);
+         SceneManager::ApplyPendingLoad();
+     }},
+    {{"slot", "N",
+      "the save slot (0, 1 or 2) that the next scene SampleScene plays, as the menu's chooser sets it; 0 until a "
+      "script chooses another"},
+     [](Call& c) {
+         const std::string text = Rest(c.in);
+         SaveSlots::Choose(static_cast<int>(Count(text, "slot", SaveSlots::kCount - 1)));
+     }},
+    {{"click", "PATH", "click a button or a toggle; fails if it is missing, inactive or not interactable"},
+     [](Call& c) {
+         std::string error;
+         if (!ClickControl(Object(Rest(c.in)), &error)) throw Failure{error};
+     }},
+    {{"press", "Class.method",
+      "click the one active, interactable control bound to that handler; fails if there is none or more than one"},
+     [](Call& c) {
+         const std::string handler = Rest(c.in);
+         auto controls = ControlsBoundTo(Root(), handler);
+         if (controls.size() != 1)
+             throw Failure{std::to_string(controls.size()) + " active controls are bound to " + handler +
+                           " (need exactly one)"};
+         std::string error;
+         if (!ClickControl(controls[0], &error)) throw Failure{error};
+     }},
+    {{"toggle", "PATH on|off", "switch a toggle on or off"},
+     [](Call& c) {
+         std::string path, state;
+         c.in >> path >> state;
+         if (state != "on" && state != "off") throw Failure{"toggle needs on or off"};
+         Control<Toggle>(path)->SetIsOn(state == "on");
+     }},
+    {{"slider", "PATH VALUE", "set a slider to the value"},
+     [](Call& c) {
+         std::string path, value;
+         c.in >> path >> value;
+         const double v = Number(value, "slider value");
+         if (std::abs(v) > std::numeric_limits<float>::max())
+             throw Failure{"slider value " + Quote(value) + " is out of range"};
+         Control<Slider>(path)->SetValue(static_cast<float>(v));
+     }},
+    {{"type", "PATH TEXT", "set the text of an input field to the rest of the line"},
+     [](Call& c) {
+         std::string path;
+         c.in >> path;
+         Control<InputField>(path)->SetText(Rest(c.in));
+     }},
+    {{"key", "NAME", "press a key for one frame: escape, return, space, f11, m, q or s"},
+     [](Call& c) {
+         const std::string name = Rest(c.in);
+         const KeyCode key = Input::FromName(name);
+         if (key == KeyCode::None) throw Failure{"unknown key " + name};
+         Input::PressKey(key);
+         Frames(c.driver, 1);
+     }},
+    {{"hover", "PATH", "(in a window only) the mouse pointer to the object's centre"},
+     [](Call& c) { PointAt(c, false); }},
+    {{"wheel", "PATH NOTCHES",
+      "(in a window only) the mouse pointer to the object's centre and the wheel turned there, positive toward "
+      "older lines"},
+     [](Call& c) { PointAt(c, true); }},
+    {{"wait", "SECONDS", "run frames of 1/60 s for that many seconds"},
+     [](Call& c) {
+         const double seconds = Seconds(Rest(c.in), "wait", kMaxWaitSeconds);
+         Frames(c.driver, std::lround(seconds / kFrame));
+     }},
+    {{"ticks", "N",
+      "run frames until N more in-game hours have passed; fails if the clock stands still for a minute"},
+     [](Call& c) {
+         const long long target = Global().tickCount + Count(Rest(c.in), "ticks", kMaxTicks);
+         long long last = Global().tickCount;
+         int still = 0;
+         while (Global().tickCount < target) {
+             Frames(c.driver, 1);
+             if (Application::quitRequested()) break;
+             if (!GlobalController::Instance()) throw Failure{"the game scene was left while waiting for ticks"};
+             if (Global().tickCount != last) {
+                 last = Global().tickCount;
+                 still = 0;
+             } else if (++still > 3600) {
+                 throw Failure{"the clock stood still for a minute (time scale 0: a panel is open?)"};
+             }
+         }
+     }},
+    {{"ad", "complete|skip|none",
+      "how the local video service behaves from now on: each video is watched to the end, closed before its "
+      "end, or none is ready"},
+     [](Call& c) {
+         const std::string mode = Rest(c.in);
+         if (mode == "complete")
+             SetAdScriptMode(AdScriptMode::Complete);
+         else if (mode == "skip")
+             SetAdScriptMode(AdScriptMode::Skip);
+         else if (mode == "none")
+             SetAdScriptMode(AdScriptMode::None);
+         else
+             throw Failure{"ad needs complete, skip or none"};
+     }},
+    {{"set", "FIELD VALUE", "write a field of the record, the value written as the save file writes it"},
+     [](Call& c) {
+         std::string field;
+         c.in >> field;
+         std::string error;
+         GlobalController& g = Global();
+         if (!SetFieldFromText(*g.Data, field, Rest(c.in), &error)) throw Failure{error};
+         g.UpdateUI();
+     }},
+    {{"print", "FIELD", "print a field of the record as the save file writes it"},
+     [](Call& c) {
+         const std::string field = Rest(c.in);
+         bool found = false;
+         std::string value = FieldValueText(*Global().Data, field, &found);
+         if (!found) throw Failure{"no field named " + field};
+         c.out << value << '\n';
+     }},
+    {{"dump", "", "print the whole record as the save file holds it"},
+     [](Call& c) { c.out << WriteSaveText(*Global().Data); }},
+    {{"text", "PATH", "print the text of a text or an input field"},
+     [](Call& c) {
+         GameObject* o = Object(Rest(c.in));
+         if (auto* t = o->GetComponent<Text>())
+             c.out << t->text << '\n';
+         else if (auto* f = o->GetComponent<InputField>())
+             c.out << f->text() << '\n';
+         else
+             throw Failure{o->Path() + " has no text"};
+     }},
+    {{"active", "PATH", "print whether the object is active in the hierarchy: true or false"},
+     [](Call& c) { c.out << (Object(Rest(c.in))->activeInHierarchy() ? "true" : "false") << '\n'; }},
+    {{"tree", "", "print every object of the scene: its path, its widgets and the handlers its controls call"},
+     [](Call& c) { c.out << DescribeTree(Root()); }},
+    {{"screenshot", "FILE", "(in a window only) save the frame as a PNG file"},
+     [](Call& c) {
+         std::string error;
+         if (!c.driver.Screenshot(Rest(c.in), &error)) throw Failure{error};
+     }},
+    {{"quit", "",
+      "as closing the window: the game is saved and its scene ends; a later scene command starts it again, as a "
+      "player restarting it"},
+     [](Call&) {
+         if (auto* g = GlobalController::Instance()) g->SaveOnQuit();
+         SceneManager::Unload();
+     }},
+};
+
 void Execute(const std::string& line, FrameDriver& driver, std::ostream& out) {
     std::istringstream in(line);
-    std::string cmd;
-    in >> cmd;
-    if (cmd == "scene") {
-        const std::string name = Rest(in);
-        if (!SceneManager::Has(name)) throw Failure{"no scene named " + name};
-        SceneManager::LoadScene(name);
-        SceneManager::ApplyPendingLoad();
-    } else if (cmd == "slot") {
-        // The save slot of the next `scene SampleScene`, as the menu's chooser sets it (Saves/<N>).
-        const std::string text = Rest(in);
-        SaveSlots::Choose(static_cast<int>(Count(text, "slot", SaveSlots::kCount - 1)));
-    } else if (cmd == "click") {
-        std::string error;
-        if (!ClickControl(Object(Rest(in)), &error)) throw Failure{error};
-    } else if (cmd == "press") {
-        const std::string handler = Rest(in);
-        auto controls = ControlsBoundTo(Root(), handler);
-        if (controls.size() != 1)
-            throw Failure{std::to_string(controls.size()) + " active controls are bound to " + handler +
-                          " (need exactly one)"};
-        std::string error;
-        if (!ClickControl(controls[0], &error)) throw Failure{error};
-    } else if (cmd == "toggle") {
-        std::string path, state;
-        in >> path >> state;
-        if (state != "on" && state != "off") throw Failure{"toggle needs on or off"};
-        Control<Toggle>(path)->SetIsOn(state == "on");
-    } else if (cmd == "slider") {
-        std::string path, value;
-        in >> path >> value;
-        const double v = Number(value, "slider value");
-        if (std::abs(v) > std::numeric_limits<float>::max())
-            throw Failure{"slider value " + Quote(value) + " is out of range"};
-        Control<Slider>(path)->SetValue(static_cast<float>(v));
-    } else if (cmd == "type") {
-        std::string path;
-        in >> path;
-        Control<InputField>(path)->SetText(Rest(in));
-    } else if (cmd == "key") {
-        const std::string name = Rest(in);
-        const KeyCode key = Input::FromName(name);
-        if (key == KeyCode::None) throw Failure{"unknown key " + name};
-        Input::PressKey(key);
-        Frames(driver, 1);
-    } else if (cmd == "wait") {
-        const double seconds = Seconds(Rest(in), "wait", kMaxWaitSeconds);
-        Frames(driver, std::lround(seconds / kFrame));
-    } else if (cmd == "ticks") {
-        const long long target = Global().tickCount + Count(Rest(in), "ticks", kMaxTicks);
-        long long last = Global().tickCount;
-        int still = 0;
-        while (Global().tickCount < target) {
-            Frames(driver, 1);
-            if (Application::quitRequested()) break;
-            if (!GlobalController::Instance()) throw Failure{"the game scene was left while waiting for ticks"};
-            if (Global().tickCount != last) {
-                last = Global().tickCount;
-                still = 0;
-            } else if (++still > 3600) {
-                throw Failure{"the clock stood still for a minute (time scale 0: a panel is open?)"};
-            }
+    std::string name;
+    in >> name;
+    for (const Command& command : kCommands)
+        if (name == command.help.name) {
+            Call call{in, driver, out};
+            return command.run(call);
         }
-    } else if (cmd == "ad") {
-        const std::string mode = Rest(in);
-        if (mode == "complete")
-            SetAdScriptMode(AdScriptMode::Complete);
-        else if (mode == "skip")
-            SetAdScriptMode(AdScriptMode::Skip);
-        else if (mode == "none")
-            SetAdScriptMode(AdScriptMode::None);
-        else
-            throw Failure{"ad needs complete, skip or none"};
-    } else if (cmd == "set") {
-        std::string field;
-        in >> field;
-        std::string error;
-        GlobalController& g = Global();
-        if (!SetFieldFromText(*g.Data, field, Rest(in), &error)) throw Failure{error};
-        g.UpdateUI();
-    } else if (cmd == "print") {
-        const std::string field = Rest(in);
-        bool found = false;
-        std::string value = FieldValueText(*Global().Data, field, &found);
-        if (!found) throw Failure{"no field named " + field};
-        out << value << '\n';
-    } else if (cmd == "dump") {
-        out << WriteSaveText(*Global().Data);
-    } else if (cmd == "text") {
-        GameObject* o = Object(Rest(in));
-        if (auto* t = o->GetComponent<Text>())
-            out << t->text << '\n';
-        else if (auto* f = o->GetComponent<InputField>())
-            out << f->text() << '\n';
-        else
-            throw Failure{o->Path() + " has no text"};
-    } else if (cmd == "active") {
-        out << (Object(Rest(in))->activeInHierarchy() ? "true" : "false") << '\n';
-    } else if (cmd == "tree") {
-        out << DescribeTree(Root());
-    } else if (cmd == "hover" || cmd == "wheel") {
-        // The pointer to the centre of the object (and, for wheel, NOTCHES turns of the wheel there).
-        std::string path, notches;
-        in >> path >> notches;
-        const Rect r = WorldRect(Object(path));
-        const float turn = cmd == "wheel" ? static_cast<float>(Number(notches, "wheel notches")) : 0.0f;
-        std::string error;
-        if (!driver.Pointer(r.x + r.w / 2, r.y + r.h / 2, turn, &error)) throw Failure{error};
-        Frames(driver, 1);
-    } else if (cmd == "screenshot") {
-        std::string error;
-        if (!driver.Screenshot(Rest(in), &error)) throw Failure{error};
-    } else if (cmd == "quit") {
-        // As when the player closes the window: the game is saved and its scene ends. A later `scene` command
-        // starts the game again, as a player restarting it.
-        if (auto* g = GlobalController::Instance()) g->SaveOnQuit();
-        SceneManager::Unload();
-    } else {
-        throw Failure{"unknown command " + cmd};
-    }
+    throw Failure{"unknown command " + name};
 }
 }  // namespace
+
+std::vector<RunnerCommand> RunnerCommands() {
+    std::vector<RunnerCommand> commands;
+    for (const Command& command : kCommands) commands.push_back(command.help);
+    return commands;
+}
 
 bool ReportFailedSaves(std::ostream& err, const std::string& where) {
     const std::vector<std::string> failures = SavaController::TakeFailures();

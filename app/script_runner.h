@@ -4,6 +4,8 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // How frames are made: without a window, or in the window (which can also take screenshots).
 class FrameDriver {
@@ -21,6 +23,13 @@ public:
     bool Screenshot(const std::string& file, std::string* error) override;
     bool Pointer(float x, float y, float wheelNotches, std::string* error) override;
 };
+
+// A command of the runner as its help shows it: `name arguments`, and what it does.
+struct RunnerCommand {
+    std::string_view name, arguments, help;
+};
+// Every command, in the order the help lists them (one table in script_runner.cpp holds them and their steps).
+std::vector<RunnerCommand> RunnerCommands();
 
 // Runs the script; prints what the print commands ask to `out`. Returns 0; or 2 after writing a clear message
 // to `err` for the first command that cannot be carried out (a fatal error while a scene loads is one); or 1

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/renderer_choice.h"
+#include "app/window/renderer_choice.h"
 
 double Milliseconds() {
     timespec ts{};

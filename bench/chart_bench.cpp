@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/chart_drawing.h"
+#include "app/window/chart_drawing.h"
 #include "game/core/player_data.h"
 #include "game/core/save_file.h"
 #include "game/sales/sales_charts.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/front_end.h"
+#include "app/window/front_end.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/widgets.h"

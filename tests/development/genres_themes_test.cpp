@@ -144,8 +144,9 @@ TEST_F(CatalogueErrorTest, AnEmptyFolderOrATwiceDefinedKeyStopsStartUpNamingTheF
         LoadScene();
         const std::string& message = Application::fatalError();
         EXPECT_NE(message.find(c.named), std::string::npos) << message;
-        if (!c.empty)
+        if (!c.empty) {
             EXPECT_NE(message.find(std::string(c.folder) + "/" + c.duplicateOf), std::string::npos) << message;
+        }
         const char* root = std::string(c.folder) == "TypeMatching" ? "MainTypeButtonRoot" : "SecondTypeButtonRoot";
         EXPECT_TRUE(Find(root)->children().empty());
         SceneManager::Unload();

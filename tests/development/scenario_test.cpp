@@ -1,6 +1,7 @@
 // The road of one title driven by the headless runner, as automation drives it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,7 +12,7 @@ namespace {
 class ScenarioTest : public GameFixture {};
 
 TEST_F(ScenarioTest, DevelopARolePlayingTitleAndRestartDuringItsRun) {
-    std::ifstream script(std::string(SOLODEV_TEST_DIR) + "/development/scenarios/develop_title.txt");
+    std::ifstream script(std::filesystem::path(SOLODEV_TEST_DIR) / "development" / "scenarios" / "develop_title.txt");
     ASSERT_TRUE(script) << "scenario script missing";
     std::stringstream full;
     full << "scene SampleScene\n" << script.rdbuf();

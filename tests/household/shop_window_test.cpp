@@ -82,7 +82,7 @@ TEST_F(ShopWindowTest, WithSeveralTabsOnTheLastOneInTabOrderWins) {
 
 TEST_F(ShopWindowTest, OpeningCoversWhatIsOwned) {
     struct Owned {
-        bool laptop, desktop, desktop2, clock, tv, plant;
+        bool laptop = false, desktop = false, desktop2 = false, clock = false, tv = false, plant = false;
     };
     const struct {
         const char* name;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_layout.h"
+#include "app/window/text_layout.h"
 
 namespace {
 float Advance(uint32_t cp) { return cp < 0x80 ? 0.5f : 1.0f; }

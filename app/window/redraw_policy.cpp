@@ -1,4 +1,4 @@
-#include "app/redraw_policy.h"
+#include "app/window/redraw_policy.h"
 
 #include <algorithm>
 

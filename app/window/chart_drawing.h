@@ -6,15 +6,14 @@
 #include <functional>
 #include <string>
 
+#include "app/window/screen_map.h"
 #include "engine/chart.h"
 #include "engine/widgets.h"
 
-// How the front end draws: reference pixels to window pixels (`scale`, then the offset), and one line of text
-// inside a rectangle of reference pixels at a size in reference pixels.
-struct ChartPen {
-    float scale = 1, offX = 0, offY = 0;
+// How the front end draws: reference pixels to window pixels, and one line of text inside a rectangle of
+// reference pixels at a size in reference pixels.
+struct ChartPen : ScreenMap {
     std::function<void(const std::string&, const Rect&, float size, Color, TextAlign)> text;
-    ImVec2 ToScreen(float x, float y) const { return {offX + x * scale, offY + y * scale}; }
 };
 
 void DrawChart(ImDrawList* dl, const Chart& chart, const Rect& rect, const ChartPen& pen);

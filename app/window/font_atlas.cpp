@@ -1,4 +1,4 @@
-#include "app/font_atlas.h"
+#include "app/window/font_atlas.h"
 
 #include <algorithm>
 #include <cmath>

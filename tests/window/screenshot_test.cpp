@@ -7,7 +7,7 @@
 
 #include <stb/stb_image.h>
 
-#include "app/front_end.h"
+#include "app/window/front_end.h"
 #include "engine/scene.h"
 #include "support/game_fixture.h"
 

@@ -5,6 +5,11 @@
 //
 // Each frame's picture is built, but it reaches the screen only when it differs from the picture there, at most
 // once per display interval (see RedrawPolicy): nothing in the game has to say that it changed.
+//
+// It is made of four parts of one job each: the window (game_window.h), the textures and fonts the frame draws
+// from (textures_and_fonts.h), the input and focus (input_router.h) and the painting of the tree (painting.h).
+// A frame goes: events to the window and the input, the game's frame, then what is under the pointer, the
+// painting, and the present.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/renderer_choice.h"
+#include "app/window/renderer_choice.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "app/audio.h"
+#include "app/window/audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

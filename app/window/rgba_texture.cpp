@@ -1,4 +1,4 @@
-#include "app/rgba_texture.h"
+#include "app/window/rgba_texture.h"
 
 SDL_Texture* MakeRgbaTexture(SDL_Renderer* renderer, int w, int h, const unsigned char* pixels) {
     SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);

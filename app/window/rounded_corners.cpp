@@ -1,9 +1,9 @@
-#include "app/rounded_corners.h"
+#include "app/window/rounded_corners.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/rgba_texture.h"
+#include "app/window/rgba_texture.h"
 
 std::vector<unsigned char> QuarterDisc(int radius) {
     constexpr int kSteps = 4;  // samples a pixel side

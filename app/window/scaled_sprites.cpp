@@ -1,4 +1,4 @@
-#include "app/scaled_sprites.h"
+#include "app/window/scaled_sprites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/rgba_texture.h"
-#include "app/rounded_corners.h"
+#include "app/window/rgba_texture.h"
+#include "app/window/rounded_corners.h"
 #include "engine/resources.h"
 
 std::vector<unsigned char> ScalePixels(const std::vector<unsigned char>& src, int sw, int sh, int w, int h) {

@@ -12,7 +12,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include "app/front_end.h"
+#include "app/window/front_end.h"
 #include "engine/layout.h"
 #include "engine/platform.h"
 #include "engine/scene.h"

@@ -14,11 +14,11 @@
 #include <imgui.h>
 #include <stb/stb_image.h>
 
-#include "app/font_atlas.h"
-#include "app/front_end.h"
-#include "app/renderer_choice.h"
-#include "app/rounded_corners.h"
-#include "app/scaled_sprites.h"
+#include "app/window/font_atlas.h"
+#include "app/window/front_end.h"
+#include "app/window/renderer_choice.h"
+#include "app/window/rounded_corners.h"
+#include "app/window/scaled_sprites.h"
 #include "engine/scene.h"
 #include "support/game_fixture.h"
 
@@ -93,7 +93,7 @@ TEST(RoundedCornersTest, TheQuarterDiscCoversTowardItsCentre) {
     for (int y = 0; y < r; ++y)
         for (int x = 0; x < r; ++x) {
             EXPECT_EQ(disc[y * r + x], disc[x * r + y]) << x << "," << y;  // symmetric about the diagonal
-            if (x > 0) EXPECT_GE(disc[y * r + x], disc[y * r + x - 1]) << x << "," << y;
+            if (x > 0) { EXPECT_GE(disc[y * r + x], disc[y * r + x - 1]) << x << "," << y; }
         }
 }
 

@@ -1,4 +1,4 @@
-#include "app/text_layout.h"
+#include "app/window/text_layout.h"
 
 #include <algorithm>
 #include <string_view>

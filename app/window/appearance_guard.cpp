@@ -1,4 +1,4 @@
-#include "app/appearance_guard.h"
+#include "app/window/appearance_guard.h"
 
 #include <functional>
 #include <vector>

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/audio.h"
+#include "app/window/audio.h"
 #include "engine/sound.h"
 #include "engine/time.h"
 #include "game/core/game_sounds.h"

@@ -1,6 +1,6 @@
 // The remembered window: a damaged preferences file must not make the window (and the fonts made at its scale)
 // larger than SDL allows or than the displays show.
-#include "app/window_state.h"
+#include "app/window/window_state.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include <stb/stb_image.h>
 
-#include "app/front_end.h"
+#include "app/window/front_end.h"
 #include "engine/preferences.h"
 #include "support/files.h"
 #include "support/game_fixture.h"
@@ -68,7 +68,7 @@ TEST(WindowStateTest, TheWindowIsMadeToFitTheDisplaysBeforeItIsMade) {
         EXPECT_EQ(fitted.width, c.w);
         EXPECT_EQ(fitted.height, c.h);
         EXPECT_EQ(fitted.hasPosition, c.placed);
-        if (c.placed) EXPECT_EQ(fitted.x, c.remembered.x);
+        if (c.placed) { EXPECT_EQ(fitted.x, c.remembered.x); }
     }
 }
 // The window a damaged file remembers as a billion pixels wide opens as large as the display (the offscreen

@@ -1,5 +1,5 @@
 // When the window is presented: only a picture that differs from the one on screen, never faster than the display.
-#include "app/redraw_policy.h"
+#include "app/window/redraw_policy.h"
 
 #include <gtest/gtest.h>
 
