@@ -22,7 +22,7 @@
 #include "game/core/save_slots.h"
 #include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 #include "game/progress/statistics.h"
 
 namespace {

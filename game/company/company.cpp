@@ -14,7 +14,7 @@
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 
 void GongsiJiaoben::Awake() { LoadSettings("transitions.company"); }
 

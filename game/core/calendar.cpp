@@ -159,7 +159,7 @@ void GlobalController::DayEnd() {
         });
         With<MoneyJiSuan>([](auto& c) { c.ShengYuFenShu(); });
         With<UIProgressBar>([](auto& c) { c.EveryDayBaoCun(); });
-        if (!d.DevelopingGames) SaveVisitSlot();
+        SaveUnlessDeveloping(d);
     }
     if (d.penzai_YesNo) {
         d.PlayerTiLi_Current = SaturatingAdd(d.PlayerTiLi_Current, 10);
@@ -299,7 +299,7 @@ void GlobalController::pochanqueren() {
     d.pochanshengyutianshu = kBankruptcyDays;
     SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
     SetText(Money, PlainFigure(d.Money));
-    if (!d.DevelopingGames) SaveVisitSlot();
+    SaveUnlessDeveloping(d);
 }
 
 void GlobalController::AskGiveUp() {

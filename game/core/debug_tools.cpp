@@ -17,9 +17,7 @@ void Tester::Update() {
         data.GetXP(10);
         data.AdditemToInventory("Item_Index_Coffee", 1);
     }
-    if (Input::GetKeyDown(KeyCode::S) && !data.DevelopingGames) {
-        if (auto* s = SavaController::Instance()) s->Save();
-    }
+    if (Input::GetKeyDown(KeyCode::S)) SaveUnlessDeveloping(data);
 }
 
 void Test::Start() {

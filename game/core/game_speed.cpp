@@ -44,11 +44,6 @@ bool TimeSudu::TakeData() {
     return data != nullptr;
 }
 
-void TimeSudu::SaveUnlessDeveloping() const {
-    if (data->DevelopingGames) return;
-    if (auto* s = SavaController::Instance()) s->Save();
-}
-
 void TimeSudu::sudu() {
     if (!TakeData()) return;
     if (data->YongJiuJieSuo_SuDu) {
@@ -58,20 +53,20 @@ void TimeSudu::sudu() {
     }
     if (data->Gamesudu_level != kTopLevel && querenjiemian) querenjiemian->SetActive(true);
     if (auto kaifa = KaifaSuduFor(data->Gamesudu_level)) data->Kaifa_Sudu = *kaifa;
-    SaveUnlessDeveloping();
+    SaveUnlessDeveloping(*data);
 }
 
 void TimeSudu::querenkanguagngao() {
     if (!TakeData()) return;
     // The prompt stays open until the reward closes it, so the player can still cancel when no video plays.
     Ads::PlayAd(UnlockNextSpeed);
-    SaveUnlessDeveloping();
+    SaveUnlessDeveloping(*data);
 }
 
 void TimeSudu::quxiaokanguanggao() {
     if (!TakeData()) return;
     if (querenjiemian) querenjiemian->SetActive(false);
-    SaveUnlessDeveloping();
+    SaveUnlessDeveloping(*data);
 }
 
 void TimeSudu::Gamesudushuaxin() {

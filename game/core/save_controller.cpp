@@ -6,6 +6,8 @@
 #include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/ledger.h"
@@ -134,8 +136,11 @@ bool SavaController::Save(int Order) {
 
 Routine SavaController::AutoSave() {
     co_await WaitForSeconds{kAutoSaveSeconds};
-    GlobalController* g = GlobalController::Instance();
-    if (g && g->Data && !g->Data->DevelopingGames) Save();
+    if (const PlayerData* d = CurrentRecord()) SaveUnlessDeveloping(*d);
+}
+
+void SaveUnlessDeveloping(const PlayerData& d) {
+    if (!d.DevelopingGames) With<SavaController>([](auto& c) { c.Save(); });
 }
 
 void SavaController::DeleteSlot(int Order) { SaveSlots::Remove(Order); }

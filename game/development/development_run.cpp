@@ -15,7 +15,7 @@
 #include "game/core/text_format.h"
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 #include "game/development/development_panels.h"
 #include "game/development/type_matching.h"
 #include "game/household/stamina_bar.h"
@@ -127,8 +127,7 @@ void YanFaButton::CloseGameStartPanel() {
     PlayerData& d = *data;
     if (!TypedName(bar->GameName, bar->TishiGameName)) return;  // a name of spaces is no name
     if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disanbu_yanfa_close();
-    if (!d.DevelopingGames)
-        if (auto* save = SavaController::Instance()) save->Save();
+    SaveUnlessDeveloping(d);
     if (d.PlayerTiLi_Current < kStaminaCost) {
         if (auto* prompt = MoneyIsNot::Instance()) prompt->TiliYesNo();
         return;

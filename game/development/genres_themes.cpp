@@ -16,7 +16,7 @@
 #include "game/core/player_data.h"
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 #include "game/development/development_run.h"
 #include "game/development/genre_table.h"
 #include "game/development/type_matching.h"

@@ -4,7 +4,7 @@
 
 #include "engine/log.h"
 #include "game/core/player_data.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 #include "game/services/ads.h"
 
 void shenqingbanhao::UpdatabanhaoBar(float curAmount, int MaxAmount) {

@@ -7,7 +7,7 @@
 #include "game/core/save_controller.h"
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 #include "game/development/development_panels.h"
 
 namespace {
@@ -59,8 +59,7 @@ void PingTai::Xiayibu() {
         data->banhaoNum -= 1;
         if (data->banhaoNum <= 0) data->BanHao = false;
     }
-    if (!data->DevelopingGames)
-        if (auto* save = SavaController::Instance()) save->Save();
+    SaveUnlessDeveloping(*data);
 }
 
 void PingTaiShow::PingTaiShowpanduan() {

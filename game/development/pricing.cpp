@@ -11,7 +11,7 @@
 #include "game/core/save_controller.h"
 #include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 #include "game/development/development_panels.h"
 #include "game/development/development_run.h"
 #include "game/sales/promotion.h"
@@ -79,7 +79,7 @@ void JinDuTiaoPanel::jiageshezhiWancheng() {
     if (bar) bar->UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
     if (model) model->ShengYuFenShu();
     if (bar) bar->EveryDayBaoCun();
-    if (!d.DevelopingGames) With<SavaController>([](auto& c) { c.Save(); });
+    SaveUnlessDeveloping(d);
 }
 
 void MoneyJinDuTiao::Start() { HuaDongTiao(); }

@@ -5,7 +5,7 @@
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 #include "game/development/genre_table.h"
 #include "game/development/genres_themes.h"
 

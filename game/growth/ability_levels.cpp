@@ -3,6 +3,7 @@
 #include "engine/platform.h"
 #include "game/core/ledger.h"
 #include "game/core/player_data.h"
+#include "game/core/save_controller.h"
 #include "game/core/shortfall_prompts.h"
 #include "game/growth/growth_rules.h"
 

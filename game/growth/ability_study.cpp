@@ -1,6 +1,7 @@
 #include "game/growth/ability_study.h"
 
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/text_format.h"
@@ -34,7 +35,7 @@ void NengLiShengJi::OnValueChange(Toggle* t) {
 }
 
 void NengLiShengJi::ShowSelectedAbility() {
-    data = StudyRecord();
+    data = CurrentRecord();
     const AbilityRow* a = AbilityAt(DangqianxuanzhongNum);
     if (!data || !a) return;
     const PlayerData& d = *data;
@@ -46,7 +47,7 @@ void NengLiShengJi::ShowSelectedAbility() {
 }
 
 void NengLiShengJi::NengLiMianBanShow() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     const PlayerData& d = *data;
     Text* const levels[] = {MeiShuLevel, JuQingLevel, JiQiaoLevel, YinYueLevel};

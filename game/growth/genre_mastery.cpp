@@ -3,9 +3,11 @@
 
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "game/core/current_record.h"
 #include "game/core/language.h"
 #include "game/core/ledger.h"
 #include "game/core/player_data.h"
+#include "game/core/save_controller.h"
 #include "game/core/shortfall_prompts.h"
 #include "game/growth/genre_study.h"
 #include "game/growth/growth_rules.h"
@@ -16,7 +18,7 @@ namespace {
 // The video's reward. It runs on a later frame, perhaps after a scene change, so it takes the record of the
 // game running then; it raises the genre it was made for, whatever is selected by then.
 void GenreVideoReward(const std::string& index, int amount) {
-    PlayerData* d = StudyRecord();
+    PlayerData* d = CurrentRecord();
     if (!d || !d->MainTypeInformation) return;
     int* level = d->MainTypeInformation->find(index);
     if (!level || *level >= kMaxStudyLevel) return;  // studied to the top while the video played

@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "game/core/global_controller.h"
-#include "game/core/save_controller.h"
 #include "game/growth/genre_study.h"
 
 namespace {
@@ -54,14 +52,4 @@ void RepriceAbilities(PlayerData& d) {
         const int level = d.*(a.level);
         if (level >= 1 && level <= kMaxStudyLevel) d.*(a.price) = AbilityStudyPrice(level);
     }
-}
-
-void SaveUnlessDeveloping(const PlayerData& d) {
-    if (d.DevelopingGames) return;
-    if (auto* s = SavaController::Instance()) s->Save();
-}
-
-PlayerData* StudyRecord() {
-    auto* g = GlobalController::Instance();
-    return g ? g->Data.get() : nullptr;
 }

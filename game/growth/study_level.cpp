@@ -1,9 +1,11 @@
+#include "game/core/save_controller.h"
 #include "game/growth/study_level.h"
 
 #include <optional>
 #include <string>
 
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/language.h"
 #include "game/growth/ability_study.h"
 #include "game/growth/genre_study.h"
@@ -37,7 +39,7 @@ std::optional<std::string> StudiedGenre(const PlayerData& d) {
 }  // namespace
 
 void StudyLevel::NengLiLevel() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
     if (const AbilityRow* a = AbilityAt(SelectedAbility())) {
@@ -59,7 +61,7 @@ void StudyLevel::NengLiLevel() {
 }
 
 void StudyLevel::Nengli_click() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
     const int index = SelectedAbility();
@@ -74,7 +76,7 @@ void StudyLevel::Nengli_click() {
 }
 
 void StudyLevel::AbilityVideoReward(int index) {
-    PlayerData* d = StudyRecord();
+    PlayerData* d = CurrentRecord();
     const AbilityRow* a = AbilityAt(index);
     if (!d || !a || d->*(a->level) >= kMaxStudyLevel) return;  // studied to the top while the video played
     d->*(a->level) += 1;
@@ -85,7 +87,7 @@ void StudyLevel::AbilityVideoReward(int index) {
 }
 
 void StudyLevel::LevelButton() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
     if (const auto key = StudiedGenre(d)) {
@@ -107,7 +109,7 @@ void StudyLevel::LevelButton() {
 }
 
 void StudyLevel::Guanggao_LevelButton() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
     if (const auto key = StudiedGenre(d)) {

@@ -15,13 +15,7 @@
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
-
-namespace {
-void SaveUnlessDeveloping(const PlayerData& d) {
-    if (!d.DevelopingGames) With<SavaController>([](auto& s) { s.Save(); });
-}
-}  // namespace
+#include "game/core/current_record.h"
 
 bool PartnerHasCompany(const PlayerData& d) { return d.GongSi; }
 bool PartnerHasCash(const PlayerData& d) { return d.Money >= kPartnerCash; }

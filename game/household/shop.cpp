@@ -17,10 +17,6 @@ namespace {
 std::string PathSetting(const char* field, const char* fallback) {
     return Settings::GetString(std::string("shop.") + field, fallback);
 }
-void SaveUnlessDeveloping(const PlayerData& d) {
-    if (d.DevelopingGames) return;
-    if (auto* s = SavaController::Instance()) s->Save();
-}
 void RedrawTopBar() {
     if (auto* g = GlobalController::Instance()) g->UpdateUI();
 }

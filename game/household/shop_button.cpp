@@ -1,6 +1,7 @@
+#include "game/core/current_record.h"
+#include "game/core/player_data.h"
 #include "game/household/shop_button.h"
 
-#include "game/core/global_controller.h"
 #include "game/core/save_controller.h"
 #include "game/core/widget_helpers.h"
 #include "game/household/shop_tabs.h"
@@ -8,9 +9,10 @@
 void TiliButton::Awake() { LoadSettings("transitions.shop"); }
 
 void TiliButton::OpenShop() {
-    const PlayerData& d = *GlobalController::Instance()->Data;
-    if (!d.DevelopingGames)
-        if (auto* s = SavaController::Instance()) s->Save();
+    const PlayerData* record = CurrentRecord();
+    if (!record) return;
+    const PlayerData& d = *record;
+    SaveUnlessDeveloping(d);
     SetActive(shop_backgroud, true);
     SetActive(Shop, true);
     // Covers are only laid on here: what is owned stays covered. A desktop covers the laptop too.

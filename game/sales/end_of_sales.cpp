@@ -8,7 +8,7 @@
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 #include "game/development/development_run.h"
 #include "game/development/type_matching.h"
 #include "game/sales/history_files.h"
@@ -142,6 +142,6 @@ void PlayerData::StoreInformation(const NullableString& amount, const NullableSt
     info.GetJiangXiang = Jiangxianga;
     info.Icon = icon;
     mInfoList.push_back(std::move(info));
-    if (!DevelopingGames) With<SavaController>([](auto& c) { c.Save(); });
+    SaveUnlessDeveloping(*this);
     With<MSGcontroller>([](auto& c) { c.AddMsg("游戏已上架，存储完毕"); });
 }

@@ -11,7 +11,7 @@
 #include "game/core/save_file.h"
 #include "game/core/save_slots.h"
 #include "game/core/text_format.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 
 namespace {
 void Tell(const std::string& key, const std::vector<std::string>& args) {

@@ -11,7 +11,7 @@
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 #include "game/development/pricing.h"
 #include "game/sales/sales_forecast.h"
 #include "game/services/ads.h"

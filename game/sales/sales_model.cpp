@@ -11,7 +11,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/ledger.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 #include "game/development/development_run.h"
 #include "game/development/type_matching.h"
 #include "game/sales/end_of_sales.h"

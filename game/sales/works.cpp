@@ -8,7 +8,7 @@
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 #include "game/sales/sales_numbers.h"
 #include "game/sales/works_charts.h"
 
