@@ -4,11 +4,11 @@
 #include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
+#include "game/core/stamina_bar.h"
 #include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
 #include "game/growth/growth_rules.h"
 #include "game/growth/study_detail.h"
-#include "game/household/stamina_bar.h"
 
 namespace {
 void CollectToggles(GameObject* o, std::vector<Toggle*>& out) {

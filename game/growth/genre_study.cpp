@@ -7,12 +7,12 @@
 #include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
+#include "game/core/stamina_bar.h"
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
 #include "game/growth/growth_rules.h"
 #include "game/growth/study_detail.h"
-#include "game/household/stamina_bar.h"
 
 namespace {
 constexpr float kCellGap = 8;

@@ -5,12 +5,12 @@
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
 #include "game/core/global_controller.h"
+#include "game/core/stamina_bar.h"
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
 #include "game/growth/ability_study.h"
 #include "game/growth/genre_study.h"
 #include "game/growth/growth_rules.h"
-#include "game/household/stamina_bar.h"
 
 namespace {
 void RefreshBars(const PlayerData& d) {

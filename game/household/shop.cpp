@@ -7,10 +7,10 @@
 #include "game/core/global_controller.h"
 #include "game/core/ledger.h"
 #include "game/core/save_controller.h"
+#include "game/core/stamina_bar.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
 #include "game/household/shop_articles.h"
-#include "game/household/stamina_bar.h"
 #include "game/services/ads.h"
 
 namespace {
