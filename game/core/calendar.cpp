@@ -19,6 +19,7 @@
 #include "game/core/ledger.h"
 #include "game/core/menu.h"
 #include "game/core/message_log.h"
+#include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_slots.h"
 #include "game/core/stamina_bar.h"
@@ -30,7 +31,6 @@
 #include "game/progress/statistics.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_model.h"
-#include "game/services/ads.h"
 
 namespace {
 constexpr int kMonthlyRent = 6000;
@@ -278,7 +278,7 @@ void GlobalController::pochanchuli() {
 
 void GlobalController::pochanqueren() {
     PlayerData& d = *Data;
-    Ads::PlayAd(
+    PlayRewardedVideo(
         [] {
             auto* g = GlobalController::Instance();
             if (!g) return;

@@ -4,8 +4,8 @@
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
+#include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
-#include "game/services/ads.h"
 
 void Tester::Update() {
     auto* g = GlobalController::Instance();
@@ -25,7 +25,7 @@ void Test::Start() {
 }
 
 void Test::Click() {
-    Ads::PlayAd([weak = std::weak_ptr<Test*>(self)] {
+    PlayRewardedVideo([weak = std::weak_ptr<Test*>(self)] {
         if (auto test = weak.lock()) (*test)->count += 1;
     });
 }

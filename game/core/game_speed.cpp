@@ -5,8 +5,8 @@
 #include "engine/log.h"
 #include "engine/saturating.h"
 #include "game/core/global_controller.h"
+#include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
-#include "game/services/ads.h"
 
 namespace {
 struct SpeedLevel {
@@ -59,7 +59,7 @@ void TimeSudu::sudu() {
 void TimeSudu::querenkanguagngao() {
     if (!TakeData()) return;
     // The prompt stays open until the reward closes it, so the player can still cancel when no video plays.
-    Ads::PlayAd(UnlockNextSpeed);
+    PlayRewardedVideo(UnlockNextSpeed);
     SaveUnlessDeveloping(*data);
 }
 

@@ -16,6 +16,7 @@
 #include "game/core/main_screen.h"
 #include "game/core/menu.h"
 #include "game/core/panel_stack.h"
+#include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_notice_ui.h"
 #include "game/core/slot_chooser_ui.h"
@@ -28,6 +29,7 @@
 #include "game/household/partner_ui.h"
 #include "game/progress/progress_ui.h"
 #include "game/sales/sales_ui.h"
+#include "game/services/ads.h"
 #include "game/services/services_menu_ui.h"
 #include "game/services/services_ui.h"
 
@@ -143,6 +145,7 @@ void BuildMenuScene(Scene& scene) {
 }  // namespace
 
 void RegisterScenes() {
+    ConnectRewardedVideos({&Ads::PlayAd, &Ads::Ready});
     Sound::SetClickEffect(sounds::Click);
     SceneManager::Register("SampleScene", BuildGameScene);
     SceneManager::Register("CaiDan", BuildMenuScene);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/log.h"
-#include "game/core/player_data.h"
 #include "game/core/current_record.h"
-#include "game/services/ads.h"
+#include "game/core/player_data.h"
+#include "game/core/rewarded_video.h"
 
 void shenqingbanhao::UpdatabanhaoBar(float curAmount, int MaxAmount) {
     if (MaxAmount <= 0) return;
@@ -46,7 +46,7 @@ void shenqingbanhao::Shenqinag_guagngao() {
     data = CurrentRecord();
     if (!data) return;
     // The reward runs on a later frame: the controller is looked up again then.
-    Ads::PlayAd([] {
+    PlayRewardedVideo([] {
         Debug::Log("申请了么");
         if (auto* permit = shenqingbanhao::Instance()) permit->Apply(2, "15");
     });

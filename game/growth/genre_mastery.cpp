@@ -7,12 +7,12 @@
 #include "game/core/language.h"
 #include "game/core/ledger.h"
 #include "game/core/player_data.h"
+#include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
 #include "game/core/shortfall_prompts.h"
 #include "game/growth/genre_study.h"
 #include "game/growth/growth_rules.h"
 #include "game/growth/study_detail.h"
-#include "game/services/ads.h"
 
 namespace {
 // The video's reward. It runs on a later frame, perhaps after a scene change, so it takes the record of the
@@ -62,7 +62,7 @@ void PlayerData::LevelMainTypeInformation(const std::string& index, int amount) 
 void PlayerData::Guagngao_LevelMainTypeInformation(const std::string& index, int amount) {
     const int* level = MainTypeInformation ? MainTypeInformation->find(index) : nullptr;
     if (level && GenreRowOf(index) && *level < kMaxStudyLevel)
-        Ads::PlayAd([index, amount] { GenreVideoReward(index, amount); });
+        PlayRewardedVideo([index, amount] { GenreVideoReward(index, amount); });
     if (auto* study = StudyMainTypeController::Instance()) {
         study->ReshUi();
         study->RefreshUI();

@@ -7,11 +7,11 @@
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
 #include "game/core/language.h"
+#include "game/core/rewarded_video.h"
 #include "game/growth/ability_study.h"
 #include "game/growth/genre_study.h"
 #include "game/growth/growth_rules.h"
 #include "game/growth/study_detail.h"
-#include "game/services/ads.h"
 
 namespace {
 int SelectedAbility() {
@@ -67,7 +67,7 @@ void StudyLevel::Nengli_click() {
     const int index = SelectedAbility();
     if (const AbilityRow* a = AbilityAt(index)) {
         if (d.*(a->level) < kMaxStudyLevel)
-            Ads::PlayAd([index] { AbilityVideoReward(index); });
+            PlayRewardedVideo([index] { AbilityVideoReward(index); });
         else
             StudyNotice::ReportMaxLevel(LanguageController::GetLocalT(a->nameKey));
     }

@@ -6,12 +6,12 @@
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/ledger.h"
+#include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
 #include "game/core/stamina_bar.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
 #include "game/household/shop_articles.h"
-#include "game/services/ads.h"
 
 namespace {
 std::string PathSetting(const char* field, const char* fallback) {
@@ -104,7 +104,7 @@ void ShiWuTili::guanggao_querenanniu() {
     if (d.Money >= a->halfPrice) {
         // The reward comes on a later frame: it takes the article chosen now, whatever is selected by then.
         const int number = a->number;
-        Ads::PlayAd([number] {
+        PlayRewardedVideo([number] {
             if (auto* shop = ShiWuTili::Instance()) shop->HalfPricePaid(number);
         });
     }

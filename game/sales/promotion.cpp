@@ -6,15 +6,15 @@
 #include "engine/settings.h"
 #include "engine/time.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/ledger.h"
 #include "game/core/player_data.h"
+#include "game/core/rewarded_video.h"
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/core/current_record.h"
 #include "game/development/pricing.h"
 #include "game/sales/sales_forecast.h"
-#include "game/services/ads.h"
 
 namespace {
 constexpr int kCountdownAfterPromotion = 5;
@@ -36,7 +36,6 @@ constexpr SelfMediaEffect kSelfMediaTop{0.8, "销量增加80%"};
 // A price that is no whole number within an int's range (a typo of 1e300) keeps the default, with a warning.
 int PriceSetting(const char* key, int fallback) { return Settings::GetInt(std::string("promotion.") + key, fallback); }
 
-bool VideoReady() { return Ads::instance && Ads::instance->IsReady(); }
 }  // namespace
 
 SelfMediaEffect SelfMediaEffectFor(int64_t fans) {
@@ -191,11 +190,11 @@ void GameTuiGuang::WanchengButton() {
     refusedLastConfirm = false;
     PlayerData* d = CurrentRecord();
     if (!d || !d->Money_YesNo) return;
-    if (d->numnum == kWorldwide && !VideoReady()) {
+    if (d->numnum == kWorldwide && !RewardedVideoReady()) {
         // No video can back the campaign: nothing is charged and the player may choose again. Asking the
         // gateway shows its "still loading" notice.
         refusedLastConfirm = true;
-        Ads::PlayAd([] {});
+        PlayRewardedVideo([] {});
         return;
     }
     d->Money -= d->MoneyShow_Now;
@@ -205,7 +204,7 @@ void GameTuiGuang::WanchengButton() {
         case kStreamer: d->GameZengjiaXiaoLiang += kStreamerEffect; break;
         case kWorldwide:
             // Paid now; the boost comes only with a video watched to the end.
-            Ads::PlayAd([] {
+            PlayRewardedVideo([] {
                 if (PlayerData* r = CurrentRecord()) r->GameZengjiaXiaoLiang += kWorldwideEffect;
             });
             break;
