@@ -14,6 +14,7 @@
 #include "engine/time.h"
 #include "game/career/hall_of_fame.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/game_menu.h"
 #include "game/core/game_sounds.h"
 #include "game/core/player_data.h"
@@ -22,7 +23,6 @@
 #include "game/core/save_slots.h"
 #include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
-#include "game/core/current_record.h"
 #include "game/progress/statistics.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "game/company/company.h"
 #include "game/company/company_levels.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/widget_helpers.h"
-#include "game/core/current_record.h"
 
 void Daobi::dakaiquerenjiemian() {
     SetActive(querenpanel, true);

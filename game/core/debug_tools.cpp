@@ -6,6 +6,8 @@
 #include "game/core/message_log.h"
 #include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
+#include "game/progress/inventory.h"
+#include "game/progress/player_gains.h"
 
 void Tester::Update() {
     auto* g = GlobalController::Instance();
@@ -13,9 +15,9 @@ void Tester::Update() {
     PlayerData& data = *g->Data;
     if (Input::GetKeyDown(KeyCode::Q)) {
         if (auto* log = MSGcontroller::Instance()) log->AddMsg(LanguageController::GetLocalT("Example"));
-        data.ChangeMoney(1);
-        data.GetXP(10);
-        data.AdditemToInventory("Item_Index_Coffee", 1);
+        ChangeMoney(data, 1);
+        GetXP(data, 10);
+        AdditemToInventory(data, "Item_Index_Coffee", 1);
     }
     if (Input::GetKeyDown(KeyCode::S)) SaveUnlessDeveloping(data);
 }

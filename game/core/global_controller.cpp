@@ -17,6 +17,7 @@
 #include "game/development/genres_themes.h"
 #include "game/development/permit.h"
 #include "game/development/type_matching.h"
+#include "game/growth/genre_mastery.h"
 #include "game/growth/genre_study.h"
 #include "game/household/shop.h"
 #include "game/progress/items.h"
@@ -63,7 +64,7 @@ void GlobalController::RunStartUp() {
         if (c.banhao_Num) c.banhao_Num->text = std::to_string(Data->banhaoNum);
     });
     if (!Data->FirstStudy) {
-        for (const char* key : kGenreKeys) Data->LevelMainTypeInformation(key, 1);
+        for (const char* key : kGenreKeys) LevelMainTypeInformation(*Data, key, 1);
         Data->FirstStudy = true;
     }
     xiufuBug();

@@ -1,10 +1,10 @@
 #include "game/development/development_panels.h"
 
 #include "engine/time.h"
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
-#include "game/core/current_record.h"
 #include "game/development/development_run.h"
 #include "game/development/genres_themes.h"
 #include "game/development/skill_allocation.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/log.h"
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
-#include "game/core/current_record.h"
 #include "game/development/development_panels.h"
 
 namespace {

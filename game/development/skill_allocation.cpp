@@ -1,7 +1,7 @@
 #include "game/development/skill_allocation.h"
 
-#include "game/core/player_data.h"
 #include "game/core/current_record.h"
+#include "game/core/player_data.h"
 #include "game/development/genres_themes.h"
 #include "game/development/type_matching.h"
 

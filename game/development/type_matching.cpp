@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/core/current_record.h"
 #include "game/development/genre_table.h"
 #include "game/development/genres_themes.h"
 

@@ -1,5 +1,5 @@
-// Ability levels raised by study: one attempt costs the ability's price and 20 stamina and gives 5..24
-// experience; 100 experience make a level.
+#include "game/growth/ability_levels.h"
+
 #include "engine/platform.h"
 #include "game/core/ledger.h"
 #include "game/core/player_data.h"
@@ -30,7 +30,7 @@ void Study(PlayerData& d, int ability) {
 }
 }  // namespace
 
-void PlayerData::MeishuShengji() { Study(*this, 0); }
-void PlayerData::JuqingShengji() { Study(*this, 1); }
-void PlayerData::JiqiaoShengji() { Study(*this, 2); }
-void PlayerData::YinyueShengji() { Study(*this, 3); }
+void MeishuShengji(PlayerData& d) { Study(d, 0); }
+void JuqingShengji(PlayerData& d) { Study(d, 1); }
+void JiqiaoShengji(PlayerData& d) { Study(d, 2); }
+void YinyueShengji(PlayerData& d) { Study(d, 3); }

@@ -1,4 +1,5 @@
-// Genre mastery raised by study or by a rewarded video.
+#include "game/growth/genre_mastery.h"
+
 #include <algorithm>
 
 #include "engine/log.h"
@@ -32,26 +33,26 @@ void GenreVideoReward(const std::string& index, int amount) {
 }
 }  // namespace
 
-void PlayerData::LevelMainTypeInformation(const std::string& index, int amount) {
-    if (!MainTypeInformation) MainTypeInformation.emplace();
-    int* level = MainTypeInformation->find(index);
+void LevelMainTypeInformation(PlayerData& d, const std::string& index, int amount) {
+    if (!d.MainTypeInformation) d.MainTypeInformation.emplace();
+    int* level = d.MainTypeInformation->find(index);
     const GenreRow* g = GenreRowOf(index);
     if (!level) {
-        (*MainTypeInformation)[index] = amount;
+        (*d.MainTypeInformation)[index] = amount;
     } else if (g) {
         if (*level >= kMaxStudyLevel) {
             Debug::Log("技能满级了");
-        } else if (Money < this->*(g->price)) {
+        } else if (d.Money < d.*(g->price)) {
             if (auto* prompt = MoneyIsNot::Instance()) prompt->MoneyTishikuang();
-        } else if (PlayerTiLi_Current < kStudyStamina) {
+        } else if (d.PlayerTiLi_Current < kStudyStamina) {
             if (auto* prompt = MoneyIsNot::Instance()) prompt->TiliYesNo();
         } else {
-            this->*(g->experience) += Random::Range(5, 25);
-            PlayerTiLi_Current -= kStudyStamina;
-            Money -= this->*(g->price);
-            RecordMoney(*this, MoneyCategory::Study, -(this->*(g->price)));
-            if (this->*(g->experience) >= 100) {
-                this->*(g->experience) -= this->*(g->experiencePerLevel);
+            d.*(g->experience) += Random::Range(5, 25);
+            d.PlayerTiLi_Current -= kStudyStamina;
+            d.Money -= d.*(g->price);
+            RecordMoney(d, MoneyCategory::Study, -(d.*(g->price)));
+            if (d.*(g->experience) >= 100) {
+                d.*(g->experience) -= d.*(g->experiencePerLevel);
                 *level += amount;
             }
         }
@@ -59,8 +60,8 @@ void PlayerData::LevelMainTypeInformation(const std::string& index, int amount) 
     if (auto* study = StudyMainTypeController::Instance()) study->RefreshUI();
 }
 
-void PlayerData::Guagngao_LevelMainTypeInformation(const std::string& index, int amount) {
-    const int* level = MainTypeInformation ? MainTypeInformation->find(index) : nullptr;
+void Guagngao_LevelMainTypeInformation(PlayerData& d, const std::string& index, int amount) {
+    const int* level = d.MainTypeInformation ? d.MainTypeInformation->find(index) : nullptr;
     if (level && GenreRowOf(index) && *level < kMaxStudyLevel)
         PlayRewardedVideo([index, amount] { GenreVideoReward(index, amount); });
     if (auto* study = StudyMainTypeController::Instance()) {

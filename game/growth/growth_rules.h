@@ -21,7 +21,7 @@ struct AbilityRow {
     int PlayerData::*experience;
     int PlayerData::*experiencePerLevel;
     double PlayerData::*price;
-    void (PlayerData::*study)();
+    void (*study)(PlayerData&);
     void (JingYanTiao::*numberText)();
 };
 

@@ -1,5 +1,5 @@
-#include "game/core/save_controller.h"
 #include "game/growth/study_level.h"
+#include "game/core/save_controller.h"
 
 #include <optional>
 #include <string>
@@ -9,6 +9,7 @@
 #include "game/core/language.h"
 #include "game/core/rewarded_video.h"
 #include "game/growth/ability_study.h"
+#include "game/growth/genre_mastery.h"
 #include "game/growth/genre_study.h"
 #include "game/growth/growth_rules.h"
 #include "game/growth/study_detail.h"
@@ -46,7 +47,7 @@ void StudyLevel::NengLiLevel() {
         const std::string name = LanguageController::GetLocalT(a->nameKey);
         const int level = d.*(a->level), experience = d.*(a->experience);
         if (level < kMaxStudyLevel) {
-            (d.*(a->study))();
+            a->study(d);
             With<JingYanTiao>([&](auto& bars) {
                 bars.UpdataBar_Study(static_cast<float>(d.*(a->experience)), d.*(a->experiencePerLevel));
                 (bars.*(a->numberText))();
@@ -93,7 +94,7 @@ void StudyLevel::LevelButton() {
     if (const auto key = StudiedGenre(d)) {
         const GenreRow* g = GenreRowOf(*key);
         const int level = GenreLevel(d, *key), experience = g ? d.*(g->experience) : 0;
-        d.LevelMainTypeInformation(*key, 1);
+        LevelMainTypeInformation(d, *key, 1);
         const std::string name = LanguageController::GetLocalT(*key);
         if (level >= kMaxStudyLevel)
             StudyNotice::ReportMaxLevel(name);
@@ -114,7 +115,7 @@ void StudyLevel::Guanggao_LevelButton() {
     PlayerData& d = *data;
     if (const auto key = StudiedGenre(d)) {
         if (GenreLevel(d, *key) >= kMaxStudyLevel) StudyNotice::ReportMaxLevel(LanguageController::GetLocalT(*key));
-        d.Guagngao_LevelMainTypeInformation(*key, 1);
+        Guagngao_LevelMainTypeInformation(d, *key, 1);
     }
     With<StudyMainTypeController>([&](auto& list) {
         list.ReshUi();

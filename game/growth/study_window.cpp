@@ -1,5 +1,5 @@
-#include "game/core/save_controller.h"
 #include "game/growth/study_window.h"
+#include "game/core/save_controller.h"
 
 #include "engine/time.h"
 #include "game/core/controller_call.h"

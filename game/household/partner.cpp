@@ -7,6 +7,7 @@
 #include "engine/saturating.h"
 #include "engine/settings.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/ledger.h"
 #include "game/core/message_log.h"
@@ -15,7 +16,6 @@
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/core/current_record.h"
 
 bool PartnerHasCompany(const PlayerData& d) { return d.GongSi; }
 bool PartnerHasCash(const PlayerData& d) { return d.Money >= kPartnerCash; }

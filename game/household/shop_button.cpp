@@ -1,6 +1,6 @@
+#include "game/household/shop_button.h"
 #include "game/core/current_record.h"
 #include "game/core/player_data.h"
-#include "game/household/shop_button.h"
 
 #include "game/core/save_controller.h"
 #include "game/core/widget_helpers.h"

@@ -2,13 +2,13 @@
 
 #include "engine/resources.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/event_notices.h"
 #include "game/core/message_log.h"
 #include "game/core/panel_stack.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/widget_helpers.h"
-#include "game/core/current_record.h"
 #include "game/development/development_run.h"
 #include "game/development/type_matching.h"
 #include "game/sales/history_files.h"
@@ -119,21 +119,21 @@ void GameShowMaiOver::GameOver() {
     d.HuoDeMoney = 0;
     d.LinShiShouJia = 0;
     if (d.LINSHI_GamePingFen > kArchivedRatingCap) d.LINSHI_GamePingFen = kArchivedRatingCap;
-    d.StoreInformation(d.LINSHI_GameName, d.LINSHI_MainType, d.LINSHI_SecondType, d.LINSHI_GamePingFen,
-                       d.LINSHI_GetMoney, d.LINSHI_GetFans, d.LINSHI_Jiangxiang, d.LINSHI_icon);
+    StoreInformation(d, d.LINSHI_GameName, d.LINSHI_MainType, d.LINSHI_SecondType, d.LINSHI_GamePingFen,
+                     d.LINSHI_GetMoney, d.LINSHI_GetFans, d.LINSHI_Jiangxiang, d.LINSHI_icon);
     d.LINSHI_GameName = d.LINSHI_MainType = d.LINSHI_SecondType = std::nullopt;
     d.LINSHI_GamePingFen = d.LINSHI_GetMoney = 0;
     d.LINSHI_GetFans = 0;
     With<MoneyJiSuan>([](auto& c) { c.Updata_UI(); });
 }
 
-void PlayerData::StoreInformation(const NullableString& amount, const NullableString& maintype,
-                                  const NullableString& secondtype, double gamepingfen, double money, int64_t fanss,
-                                  const NullableString& Jiangxianga, const NullableString& icon) {
-    Info info;
+void StoreInformation(PlayerData& d, const NullableString& amount, const NullableString& maintype,
+                      const NullableString& secondtype, double gamepingfen, double money, int64_t fanss,
+                      const NullableString& Jiangxianga, const NullableString& icon) {
+    PlayerData::Info info;
     info.GameName = amount;
-    GamesaveNum = OnSaleNumber(*this);
-    info.saveNum = GamesaveNum;
+    d.GamesaveNum = OnSaleNumber(d);
+    info.saveNum = d.GamesaveNum;
     info.MainType = maintype;
     info.SecondType = secondtype;
     info.GamePingFen = gamepingfen;
@@ -141,7 +141,7 @@ void PlayerData::StoreInformation(const NullableString& amount, const NullableSt
     info.GetFans = fanss;
     info.GetJiangXiang = Jiangxianga;
     info.Icon = icon;
-    mInfoList.push_back(std::move(info));
-    SaveUnlessDeveloping(*this);
+    d.mInfoList.push_back(std::move(info));
+    SaveUnlessDeveloping(d);
     With<MSGcontroller>([](auto& c) { c.AddMsg("游戏已上架，存储完毕"); });
 }

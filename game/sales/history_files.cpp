@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
@@ -11,7 +12,6 @@
 #include "game/core/save_file.h"
 #include "game/core/save_slots.h"
 #include "game/core/text_format.h"
-#include "game/core/current_record.h"
 
 namespace {
 void Tell(const std::string& key, const std::vector<std::string>& args) {

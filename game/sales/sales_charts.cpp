@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/core/player_data.h"
 #include "game/core/current_record.h"
+#include "game/core/player_data.h"
 #include "game/sales/history_files.h"
 #include "game/sales/sales_history.h"
 #include "game/sales/sales_numbers.h"

@@ -5,10 +5,10 @@
 #include "engine/lazy_list.h"
 #include "engine/resources.h"
 #include "engine/time.h"
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/core/current_record.h"
 #include "game/sales/sales_numbers.h"
 #include "game/sales/works_charts.h"
 

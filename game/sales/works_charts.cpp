@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/core/current_record.h"
 #include "game/sales/history_files.h"
 #include "game/sales/sales_charts.h"
 #include "game/sales/works.h"

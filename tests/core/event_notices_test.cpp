@@ -17,6 +17,7 @@
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
 #include "game/development/development_run.h"
+#include "game/progress/player_gains.h"
 #include "game/sales/sales_model.h"
 #include "support/game_fixture.h"
 
@@ -105,7 +106,7 @@ TEST_F(EventNoticesTest, EachEventThatMattersRaisesANoticeAndAMarkedLogLine) {
         {"goal earned",
          [this] {
              Data().Money = 250000;
-             Data().ChangeMoney(1);  // money goals are tested when money comes in
+             ChangeMoney(Data(), 1);  // money goals are tested when money comes in
          },
          "达成成就：小有积蓄！", "达成成就：小有积蓄！"},
         {"study level gained",

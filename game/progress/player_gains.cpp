@@ -1,4 +1,5 @@
-// Record operations that report to the message log and the statistics.
+#include "game/progress/player_gains.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -31,15 +32,15 @@ void Announce(const std::string& key, const std::string& value) {
 }
 }  // namespace
 
-bool PlayerData::ChangeMoney(int amount) {
-    Debug::Log(ShortestNumber(Money));
+bool ChangeMoney(PlayerData& d, int amount) {
+    Debug::Log(ShortestNumber(d.Money));
     if (amount < 0) {
-        if (Money < -static_cast<double>(amount)) return false;
-        Money += amount;
-        RecordMoney(*this, MoneyCategory::Other, amount);
+        if (d.Money < -static_cast<double>(amount)) return false;
+        d.Money += amount;
+        RecordMoney(d, MoneyCategory::Other, amount);
     } else {
-        Money += amount;
-        RecordMoney(*this, MoneyCategory::Other, amount);
+        d.Money += amount;
+        RecordMoney(d, MoneyCategory::Other, amount);
         Announce("MSG_GetMoney", std::to_string(amount));
         if (auto* stats = StatisticController::Instance()) stats->UpdateMoney();
     }
@@ -47,16 +48,14 @@ bool PlayerData::ChangeMoney(int amount) {
     return true;
 }
 
-void PlayerData::GetXP(int amount) {
-    CurrentXP = Saturated(int64_t{CurrentXP} + amount);
-    Level = std::max(Level, 0);  // a hand-edited negative level would climb for billions of steps
-    while (CurrentXP >= NeedXP && Level < std::numeric_limits<int>::max()) {
-        Level += 1;
-        CurrentXP = Saturated(int64_t{CurrentXP} - NeedXP);
-        NeedXP = NextLevelXP(Level);
-        Announce("MSG_LeveUp", std::to_string(Level));
+void GetXP(PlayerData& d, int amount) {
+    d.CurrentXP = Saturated(int64_t{d.CurrentXP} + amount);
+    d.Level = std::max(d.Level, 0);  // a hand-edited negative level would climb for billions of steps
+    while (d.CurrentXP >= d.NeedXP && d.Level < std::numeric_limits<int>::max()) {
+        d.Level += 1;
+        d.CurrentXP = Saturated(int64_t{d.CurrentXP} - d.NeedXP);
+        d.NeedXP = NextLevelXP(d.Level);
+        Announce("MSG_LeveUp", std::to_string(d.Level));
         if (auto* stats = StatisticController::Instance()) stats->UpdateLevel();
     }
 }
-
-int OnSaleNumber(const PlayerData& d) { return SaturatingAdd(d.GamesaveNum, 1); }
