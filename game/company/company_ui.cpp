@@ -9,11 +9,9 @@
 namespace {
 constexpr const char* kOffice = "Company/office";
 
-void NoClicks(GameObject* o) { o->GetComponent<Image>()->raycastTarget = false; }
-
 // The office picture on a card, left in both screens.
 void OfficePicture(GameObject* panel, Rect card) {
-    NoClicks(ui::Panel(panel, "OfficeBack", card, ui::palette::Card, 16));
+    ui::NoClicks(ui::Panel(panel, "OfficeBack", card, ui::palette::Card, 16));
     ui::Picture(panel, "Office", {card.x + 10, card.y + 10, card.w - 20, card.w - 20}, kOffice);
 }
 
@@ -68,7 +66,7 @@ void BuildNamingDialog(GameSceneLayers& layers, GongSiOpenClose& opener, GongsiJ
 // A bonus card: its name, the current bonus in large type and the bonus of the next level.
 void BonusCard(GameObject* panel, const char* name, Rect rect, const char* caption, Text*& now, Text*& next) {
     GameObject* card = ui::Panel(panel, name, rect, ui::palette::Card, 14);
-    NoClicks(card);
+    ui::NoClicks(card);
     ui::Label(card, "Caption", {16, 10, rect.w - 32, 28}, caption, ui::type::Small, ui::palette::SoftInk);
     now = ui::Label(card, std::string(name) + "_num", {16, 40, rect.w - 32, 50}, "", 40, ui::palette::Accent);
     ui::Label(card, "NextCaption", {16, 98, 90, 30}, "下一级", ui::type::Small, ui::palette::SoftInk);

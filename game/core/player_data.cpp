@@ -59,3 +59,5 @@ void PlayerData::AMainTypeShowMaiFenShu(const std::string& amount) {
 }
 
 int OnSaleNumber(const PlayerData& d) { return SaturatingAdd(d.GamesaveNum, 1); }
+
+const char* PartnerKindName(int kind) { return kind == 1 ? "男朋友" : "女朋友"; }

@@ -117,6 +117,9 @@ ScrollArea MakeScrollArea(GameObject* parent, const std::string& name, Rect rect
 // and returns the height they take (a list in a scroll area calls it after making its cells).
 float ArrangeCells(GameObject* content, float gap = Gap);
 
+// The object's image lets clicks through to what lies under it (a decoration over a control).
+void NoClicks(GameObject* object);
+
 // What a control is, or why it cannot be used now; empty removes the tooltip.
 void SetTooltip(GameObject* object, const std::string& text);
 // A button that still takes clicks but looks unavailable, with the reason as its tooltip (or available again,

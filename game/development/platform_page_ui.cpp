@@ -107,7 +107,7 @@ void BuildPlatformPage(GameObject* parent, const DevelopmentControllers& c) {
         ui::MakeButton(page, "ShenqingBanhao", {452, rowY + 10, 190, 56}, "申请版号", ui::ButtonStyle::Secondary);
     apply->onClick.Add(c.permit, "shenqingbanhao.openShenqingbanhaoPanel", &shenqingbanhao::openShenqingbanhaoPanel);
     show->shenqingButton = apply;
-    ui::SetTooltip(apply->gameObject(), kApplyForPermitTip);
+    ui::SetTooltip(apply->gameObject(), ApplyForPermitTip());
     ui::Label(page, "PermitNote", {660, rowY + 8, 220, 60}, "「暴风」平台需要公司和版号\n每次发行用掉一个版号",
               ui::type::Small, ui::palette::SoftInk);
 

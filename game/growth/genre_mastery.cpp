@@ -16,6 +16,9 @@
 #include "game/growth/study_detail.h"
 
 namespace {
+constexpr const char* kGenreKeys[] = {"Item_Cosplay_Index", "Item_Shooting_Index", "Item_Action_Index",
+                                      "Item_LeisureTime_Index", "Item_Speed_Index"};
+
 // The video's reward. It runs on a later frame, perhaps after a scene change, so it takes the record of the
 // game running then; it raises the genre it was made for, whatever is selected by then.
 void GenreVideoReward(const std::string& index, int amount) {
@@ -58,6 +61,12 @@ void LevelMainTypeInformation(PlayerData& d, const std::string& index, int amoun
         }
     }
     if (auto* study = StudyMainTypeController::Instance()) study->RefreshUI();
+}
+
+void EnterFirstGenres(PlayerData& d) {
+    if (d.FirstStudy) return;
+    for (const char* key : kGenreKeys) LevelMainTypeInformation(d, key, 1);
+    d.FirstStudy = true;
 }
 
 void Guagngao_LevelMainTypeInformation(PlayerData& d, const std::string& index, int amount) {

@@ -32,8 +32,6 @@ bool AddPartnerExperience(PlayerData& d, int gain) {
     return true;
 }
 
-const char* PartnerKindName(int kind) { return kind == 1 ? "男朋友" : "女朋友"; }
-
 void ResetPartner(PlayerData& d) {
     d.Qinglv = false;
     d.QingLvName = "";

@@ -6,8 +6,6 @@
 #include "game/household/partner_breakup.h"
 
 namespace {
-void NoClicks(GameObject* o) { o->GetComponent<Image>()->raycastTarget = false; }
-
 // A choice card: the portrait and the kind; its cover lies over it as a sibling while a condition is unmet.
 Button* ChoiceCard(GameObject* panel, const char* name, Rect rect, const std::string& portrait, const char* label,
                    GameObject*& cover) {
@@ -15,7 +13,7 @@ Button* ChoiceCard(GameObject* panel, const char* name, Rect rect, const std::st
     card->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     card->GetComponent<Image>()->outlineWidth = 2;
     auto* button = card->AddComponent<Button>();
-    NoClicks(ui::Panel(card, "PortraitBack", {20, 16, rect.w - 40, rect.w - 40}, ui::palette::Card, 14));
+    ui::NoClicks(ui::Panel(card, "PortraitBack", {20, 16, rect.w - 40, rect.w - 40}, ui::palette::Card, 14));
     ui::Picture(card, "Portrait", {28, 24, rect.w - 56, rect.w - 56}, portrait);
     ui::Label(card, "Text", {0, rect.w - 16, rect.w, 40}, label, ui::type::Title, ui::palette::Ink, TextAlign::Center);
     cover = ui::Panel(panel, std::string("Chuangjian_") + name, rect, ui::palette::Ink.WithAlpha(0.55f));
@@ -79,7 +77,7 @@ void BuildPartnerPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
     GameObject* p = m.panel;
     ui::CloseButton(p)->onClick.Add(&partner, "QingLvOpenClose.CloseQinglvPanel", &QingLvOpenClose::CloseQinglvPanel);
 
-    NoClicks(ui::Panel(p, "PortraitBack", {30, 30, 300, 300}, ui::palette::Card, 16));
+    ui::NoClicks(ui::Panel(p, "PortraitBack", {30, 30, 300, 300}, ui::palette::Card, 16));
     partner.qinglv = ui::Picture(p, "qinglv", {40, 40, 280, 280}, partner.nvpnegyoua);
     partner.QinglvKind =
         ui::Label(p, "QinglvKind", {30, 340, 300, 36}, "", ui::type::Body, ui::palette::SoftInk, TextAlign::Center);

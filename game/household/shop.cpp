@@ -1,8 +1,10 @@
 #include "game/household/shop.h"
 
 #include "engine/resources.h"
+#include "engine/saturating.h"
 #include "engine/settings.h"
 #include "engine/sound.h"
+#include "game/core/controller_call.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/ledger.h"
@@ -120,6 +122,27 @@ void ShiWuTili::HalfPricePaid(int number) {
     ApplyEffect(number);
 }
 
+void ShiWuTili::ShowOwnedFurniture(const PlayerData& d) {
+    if (d.bijibendiannao_YesNo) ShowComputer(bijibendiannao_image);
+    if (d.xianshiqidiannao_YesNo) ShowComputer(xianshiqidiannao_image);
+    if (d.dianshiji_YesNo) SetActive(dianshiji_image, true);
+    if (d.naozhong_YesNo) SetActive(naozhong_image, true);
+    if (d.penzai_YesNo) SetActive(penzai_image, true);
+}
+
+int StaminaCap(const PlayerData& d) { return d.naozhong_YesNo ? 300 : 100; }
+
+void RestOvernight(PlayerData& d) {
+    if (!d.penzai_YesNo) return;
+    d.PlayerTiLi_Current = SaturatingAdd(d.PlayerTiLi_Current, 10);
+    const int cap = StaminaCap(d);
+    if (d.PlayerTiLi_Current > cap) d.PlayerTiLi_Current = cap;
+    With<TiLiTiao>([&d](auto& c) {
+        c.UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
+        c.Tili();
+    });
+}
+
 void ShiWuTili::ShowComputer(GameObject* shown) {
     for (GameObject* o : {bijibendiannao_image, xianshiqidiannao_image, taishijidiannao_image})
         SetActive(o, o == shown);
@@ -140,7 +163,7 @@ void ShiWuTili::ApplyEffect(int number) {
         case 2:
         case 3: {
             d.PlayerTiLi_Current += 10 * number;
-            const int cap = d.naozhong_YesNo ? 300 : 100;
+            const int cap = StaminaCap(d);
             if (d.PlayerTiLi_Current > cap) d.PlayerTiLi_Current = cap;
             RedrawStamina();
             break;

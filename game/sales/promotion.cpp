@@ -231,6 +231,16 @@ void TuiGuangWanChengButton::Wancheng() {
     }
 }
 
+void CountDownPromotionDay(PlayerData& d) {
+    if (d.TuiGuangShengYuDay < 1) {
+        With<TuiGuang>([](auto& c) { c.TuiguagnButtonOpen(); });
+        d.GameZengjiaXiaoLiang = 1;
+    } else {
+        d.TuiGuangShengYuDay -= 1;
+        With<TuiGuang>([](auto& c) { c.TuiguagnText(); });
+    }
+}
+
 void ZiMeiTiShow::ZiMeiTiShoww() {
     // What choosing self-media would add now (the bands of a label of its own promised other figures).
     if (const PlayerData* d = CurrentRecord()) SetText(XiaoLiangSHow, SelfMediaEffectFor(d->Fans_Num).text);

@@ -111,6 +111,9 @@ struct SelfMediaEffect {
     const char* text;
 };
 SelfMediaEffect SelfMediaEffectFor(int64_t fans);
+// A day end of a title on sale: one day less of the promotion, or, once it has run out, its effect ends and the
+// promote button can be used again.
+void CountDownPromotionDay(PlayerData& d);
 // The name of a channel by its number 1..4 ("投放广告", "请主播", "全球推广", "自媒体"); "" for another number.
 const char* ChannelName(int numnum);
 // What a channel adds to the sales, as the panel says it ("销量+40%"; self-media by the fans).

@@ -1,4 +1,4 @@
-#include "game/core/debug_tools.h"
+#include "game/debug_tools.h"
 
 #include "engine/platform.h"
 #include "game/core/global_controller.h"

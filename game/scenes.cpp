@@ -1,14 +1,15 @@
-#include "game/core/scenes.h"
+#include "game/scenes.h"
 
 #include "engine/resources.h"
 #include "engine/sound.h"
 #include "game/career/career_ui.h"
 #include "game/company/company_ui.h"
-#include "game/core/core_tools_ui.h"
 #include "game/core/event_notices_ui.h"
 #include "game/core/finances_ui.h"
 #include "game/core/game_menu_ui.h"
+#include "game/core/game_options.h"
 #include "game/core/game_sounds.h"
+#include "game/core/game_speed_ui.h"
 #include "game/core/global_controller.h"
 #include "game/core/keyboard.h"
 #include "game/core/language.h"
@@ -19,12 +20,17 @@
 #include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_notice_ui.h"
+#include "game/core/shortfall_prompts_ui.h"
 #include "game/core/slot_chooser_ui.h"
 #include "game/core/sound_panel.h"
 #include "game/core/sound_panel_ui.h"
+#include "game/core/tabs_ui.h"
+#include "game/core/tutorial_ui.h"
 #include "game/core/ui_kit.h"
+#include "game/debug_tools_ui.h"
 #include "game/development/development_ui.h"
 #include "game/growth/study_window_ui.h"
+#include "game/hour.h"
 #include "game/household/household_ui.h"
 #include "game/household/partner_ui.h"
 #include "game/progress/progress_ui.h"
@@ -32,37 +38,7 @@
 #include "game/services/ads.h"
 #include "game/services/services_menu_ui.h"
 #include "game/services/services_ui.h"
-
-namespace {
-constexpr float kBottomButtonW = 100, kBottomButtonH = 94;
-}
-
-Button* GameSceneLayers::AddBottomButton(const std::string& name, const std::string& iconPath, const std::string& label,
-                                         const std::string& tooltip) {
-    int placed = 0;
-    for (auto& child : bottomBar->children()) placed += child->GetComponent<Button>() ? 1 : 0;
-    const float x = 16 + static_cast<float>(placed) * (kBottomButtonW + ui::Gap);
-    Button* b = ui::IconButton(bottomBar, name, {x, 8, kBottomButtonW, kBottomButtonH}, iconPath, label);
-    if (!tooltip.empty()) ui::SetTooltip(b->gameObject(), tooltip);
-    return b;
-}
-
-GameObject* GameSceneLayers::TopBarSlot(const std::string& slot) {
-    if (GameObject* existing = topBar->FindChild(slot + "Slot")) return existing;
-    const Rect r = slot == "speed" ? Rect{1120, 6, 150, 52} : Rect{900, 6, 210, 52};
-    return topBar->CreateChild(slot + "Slot", r);
-}
-
-GameObject* GameSceneLayers::BottomBarCorner() {
-    if (GameObject* existing = bottomBar->FindChild("Corner")) return existing;
-    return bottomBar->CreateChild("Corner", {1000, 0, 280, 110});
-}
-
-Button* MenuSceneLayers::AddMenuButton(const std::string& name, const std::string& label, bool primary) {
-    const float y = 120 + static_cast<float>(menu->children().size() - 2) * (ui::ButtonH + 16);
-    return ui::MakeButton(menu, name, {40, y, menu->rect.w - 80, ui::ButtonH}, label,
-                          primary ? ui::ButtonStyle::Primary : ui::ButtonStyle::Neutral);
-}
+#include "game/start_up.h"
 
 namespace {
 void BuildGameScene(Scene& scene) {
@@ -88,6 +64,7 @@ void BuildGameScene(Scene& scene) {
     // sequence last: it sits at the end of the tree.
     auto global = std::make_unique<GlobalController>();
     GlobalController& g = *global;
+    g.flow = {&RunStartUp, &PlayClockHour, &PlayDevelopmentStep};
     BuildMainScreen(layers, g);
 
     auto* night = ui::Panel(overlay, "background_jianbian", {0, 0, 1280, 720}, Colors::Clear, 0)->GetComponent<Image>();
@@ -104,7 +81,12 @@ void BuildGameScene(Scene& scene) {
     BuildFinancesUi(layers);
     BuildProgressUi(layers);
     BuildCareerUi(layers);
-    BuildCoreToolsUi(layers);
+    BuildGameSpeedUi(layers);
+    // Hints first, so the shortfall notices are drawn over them.
+    BuildTutorialUi(layers);
+    BuildShortfallPromptsUi(layers);
+    BuildTabsUi(layers);
+    if (GameOptions::Current().debugTools) BuildDebugToolsUi(layers);
     BuildSaveNoticeUi(layers);
     BuildEventNoticesUi(layers);
     BuildGameMenuUi(layers);
