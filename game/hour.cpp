@@ -18,11 +18,11 @@ void EndDay(GlobalController& g, PlayerData& d) {
     if (d.Money < 0) g.pochanchuli();
     if (d.ShiFouZhengZaiFaShou) {
         CountDownPromotionDay(d);
-        With<UIProgressBar>([&d](auto& c) {
+        With<MoneyJiSuan>([&d](auto& c) {
             c.UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
+            c.ShengYuFenShu();
+            c.EveryDayBaoCun();
         });
-        With<MoneyJiSuan>([](auto& c) { c.ShengYuFenShu(); });
-        With<UIProgressBar>([](auto& c) { c.EveryDayBaoCun(); });
         SaveUnlessDeveloping(d);
     }
     RestOvernight(d);

@@ -28,6 +28,7 @@
 #include "game/core/tutorial_ui.h"
 #include "game/core/ui_kit.h"
 #include "game/debug_tools_ui.h"
+#include "game/development/development_run.h"
 #include "game/development/development_ui.h"
 #include "game/growth/study_window_ui.h"
 #include "game/hour.h"
@@ -41,6 +42,14 @@
 #include "game/start_up.h"
 
 namespace {
+// The card the development pages build for the title in hand, which the sales block joins.
+TitleCard CurrentTitleCard(const GameSceneLayers& layers) {
+    GameObject* holder = layers.controllers->FindChild("UIProgressBar");
+    const UIProgressBar* bar = holder ? holder->GetComponent<UIProgressBar>() : nullptr;
+    if (!bar) return {};
+    return {bar->DangQianXiangMu, bar->GameNameShow, bar->MainTypeNameShow, bar->SecondTypeNameShow, bar->GameTupian};
+}
+
 void BuildGameScene(Scene& scene) {
     GameObject* root = scene.root();
     ui::Panel(root, "Screen", {0, 0, 1280, 720}, ui::palette::Room, 0)->GetComponent<Image>()->raycastTarget = false;
@@ -77,7 +86,7 @@ void BuildGameScene(Scene& scene) {
     BuildStudyWindowUi(layers);
     BuildCompanyUi(layers);
     BuildPartnerUi(layers);
-    BuildSalesUi(layers);
+    BuildSalesUi(layers, CurrentTitleCard(layers));
     BuildFinancesUi(layers);
     BuildProgressUi(layers);
     BuildCareerUi(layers);

@@ -49,7 +49,7 @@ void RunStartUp(GlobalController& g) {
 
     // The title in hand: on sale, under way, or finished and waiting for its promotion or its price.
     if (d.ShiFouZhengZaiFaShou) {
-        With<UIProgressBar>([](auto& c) { c.OpenDiBuCaiDanLan(); });
+        With<MoneyJiSuan>([](auto& c) { c.OpenDiBuCaiDanLan(); });
         With<TuiGuang>([](auto& c) {
             c.TuiGuangShow();
             c.TuiguagnText();

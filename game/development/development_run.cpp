@@ -1,11 +1,10 @@
 #include "game/development/development_run.h"
 
-#include <algorithm>
-
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/sound.h"
 #include "engine/time.h"
+#include "game/core/controller_call.h"
 #include "game/core/current_record.h"
 #include "game/core/event_notices.h"
 #include "game/core/game_sounds.h"
@@ -20,13 +19,7 @@
 #include "game/development/development_panels.h"
 #include "game/development/type_matching.h"
 #include "game/sales/promotion.h"
-
-namespace {
-void Fill(Image* bar, float cur, int max) {
-    if (bar && max > 0) bar->fillAmount = cur / static_cast<float>(max);
-}
-std::string TextOf(const Text* t) { return t ? t->text : std::string(); }
-}  // namespace
+#include "game/sales/sales_model.h"
 
 void UIProgressBar::Chuagnzuo_jindutiao() {
     data = CurrentRecord();
@@ -49,24 +42,9 @@ void UIProgressBar::Chuagnzuo_jindutiao() {
     if (auto* promotion = TuiGuang::Instance()) promotion->TuiGUangPanelShow();
 }
 
-void UIProgressBar::UpdataBar(float curAmount, int MaxAmount) { Fill(GameProductionProgressBar, curAmount, MaxAmount); }
-void UIProgressBar::UpdataBar_shoumai(float curAmount, int MaxAmount) {
-    Fill(GameShouMaiShengyutianshu, curAmount, MaxAmount);
-    SetText(ShouMaiTianShuText, ShortestNumber(std::max(curAmount, 0.0f)) + " / " + std::to_string(MaxAmount) + " 天");
+void UIProgressBar::UpdataBar(float curAmount, int MaxAmount) {
+    FillBar(GameProductionProgressBar, curAmount, MaxAmount);
 }
-
-void UIProgressBar::EveryDayBaoCun() {
-    data = CurrentRecord();
-    if (!data) return;
-    data->LINSHI_GameName = TextOf(GameNameShow);
-    data->LINSHI_MainType = TextOf(MainTypeNameShow);
-    data->LINSHI_SecondType = TextOf(SecondTypeNameShow);
-    data->LINSHI_GamePingFen = data->DangQianZuoPinPingFen;
-    data->LINSHI_GetMoney = data->HuoDeMoney;
-}
-
-void UIProgressBar::OpenDiBuCaiDanLan() { SetActive(DiBuCaiDanLan, true); }
-void UIProgressBar::CloseDiBuCaiDanLan() { SetActive(DiBuCaiDanLan, false); }
 
 void UIProgressBar::go() {
     data = CurrentRecord();
@@ -111,7 +89,9 @@ void UIProgressBar::RestoreCurrentTitle() {
     SetText(SecondTypeNameShow, d.LINSHI_SecondType.value_or(""));
     if (GameTupian) GameTupian->sprite = Resources::LoadSprite(d.DangqianxuanzhongMainType_Image.value_or(""));
     UpdataBar(static_cast<float>(d.CurrentTime), d.MaxTime);
-    UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
+    With<MoneyJiSuan>([&d](auto& c) {
+        c.UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
+    });
 }
 
 bool AwaitsRelease(const PlayerData& d) {

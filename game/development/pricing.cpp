@@ -23,14 +23,6 @@ namespace {
 constexpr int kCountdownAfterRelease = 6;
 }  // namespace
 
-std::optional<int> SalesDaysFor(double r) {
-    if (r <= 3) return 6;
-    if (r > 3 && r <= 7) return 12;
-    if (r > 7 && r <= 10) return 18;
-    if (r > 10) return 24;
-    return std::nullopt;  // not a number
-}
-
 void JinDuTiaoPanel::moneyPanel() {
     data = CurrentRecord();
     SetActive(MoneyShezhi_panel, true);
@@ -63,11 +55,9 @@ void JinDuTiaoPanel::jiageshezhiWancheng() {
     SetActive(MoneyShezhi_panel, false);
     Time::timeScale = 1;
     auto* bar = UIProgressBar::Instance();
-    if (bar) {
-        bar->UpdataBar(static_cast<float>(d.CurrentTime), d.MaxTime);
-        SetText(bar->PingFen, ShortestNumber(d.MainTypeLevelNow));
-    }
+    if (bar) bar->UpdataBar(static_cast<float>(d.CurrentTime), d.MaxTime);
     auto* model = MoneyJiSuan::Instance();
+    if (model) SetText(model->PingFenShow, ShortestNumber(d.MainTypeLevelNow));
     if (model) model->AGamePingFen();
     Debug::Log("现在价格等级是多少" + ShortestNumber(d.AYouXiPingFen));
     if (model) {
@@ -76,9 +66,9 @@ void JinDuTiaoPanel::jiageshezhiWancheng() {
     }
     d.ShiFouZhengZaiFaShou = true;
     With<TuiGuang>([](auto& c) { c.TuiguagnText(); });
-    if (bar) bar->UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
+    if (model) model->UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
     if (model) model->ShengYuFenShu();
-    if (bar) bar->EveryDayBaoCun();
+    if (model) model->EveryDayBaoCun();
     SaveUnlessDeveloping(d);
 }
 

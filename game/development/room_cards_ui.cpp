@@ -101,15 +101,5 @@ void BuildCurrentTitleCard(GameSceneLayers& layers, const DevelopmentControllers
     idle->emptyPicture = ui::Picture(card, "NoTitlePicture", {14, 34, 64, 64}, "Icons/develop")->gameObject();
     Small(card, "ProgressCaption", {14, 104, 190, 24}, "研发进度");
     bar.GameProductionProgressBar = ui::ProgressBar(card, "GameProductionProgressBar", {14, 130, 192, 16});
-
-    // The sales part covers the development bar while the title is on sale: the days left here, the rest of
-    // the sales block from the sales features.
-    GameObject* sales = ui::Panel(card, "DiBuCaiDanLan", {2, 100, 216, 136}, ui::palette::Panel, ui::Radius);
-    Small(sales, "DaysCaption", {12, 2, 120, 22}, "剩余销售天数");
-    bar.ShouMaiTianShuText = ui::Label(sales, "ShouMaiTianShuText", {120, 2, 84, 22}, "", ui::type::Small,
-                                       ui::palette::Ink, TextAlign::Right);
-    bar.GameShouMaiShengyutianshu =
-        ui::ProgressBar(sales, "GameShouMaiShengyutianshu", {12, 26, 192, 12}, ui::palette::Accent);
-    sales->SetActive(false);
-    bar.DiBuCaiDanLan = sales;
+    bar.DangQianXiangMu = card;  // the sales block joins it (game/sales/sales_block_ui.cpp)
 }

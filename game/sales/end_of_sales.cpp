@@ -9,7 +9,6 @@
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/development_run.h"
 #include "game/development/type_matching.h"
 #include "game/sales/history_files.h"
 #include "game/sales/promotion.h"
@@ -107,7 +106,7 @@ void GameShowMaiOver::GameOver() {
     d.Dapei_Num = 0;
     d.Dapei_Text = "";
     d.GameShouMaiChiXuTianShu = d.Gameshouwmaichuxutianshu_Max = 1;
-    With<UIProgressBar>([&d](auto& c) {
+    With<MoneyJiSuan>([&d](auto& c) {
         c.UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
     });
     With<NengLiColor>([](auto& c) {

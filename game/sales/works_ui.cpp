@@ -8,7 +8,6 @@
 #include "game/core/game_options.h"
 #include "game/core/pause.h"
 #include "game/core/ui_kit.h"
-#include "game/progress/progress_ui_parts.h"
 #include "game/sales/sales_ui_parts.h"
 #include "game/sales/works.h"
 #include "game/sales/works_charts.h"
