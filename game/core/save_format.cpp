@@ -1,4 +1,4 @@
-#include "save_format.h"
+#include "game/core/save_format.h"
 
 #include <algorithm>
 #include <charconv>
