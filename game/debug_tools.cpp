@@ -1,6 +1,8 @@
 #include "game/debug_tools.h"
 
 #include "engine/platform.h"
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
@@ -10,11 +12,11 @@
 #include "game/progress/player_gains.h"
 
 void Tester::Update() {
-    auto* g = GlobalController::Instance();
-    if (!g || !g->Data) return;
-    PlayerData& data = *g->Data;
+    PlayerData* record = CurrentRecord();
+    if (!record) return;
+    PlayerData& data = *record;
     if (Input::GetKeyDown(KeyCode::Q)) {
-        if (auto* log = MSGcontroller::Instance()) log->AddMsg(LanguageController::GetLocalT("Example"));
+        With<MSGcontroller>([&](auto& log) { log.AddMsg(LanguageController::GetLocalT("Example")); });
         ChangeMoney(data, 1);
         GetXP(data, 10);
         AdditemToInventory(data, "Item_Index_Coffee", 1);

@@ -46,17 +46,17 @@ int64_t Titles(int released) { return SaturatingCast<int64_t>(std::floor(300 * s
 int64_t Magnitude(double amount) { return amount < 1 ? 0 : SaturatingCast<int64_t>(std::floor(100 * std::log10(amount))); }
 
 int CurrentSlot() {
-    auto* save = SavaController::Instance();
-    return save ? save->VisitSlot() : SaveSlots::Current();
+    return With<SavaController>([](auto& save) { return save.VisitSlot(); }, SaveSlots::Current());
 }
 
 std::pair<int, int> GoalCounts() {
     int earned = 0, shipped = 0;
-    if (auto* stats = StatisticController::Instance())
-        for (const auto& [key, goal] : stats->AchievementDictionary) {
+    With<StatisticController>([&](auto& stats) {
+        for (const auto& [key, goal] : stats.AchievementDictionary) {
             ++shipped;
             earned += goal->Finish ? 1 : 0;
         }
+    });
     return {earned, shipped};
 }
 }  // namespace

@@ -196,19 +196,20 @@ void GlobalController::pochanqueren() {
     PlayerData& d = *Data;
     PlayRewardedVideo(
         [] {
-            auto* g = GlobalController::Instance();
-            if (!g) return;
-            const double before = g->Data->Money;
-            g->Data->Money = kRescueMoney;
-            RecordMoney(*g->Data, MoneyCategory::Rescue, kRescueMoney - before);
-            Time::timeScale = 1;
-            g->Data->GameOver = false;
-            g->UpdateUI();
+            With<GlobalController>([](auto& g) {
+                const double before = g.Data->Money;
+                g.Data->Money = kRescueMoney;
+                RecordMoney(*g.Data, MoneyCategory::Rescue, kRescueMoney - before);
+                Time::timeScale = 1;
+                g.Data->GameOver = false;
+                g.UpdateUI();
+            });
         },
         // No video, or closed before its reward: the end prompt comes back so the player can retry or give up.
         [] {
-            auto* g = GlobalController::Instance();
-            if (g && g->Data->GameOver) SetActive(g->pochanquerenjiemian, true);
+            With<GlobalController>([](auto& g) {
+                if (g.Data->GameOver) SetActive(g.pochanquerenjiemian, true);
+            });
         });
     SetActive(pochanquerenjiemian, false);
     SetActive(pochanjiemian, false);

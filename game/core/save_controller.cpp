@@ -50,18 +50,18 @@ namespace {
 // welcomed back. Every visit to the game marks the record (FirstStudy) right after this greeting.
 void Greet(const PlayerData& d) {
     const char* key = d.FirstStudy ? "MSG_LoadComplete" : "MSG_NewGame";
-    if (auto* log = MSGcontroller::Instance())
-        log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), {d.Name.value_or("")}));
+    With<MSGcontroller>(
+        [&](auto& log) { log.AddMsg(FormatMessage(LanguageController::GetLocalT(key), {d.Name.value_or("")})); });
 }
 }  // namespace
 
 void SavaController::ShowNotice(const std::string& text) {
-    if (auto* log = MSGcontroller::Instance()) log->AddMsg(text);
-    if (auto* notice = SaveNotice::Instance()) notice->Show(text);
+    With<MSGcontroller>([&](auto& log) { log.AddMsg(text); });
+    With<SaveNotice>([&](auto& notice) { notice.Show(text); });
 }
 
 void SavaController::Load(int Order) {
-    GlobalController* g = GlobalController::Instance();
+    GlobalController* g = With<GlobalController>([](auto& global) { return &global; }, nullptr);
     if (!g) return;
     data = g->Data.get();
     if (elsewhere) return;
@@ -128,9 +128,9 @@ bool SavaController::Save(int Order) {
         ShowNotice(FormatMessage(LanguageController::GetLocalT("MSG_SaveFailed"), {result.error}));
         return false;
     }
-    if (auto* ledger = Ledger::Instance()) ledger->Write();  // the ledger tells what this save holds
-    if (auto* log = MSGcontroller::Instance())
-        log->AddMsg(LanguageController::GetLocalT("MSG_SaveComplete"), LogKind::Routine);
+    With<Ledger>([](auto& ledger) { ledger.Write(); });  // the ledger tells what this save holds
+    With<MSGcontroller>(
+        [&](auto& log) { log.AddMsg(LanguageController::GetLocalT("MSG_SaveComplete"), LogKind::Routine); });
     return true;
 }
 

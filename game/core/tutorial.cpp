@@ -1,3 +1,4 @@
+#include "game/core/current_record.h"
 #include "game/core/tutorial.h"
 
 #include "engine/time.h"
@@ -9,8 +10,7 @@ void XinShouYinDao::Show(GameObject* hint) {
 
 void XinShouYinDao::Close(GameObject* hint, bool PlayerData::*flag) {
     if (hint) hint->SetActive(false);
-    auto* g = GlobalController::Instance();
-    data = g ? g->Data.get() : nullptr;
+    data = CurrentRecord();
     if (data) data->*flag = false;
 }
 

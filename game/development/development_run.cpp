@@ -39,7 +39,7 @@ void UIProgressBar::Chuagnzuo_jindutiao() {
     d.GameReDu = 3;
     Sound::PlayEffect(sounds::DevelopmentDone);
     AnnounceEvent("Icons/develop", "MSG_TitleFinished", {d.LINSHI_GameName.value_or("")});
-    if (auto* promotion = TuiGuang::Instance()) promotion->TuiGUangPanelShow();
+    With<TuiGuang>([](auto& promotion) { promotion.TuiGUangPanelShow(); });
 }
 
 void UIProgressBar::UpdataBar(float curAmount, int MaxAmount) {
@@ -106,33 +106,33 @@ void YanFaButton::CloseGameStartPanel() {
     if (!data || !bar) return;
     PlayerData& d = *data;
     if (!TypedName(bar->GameName, bar->TishiGameName)) return;  // a name of spaces is no name
-    if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disanbu_yanfa_close();
+    With<XinShouYinDao>([](auto& tutorial) { tutorial.disanbu_yanfa_close(); });
     SaveUnlessDeveloping(d);
     if (d.PlayerTiLi_Current < kStaminaCost) {
-        if (auto* prompt = MoneyIsNot::Instance()) prompt->TiliYesNo();
+        With<MoneyIsNot>([](auto& prompt) { prompt.TiliYesNo(); });
         return;
     }
     d.PlayerTiLi_Current -= kStaminaCost;
     SetActive(bar->TishiGameName, false);
-    if (auto* pages = ButtonOpenClose::Instance()) pages->CloseGameStartPanelShow();
+    With<ButtonOpenClose>([](auto& pages) { pages.CloseGameStartPanelShow(); });
     bar->gogo();
     bar->go();
     bar->MainTypeShows();
     bar->SecondTypeShows();
     bar->RecordCurrentTitle();
-    if (auto* pages = PanelOpenClose::Instance()) pages->yanfazhongText();
-    if (auto* colour = NengLiColor::Instance()) {
-        colour->PanduanYanse();
-        colour->Dapeifenshu();
-    }
+    With<PanelOpenClose>([](auto& pages) { pages.yanfazhongText(); });
+    With<NengLiColor>([](auto& colour) {
+        colour.PanduanYanse();
+        colour.Dapeifenshu();
+    });
     d.Meishu_dapei = d.Juqing_dapei = d.Jiqiao_dapei = d.Yinyue_dapei = 1;
-    if (auto* stamina = TiLiTiao::Instance()) {
-        stamina->UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
-        stamina->Tili();
-    }
+    With<TiLiTiao>([&](auto& stamina) {
+        stamina.UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
+        stamina.Tili();
+    });
     if (Gamename) Gamename->SetText("");  // blank for the next title
     if (d.disibu) {
-        if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disibu_xuexi_open();
+        With<XinShouYinDao>([](auto& tutorial) { tutorial.disibu_xuexi_open(); });
         Time::timeScale = 0;
     }
     SetActive(pingtai, false);

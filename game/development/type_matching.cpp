@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/core/controller_call.h"
 #include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
@@ -117,7 +118,7 @@ void MainTypeButton::dapeifen() {
     Paint(juqing_Text_num, juqing == g->idealJuqing);
     Paint(yinyue_Text_num, yinyue == g->idealYinyue);
     Paint(jiqiao_Text_num, jiqiao == g->idealJiqiao);
-    if (auto* colour = NengLiColor::Instance()) colour->ShowAllocationHint();
+    With<NengLiColor>([](auto& colour) { colour.ShowAllocationHint(); });
 }
 
 // Green only where the genre's remembered value is its ideal and the text still shows that value.

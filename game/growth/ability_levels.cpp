@@ -1,6 +1,7 @@
 #include "game/growth/ability_levels.h"
 
 #include "engine/platform.h"
+#include "game/core/controller_call.h"
 #include "game/core/ledger.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
@@ -11,9 +12,9 @@ namespace {
 void Study(PlayerData& d, int ability) {
     const AbilityRow& a = *AbilityAt(ability);
     if (d.Money < d.*(a.price)) {
-        if (auto* prompt = MoneyIsNot::Instance()) prompt->MoneyTishikuang();
+        With<MoneyIsNot>([](auto& prompt) { prompt.MoneyTishikuang(); });
     } else if (d.PlayerTiLi_Current < kStudyStamina) {
-        if (auto* prompt = MoneyIsNot::Instance()) prompt->TiliYesNo();
+        With<MoneyIsNot>([](auto& prompt) { prompt.TiliYesNo(); });
     } else {
         d.*(a.experience) += Random::Range(5, 25);
         d.PlayerTiLi_Current -= kStudyStamina;

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "game/core/controller_call.h"
 #include "game/core/current_record.h"
 #include "game/core/language.h"
 #include "game/core/ledger.h"
@@ -27,10 +28,10 @@ void GenreVideoReward(const std::string& index, int amount) {
     int* level = d->MainTypeInformation->find(index);
     if (!level || *level >= kMaxStudyLevel) return;  // studied to the top while the video played
     *level = std::min(*level + amount, kMaxStudyLevel);
-    if (auto* study = StudyMainTypeController::Instance()) {
-        study->RefreshUI();
-        study->ReshUi();
-    }
+    With<StudyMainTypeController>([](auto& study) {
+        study.RefreshUI();
+        study.ReshUi();
+    });
     StudyNotice::ReportVideoLevel(LanguageController::GetLocalT(index), *level);
     SaveUnlessDeveloping(*d);
 }
@@ -46,9 +47,9 @@ void LevelMainTypeInformation(PlayerData& d, const std::string& index, int amoun
         if (*level >= kMaxStudyLevel) {
             Debug::Log("技能满级了");
         } else if (d.Money < d.*(g->price)) {
-            if (auto* prompt = MoneyIsNot::Instance()) prompt->MoneyTishikuang();
+            With<MoneyIsNot>([](auto& prompt) { prompt.MoneyTishikuang(); });
         } else if (d.PlayerTiLi_Current < kStudyStamina) {
-            if (auto* prompt = MoneyIsNot::Instance()) prompt->TiliYesNo();
+            With<MoneyIsNot>([](auto& prompt) { prompt.TiliYesNo(); });
         } else {
             d.*(g->experience) += Random::Range(5, 25);
             d.PlayerTiLi_Current -= kStudyStamina;
@@ -60,7 +61,7 @@ void LevelMainTypeInformation(PlayerData& d, const std::string& index, int amoun
             }
         }
     }
-    if (auto* study = StudyMainTypeController::Instance()) study->RefreshUI();
+    With<StudyMainTypeController>([](auto& study) { study.RefreshUI(); });
 }
 
 void EnterFirstGenres(PlayerData& d) {
@@ -73,8 +74,8 @@ void Guagngao_LevelMainTypeInformation(PlayerData& d, const std::string& index, 
     const int* level = d.MainTypeInformation ? d.MainTypeInformation->find(index) : nullptr;
     if (level && GenreRowOf(index) && *level < kMaxStudyLevel)
         PlayRewardedVideo([index, amount] { GenreVideoReward(index, amount); });
-    if (auto* study = StudyMainTypeController::Instance()) {
-        study->ReshUi();
-        study->RefreshUI();
-    }
+    With<StudyMainTypeController>([](auto& study) {
+        study.ReshUi();
+        study.RefreshUI();
+    });
 }

@@ -16,8 +16,7 @@
 
 namespace {
 int SelectedAbility() {
-    auto* tab = NengLiShengJi::Instance();
-    return tab ? tab->DangqianxuanzhongNum : 0;
+    return With<NengLiShengJi>([](auto& tab) { return tab.DangqianxuanzhongNum; }, 0);
 }
 
 void RefreshAbilityTab() {
@@ -32,9 +31,10 @@ int GenreLevel(const PlayerData& d, const std::string& key) {
 // The selected genre's key when a genre has it; a press before any selection, or on a key no genre has,
 // studies nothing.
 std::optional<std::string> StudiedGenre(const PlayerData& d) {
-    auto* list = StudyMainTypeController::Instance();
     const std::string key = d.MainTypeLevelName.value_or("");
-    if (!list || !list->GetMainTypeIndex(key)) return std::nullopt;
+    const bool known =
+        With<StudyMainTypeController>([&key](auto& list) { return list.GetMainTypeIndex(key) != nullptr; }, false);
+    if (!known) return std::nullopt;
     return key;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/settings.h"
 #include "engine/sound.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/ledger.h"
@@ -20,7 +21,7 @@ std::string PathSetting(const char* field, const char* fallback) {
     return Settings::GetString(std::string("shop.") + field, fallback);
 }
 void RedrawTopBar() {
-    if (auto* g = GlobalController::Instance()) g->UpdateUI();
+    With<GlobalController>([](auto& g) { g.UpdateUI(); });
 }
 }  // namespace
 
@@ -35,9 +36,9 @@ ShiWuTili::ShiWuTili()
       path_jiadian(PathSetting("path_jiadian", "SuCai 1/dianshiji")),
       path_zhuangshi(PathSetting("path_zhuangshi", "SuCai 1/penzai1")) {}
 
-PlayerData& ShiWuTili::Record() {
-    data = GlobalController::Instance()->Data.get();
-    return *data;
+PlayerData* ShiWuTili::Record() {
+    data = CurrentRecord();
+    return data;
 }
 
 void ShiWuTili::naicha_a() { Select(1); }
@@ -52,7 +53,9 @@ void ShiWuTili::penzai() { Select(8); }
 void ShiWuTili::fangwu() { Select(9); }
 
 void ShiWuTili::Select(int number) {
-    Record().dangqianxuanzhongwupin = number;
+    PlayerData* d = Record();
+    if (!d) return;
+    d->dangqianxuanzhongwupin = number;
     SetActive(querenjiemian_backgroud, true);
     SetActive(querenjiemian, true);
     goumaiqueren();
@@ -64,7 +67,9 @@ void ShiWuTili::HideDialog() {
 }
 
 void ShiWuTili::goumaiqueren() {
-    const PlayerData& d = Record();
+    const PlayerData* record = Record();
+    if (!record) return;
+    const PlayerData& d = *record;
     const ShopArticle* a = FindShopArticle(d.dangqianxuanzhongwupin);
     if (!a) return;
     if (shipin_money) shipin_money->color = d.Money < a->fullPrice ? ui::palette::Shortfall : Colors::White;
@@ -88,7 +93,9 @@ void ShiWuTili::goumaiqueren() {
 }
 
 void ShiWuTili::querenanniu() {
-    PlayerData& d = Record();
+    PlayerData* record = Record();
+    if (!record) return;
+    PlayerData& d = *record;
     const ShopArticle* a = FindShopArticle(d.dangqianxuanzhongwupin);
     if (a && a->forSale && d.Money >= a->fullPrice) {
         d.Money -= a->fullPrice;
@@ -100,21 +107,23 @@ void ShiWuTili::querenanniu() {
 }
 
 void ShiWuTili::guanggao_querenanniu() {
-    PlayerData& d = Record();
+    PlayerData* record = Record();
+    if (!record) return;
+    PlayerData& d = *record;
     const ShopArticle* a = FindShopArticle(d.dangqianxuanzhongwupin);
     if (!a || !a->forSale) return;
     if (d.Money >= a->halfPrice) {
         // The reward comes on a later frame: it takes the article chosen now, whatever is selected by then.
         const int number = a->number;
-        PlayRewardedVideo([number] {
-            if (auto* shop = ShiWuTili::Instance()) shop->HalfPricePaid(number);
-        });
+        PlayRewardedVideo([number] { With<ShiWuTili>([number](auto& shop) { shop.HalfPricePaid(number); }); });
     }
     SaveUnlessDeveloping(d);
 }
 
 void ShiWuTili::HalfPricePaid(int number) {
-    PlayerData& d = Record();
+    PlayerData* record = Record();
+    if (!record) return;
+    PlayerData& d = *record;
     const double price = FindShopArticle(number)->halfPrice;
     d.Money -= price;  // the cash was tested when the video started
     RecordMoney(d, MoneyCategory::Shop, -price);
@@ -149,10 +158,10 @@ void ShiWuTili::ShowComputer(GameObject* shown) {
 }
 
 void ShiWuTili::RedrawStamina() {
-    if (auto* bar = TiLiTiao::Instance()) {
-        bar->UpdataBar(static_cast<float>(data->PlayerTiLi_Current), data->PlayerTiLi_Max);
-        bar->Tili();
-    }
+    With<TiLiTiao>([&](auto& bar) {
+        bar.UpdataBar(static_cast<float>(data->PlayerTiLi_Current), data->PlayerTiLi_Max);
+        bar.Tili();
+    });
 }
 
 void ShiWuTili::ApplyEffect(int number) {

@@ -67,7 +67,7 @@ public:
     void ShowOwnedFurniture(const PlayerData& d);
 
 private:
-    PlayerData& Record();
+    PlayerData* Record();  // nullptr outside the game scene
     void Select(int number);
     // A video watched for a half-price purchase: pay and take the article.
     void HalfPricePaid(int number);

@@ -1,7 +1,8 @@
 #include "game/household/shop_button.h"
+
+#include "game/core/controller_call.h"
 #include "game/core/current_record.h"
 #include "game/core/player_data.h"
-
 #include "game/core/save_controller.h"
 #include "game/core/widget_helpers.h"
 #include "game/household/shop_tabs.h"
@@ -29,10 +30,10 @@ void TiliButton::OpenShop() {
     if (d.naozhong_YesNo) SetActive(shizhong_zudang, true);
     if (d.dianshiji_YesNo) SetActive(jiadian_zudang, true);
     if (d.penzai_YesNo) SetActive(zhuangshi_zudang, true);
-    if (auto* tabs = shangdianqiehuan::Instance()) {
-        if (tabs->shiwubutton) tabs->shiwubutton->SetIsOn(true);
-        tabs->shagndianqiehuan();
-    }
+    With<shangdianqiehuan>([](auto& tabs) {
+        if (tabs.shiwubutton) tabs.shiwubutton->SetIsOn(true);
+        tabs.shagndianqiehuan();
+    });
 }
 
 void TiliButton::CloseShop() {

@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/saturating.h"
+#include "game/core/controller_call.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/ledger.h"
@@ -28,7 +29,7 @@ int NextLevelXP(int level) {
 }
 
 void Announce(const std::string& key, const std::string& value) {
-    if (auto* log = MSGcontroller::Instance()) log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), {value}));
+    With<MSGcontroller>([&](auto& log) { log.AddMsg(FormatMessage(LanguageController::GetLocalT(key), {value})); });
 }
 }  // namespace
 
@@ -42,9 +43,9 @@ bool ChangeMoney(PlayerData& d, int amount) {
         d.Money += amount;
         RecordMoney(d, MoneyCategory::Other, amount);
         Announce("MSG_GetMoney", std::to_string(amount));
-        if (auto* stats = StatisticController::Instance()) stats->UpdateMoney();
+        With<StatisticController>([](auto& stats) { stats.UpdateMoney(); });
     }
-    if (auto* g = GlobalController::Instance()) g->UpdateUI();
+    With<GlobalController>([](auto& g) { g.UpdateUI(); });
     return true;
 }
 
@@ -56,6 +57,6 @@ void GetXP(PlayerData& d, int amount) {
         d.CurrentXP = Saturated(int64_t{d.CurrentXP} - d.NeedXP);
         d.NeedXP = NextLevelXP(d.Level);
         Announce("MSG_LeveUp", std::to_string(d.Level));
-        if (auto* stats = StatisticController::Instance()) stats->UpdateLevel();
+        With<StatisticController>([](auto& stats) { stats.UpdateLevel(); });
     }
 }

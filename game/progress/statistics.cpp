@@ -27,7 +27,7 @@ const Kind* As(const Achievement& goal) {
 }  // namespace
 
 void StatisticController::Init() {
-    if (auto* g = GlobalController::Instance()) data = g->Data.get();
+    With<GlobalController>([this](auto& g) { data = g.Data.get(); });
     AchievementDictionary = {};
     auto goals = LoadAchievements(ItemController::Instance());
     if (!goals) return;

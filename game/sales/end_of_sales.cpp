@@ -28,12 +28,17 @@ void ZuoPinShow::show() {
     const PlayerData& d = *data;
     // The view waits while the player reads another panel (the game goes on under the shop).
     waiting_ = true;
-    With<PanelStack>([](auto& stack) {
-        stack.AfterDialogs([] {
-            if (auto* view = ZuoPinShow::Instance(); view && view->waiting()) view->ShowWaitingView();
-        });
-    });
-    if (!PanelStack::Instance()) ShowWaitingView();
+    const bool waits = With<PanelStack>(
+        [](auto& stack) {
+            stack.AfterDialogs([] {
+                With<ZuoPinShow>([](auto& view) {
+                    if (view.waiting()) view.ShowWaitingView();
+                });
+            });
+            return true;
+        },
+        false);
+    if (!waits) ShowWaitingView();
     SetText(Gongsi_xp, std::to_string(d.Gongsi_dangqian_zengjiaxp));
     SetText(GameName, d.LINSHI_GameName.value_or(""));
     SetText(Game_pingfne, DecimalText(d.LINSHI_GamePingFen));
@@ -61,8 +66,7 @@ void ZuoPinShow::ShowWaitingView() {
 }
 
 void ZuoPinShow::ShowHistory(int saveNum) {
-    SalesHistory* history = SalesHistory::Instance();
-    const TitleSales* sales = history ? history->Of(saveNum) : nullptr;
+    const TitleSales* sales = With<SalesHistory>([saveNum](auto& history) { return history.Of(saveNum); }, nullptr);
     if (dailyCopies) ShowDailySales(*dailyCopies, sales, DailyMeasure::Copies);
     if (dailyRevenue) ShowDailySales(*dailyRevenue, sales, DailyMeasure::Revenue);
     // The calendar days it sold on, as the charts show them: the launch day counts, besides the sales days.

@@ -22,7 +22,7 @@ void Tell(const std::string& key, const std::vector<std::string>& args) {
 std::filesystem::path SalesHistory::FileOf(int saveNum) const { return folder_ / (std::to_string(saveNum) + ".json"); }
 
 void SalesHistory::Start() {
-    if (auto* save = SavaController::Instance()) folder_ = SaveSlots::SalesHistoryFolder(save->VisitSlot());
+    With<SavaController>([&](auto& save) { folder_ = SaveSlots::SalesHistoryFolder(save.VisitSlot()); });
     if (!folder_.empty()) file_io::RemoveAbandonedTempFiles(folder_);
     const PlayerData* d = CurrentRecord();
     if (!d || !d->ShiFouZhengZaiFaShou || folder_.empty()) return;

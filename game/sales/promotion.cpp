@@ -56,13 +56,11 @@ void TuiGuang::TuiGUangPanelShow() {
         if (t) t->SetIsOnWithoutNotify(false);
     With<GameTuiGuang>([](auto& c) { c.ClearChoice(); });
     With<ZiMeiTiShow>([](auto& c) { c.ZiMeiTiShoww(); });  // the fans have grown since start-up
-    if (d) ShowChannelEstimates(*d);
+    if (d) With<GameTuiGuang>([&](const auto& charge) { ShowChannelEstimates(*d, charge); });
     Time::timeScale = 0;
 }
 
-void TuiGuang::ShowChannelEstimates(const PlayerData& d) {
-    const GameTuiGuang* charge = GameTuiGuang::Instance();
-    if (!charge) return;
+void TuiGuang::ShowChannelEstimates(const PlayerData& d, const GameTuiGuang& charge) {
     const SalesForecaster forecast(d);
     // A title not yet on sale is then priced where it earns the most; one on sale sells the rest of its days.
     const bool onSale = d.ShiFouZhengZaiFaShou;
@@ -73,8 +71,8 @@ void TuiGuang::ShowChannelEstimates(const PlayerData& d) {
     const double without = earned(base);
     const double effects[4] = {kAdvertisingEffect, kStreamerEffect, kWorldwideEffect,
                                SelfMediaEffectFor(d.Fans_Num).added};
-    const int prices[4] = {charge->Guanggao_Money, charge->Guanggao_Zhubo, charge->Guanggao_Quanqiu,
-                           charge->Guanggao_Zimeiti};
+    const int prices[4] = {charge.Guanggao_Money, charge.Guanggao_Zhubo, charge.Guanggao_Quanqiu,
+                           charge.Guanggao_Zimeiti};
     int best = -1;
     double bestGain = 0;
     for (int i = 0; i < 4; ++i) {
@@ -222,7 +220,7 @@ void GameTuiGuang::WanchengButton() {
 void TuiGuangWanChengButton::Wancheng() {
     PlayerData* d = CurrentRecord();
     if (!d || !d->Money_YesNo) return;
-    if (auto* charge = GameTuiGuang::Instance(); charge && charge->refusedLastConfirm) return;
+    if (With<GameTuiGuang>([](auto& charge) { return charge.refusedLastConfirm; }, false)) return;
     With<TuiGuang>([](auto& c) { c.TuiGuangPanelClose(); });
     d->Money_YesNo = false;
     if (d->shifouweishoucituiguang) {

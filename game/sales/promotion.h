@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 
 struct PlayerData;
+class GameTuiGuang;
 
 // The promotion block of the main screen and the channel panel.
 class TuiGuang : public StaticScript<TuiGuang> {
@@ -47,7 +48,7 @@ public:
 
 private:
     // Each channel's cost against what it would add to the title in hand: its card's estimate line and mark.
-    void ShowChannelEstimates(const PlayerData& d);
+    void ShowChannelEstimates(const PlayerData& d, const GameTuiGuang& charge);
 };
 
 // Channel choice and charge.

@@ -1,3 +1,4 @@
+#include "game/core/controller_call.h"
 #include "game/sales/sales_charts.h"
 
 #include <string>
@@ -36,10 +37,11 @@ void ShowRevenueByTitle(Chart& chart, const PlayerData& d, int selected) {
 }
 
 void OnSaleChart::Update() {
-    SalesHistory* history = SalesHistory::Instance();
     const PlayerData* d = CurrentRecord();
-    if (!chart || !history || !d) return;
-    if (history->revision() == shown_) return;
-    shown_ = history->revision();
-    ShowDailySales(*chart, history->Of(OnSaleNumber(*d)), measure);
+    if (!chart || !d) return;
+    With<SalesHistory>([&](auto& history) {
+        if (history.revision() == shown_) return;
+        shown_ = history.revision();
+        ShowDailySales(*chart, history.Of(OnSaleNumber(*d)), measure);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "game/core/controller_call.h"
 #include "game/core/menu.h"
 #include "game/core/text_format.h"
 #include "game/services/redact.h"
@@ -17,9 +18,7 @@ const std::string kDefaultRegion = "cn";
 // Continuations come back through the slot, so a result arriving after the scene has gone does nothing.
 template <class Result>
 auto Resume(void (ZhanghaoDenglu::*step)(const Result&)) {
-    return [step](const Result& result) {
-        if (auto* self = ZhanghaoDenglu::Instance()) (self->*step)(result);
-    };
+    return [step](const Result& result) { With<ZhanghaoDenglu>([&](auto& self) { (self.*step)(result); }); };
 }
 }  // namespace
 
