@@ -7,6 +7,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
+#include "game/core/widget_helpers.h"
 
 namespace {
 struct SpeedLevel {
@@ -28,7 +29,7 @@ void UnlockNextSpeed() {
     d.Gamesudu_level = SaturatingAdd(d.Gamesudu_level, 1);
     d.Gamesudu_level_Show = SaturatingAdd(d.Gamesudu_level_Show, 1);
     if (d.Gamesudu_level == kTopLevel) d.YongJiuJieSuo_SuDu = true;
-    if (speed->querenjiemian) speed->querenjiemian->SetActive(false);
+    SetActive(speed->querenjiemian, false);
     speed->Gamesudushuaxin();
 }
 }  // namespace
@@ -65,7 +66,7 @@ void TimeSudu::querenkanguagngao() {
 
 void TimeSudu::quxiaokanguanggao() {
     if (!TakeData()) return;
-    if (querenjiemian) querenjiemian->SetActive(false);
+    SetActive(querenjiemian, false);
     SaveUnlessDeveloping(*data);
 }
 

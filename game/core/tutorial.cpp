@@ -3,13 +3,14 @@
 
 #include "engine/time.h"
 #include "game/core/global_controller.h"
+#include "game/core/widget_helpers.h"
 
 void XinShouYinDao::Show(GameObject* hint) {
-    if (hint) hint->SetActive(true);
+    SetActive(hint, true);
 }
 
 void XinShouYinDao::Close(GameObject* hint, bool PlayerData::*flag) {
-    if (hint) hint->SetActive(false);
+    SetActive(hint, false);
     data = CurrentRecord();
     if (data) data->*flag = false;
 }
@@ -25,7 +26,7 @@ void XinShouYinDao::disibu_xuexi_close() { Close(xuexi, &PlayerData::disibu); }
 
 void XinShouYinDao::HidePageHints() {
     for (GameObject* hint : {pigntai, yanfa})
-        if (hint) hint->SetActive(false);
+        SetActive(hint, false);
 }
 
 void XinShouYinDao::ContinueAfterStudyHint() {

@@ -92,6 +92,14 @@ struct Modal {
     GameObject* backdrop;
     GameObject* panel;
     void Show(bool on) const { root->SetActive(on); }
+    // A split dialog's two halves named as the feature calls them and kept in its fields.
+    void Keep(const std::string& panelName, GameObject*& panelField, const std::string& backdropName,
+              GameObject*& backdropField) const {
+        panel->name = panelName;
+        backdrop->name = backdropName;
+        panelField = panel;
+        backdropField = backdrop;
+    }
 };
 Modal MakeModal(GameObject* parent, const std::string& name, float width, float height, const std::string& title,
                 bool visible = false);

@@ -74,13 +74,13 @@ void shenqingbanhao::Banhaoshenqing_JingYanTiao() {
 void shenqingbanhao::openShenqingbanhaoPanel() {
     data = CurrentRecord();
     if (!data || data->BanHao_shenqing_yesno) return;
-    if (shenqingbanhao_Panel) shenqingbanhao_Panel->SetActive(true);
-    if (shenqingbanhao_Panel_background) shenqingbanhao_Panel_background->SetActive(true);
+    SetActive(shenqingbanhao_Panel, true);
+    SetActive(shenqingbanhao_Panel_background, true);
 }
 
 void shenqingbanhao::closeShenqingbanhaoPanel() {
-    if (shenqingbanhao_Panel) shenqingbanhao_Panel->SetActive(false);
-    if (shenqingbanhao_Panel_background) shenqingbanhao_Panel_background->SetActive(false);
+    SetActive(shenqingbanhao_Panel, false);
+    SetActive(shenqingbanhao_Panel_background, false);
 }
 
 void shenqingbanhao::Apply(int kind) {

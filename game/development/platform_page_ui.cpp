@@ -57,11 +57,8 @@ Toggle* PlatformCard(GameObject* page, const PlatformRow& row, int i, ToggleGrou
 void BuildPlatformPage(GameObject* parent, const DevelopmentControllers& c) {
     PanelOpenClose& pages = *c.pages;
     ui::Modal modal = ui::MakeSplitModal(parent, "PlatformPage", kPageW, kPageH, "选择发行平台");
-    modal.backdrop->name = "Beijing";
-    modal.panel->name = "PingTaiXuanZe";
+    modal.Keep("PingTaiXuanZe", pages.PingTaiXuanZe, "Beijing", pages.Beijing);
     GameObject* page = modal.panel;
-    pages.PingTaiXuanZe = page;
-    pages.Beijing = modal.backdrop;
     ui::CloseButton(page)->onClick.Add(c.starter, "GameStartOpenCloseButton.CloseGameStartPanelShow",
                                        &GameStartOpenCloseButton::CloseGameStartPanelShow);
     ui::Label(page, "Subtitle", {ui::Pad, 56, kPageW - 2 * ui::Pad, 28}, "平台决定玩家数量和平台抽取的分成",

@@ -133,10 +133,7 @@ Text* PricePlate(GameObject* dialog, const char* name, float y, const char* capt
 
 void BuildPurchaseDialog(GameSceneLayers& layers, ShiWuTili& shop) {
     ui::Modal m = ui::MakeSplitModal(layers.panels, "PurchaseWindow", 600, 400, "");
-    m.backdrop->name = "querenjiemian_backgroud";
-    m.panel->name = "querenjiemian";
-    shop.querenjiemian_backgroud = m.backdrop;
-    shop.querenjiemian = m.panel;
+    m.Keep("querenjiemian", shop.querenjiemian, "querenjiemian_backgroud", shop.querenjiemian_backgroud);
     GameObject* d = m.panel;
 
     ui::NoClicks(ui::Panel(d, "PictureBack", {30, 36, 200, 200}, ui::palette::Card, 16));
@@ -165,11 +162,8 @@ void BuildPurchaseDialog(GameSceneLayers& layers, ShiWuTili& shop) {
 void BuildShopUi(GameSceneLayers& layers, ShiWuTili& shop) {
     ui::Modal m = ui::MakeSplitModal(layers.panels, "ShopWindow", kShopW, kShopH, "商店");
     m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
-    m.backdrop->name = "shop_backgroud";
-    m.panel->name = "Shop";
     auto* opener = m.panel->AddComponent<TiliButton>();
-    opener->shop_backgroud = m.backdrop;
-    opener->Shop = m.panel;
+    m.Keep("Shop", opener->Shop, "shop_backgroud", opener->shop_backgroud);
     ui::CloseButton(m.panel)->onClick.Add(opener, "TiliButton.CloseShop", &TiliButton::CloseShop);
     BuildTabs(m.panel, shop, *opener);
     BuildPurchaseDialog(layers, shop);

@@ -90,10 +90,7 @@ void BuildPromotionPanel(GameSceneLayers& layers, const SalesControllers& c) {
     TuiGuang& promotion = *c.promotion;
     GameTuiGuang& charge = *c.charge;
     ui::Modal modal = ui::MakeSplitModal(layers.panels, "TuiGuang", kW, kH, "推广新作品");
-    modal.panel->name = "TuiGuangPanel";
-    modal.backdrop->name = "TuiGuangPanel_backdrop";
-    promotion.TuiGuangPanel = modal.panel;
-    promotion.TuiGuangPanel_backdrop = modal.backdrop;
+    modal.Keep("TuiGuangPanel", promotion.TuiGuangPanel, "TuiGuangPanel_backdrop", promotion.TuiGuangPanel_backdrop);
     GameObject* page = modal.panel;
     Button* close = ui::CloseButton(page);
     close->onClick.Add(&promotion, "TuiGuang.TuiGuangPanelCancel", &TuiGuang::TuiGuangPanelCancel);

@@ -1,3 +1,4 @@
+#include "game/core/widget_helpers.h"
 #include "game/services/account_login.h"
 
 #include "engine/log.h"
@@ -97,7 +98,7 @@ void ZhanghaoDenglu::tuichu() {
     login->logout();
     compliance->exit();
     // Our choice: the login screen comes back so the player can sign in as someone else.
-    if (Denglujiemian) Denglujiemian->SetActive(true);
+    SetActive(Denglujiemian, true);
 }
 
 void ZhanghaoDenglu::OnComplianceResult(int code, const std::string& errorMsg) {
@@ -105,7 +106,7 @@ void ZhanghaoDenglu::OnComplianceResult(int code, const std::string& errorMsg) {
         login->logout();
         compliance->exit();
     } else if (code == ComplianceService::kPlayAllowed) {
-        if (Denglujiemian) Denglujiemian->SetActive(false);
+        SetActive(Denglujiemian, false);
     }
     Debug::Log(FormatMessage("code: {0} error Message: {1}", {std::to_string(code), errorMsg}));
 }
