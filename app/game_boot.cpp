@@ -9,8 +9,8 @@
 #include "engine/settings.h"
 #include "game/core/game_options.h"
 #include "game/core/save_slots.h"
-#include "game/core/scenes.h"
 #include "game/core/sound_settings.h"
+#include "game/scenes.h"
 
 std::filesystem::path AssetsBeside(const std::filesystem::path& program) {
     const std::filesystem::path dir = program.parent_path();

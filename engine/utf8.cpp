@@ -1,32 +1,41 @@
 #include "engine/utf8.h"
 
 namespace utf8 {
+std::size_t SequenceStart(std::string_view s, bool& whole) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    whole = true;
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    whole = false;
+    if (length == 0) return 1;
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i >= s.size()) return i;
+        const auto b = static_cast<unsigned char>(s[i]);
+        // The second byte of some leads has a narrower range (no overlong forms, no surrogates, nothing past
+        // U+10FFFF).
+        unsigned char low = 0x80, high = 0xBF;
+        if (i == 1 && lead == 0xE0) low = 0xA0;
+        if (i == 1 && lead == 0xED) high = 0x9F;
+        if (i == 1 && lead == 0xF0) low = 0x90;
+        if (i == 1 && lead == 0xF4) high = 0x8F;
+        if (b < low || b > high) return i;
+    }
+    whole = true;
+    return length;
+}
+
 namespace {
 // Length of the valid sequence starting at i, or 0 when it is invalid.
 size_t SequenceLength(std::string_view s, size_t i, uint32_t* cp) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    size_t len;
-    uint32_t value;
-    if (b0 < 0x80) {
-        *cp = b0;
-        return 1;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        len = 2, value = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3, value = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4, value = b0 & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size()) return 0;
-    for (size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) return 0;
-        value = (value << 6) | (b & 0x3F);
-    }
-    static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (value < kMin[len] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+    bool whole;
+    const size_t len = SequenceStart(s.substr(i), whole);
+    if (!whole) return 0;
+    static constexpr uint32_t kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    uint32_t value = static_cast<unsigned char>(s[i]) & kLeadMask[len];
+    for (size_t k = 1; k < len; ++k) value = (value << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     *cp = value;
     return len;
 }

@@ -7,6 +7,10 @@
 #include <vector>
 
 namespace utf8 {
+// The one rule of what is valid UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF): how many bytes at
+// the start of non-empty `s` begin a well-formed sequence, as far as they go (its longest valid start, at least
+// one byte); `whole` tells whether the sequence is complete.
+std::size_t SequenceStart(std::string_view s, bool& whole);
 // Replaces invalid sequences with U+FFFD.
 std::string Sanitize(std::string_view text);
 // Number of code points of valid text.

@@ -14,6 +14,7 @@
 #include "engine/time.h"
 #include "game/career/hall_of_fame.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/game_menu.h"
 #include "game/core/game_sounds.h"
 #include "game/core/player_data.h"
@@ -22,7 +23,6 @@
 #include "game/core/save_slots.h"
 #include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 #include "game/progress/statistics.h"
 
 namespace {
@@ -46,17 +46,17 @@ int64_t Titles(int released) { return SaturatingCast<int64_t>(std::floor(300 * s
 int64_t Magnitude(double amount) { return amount < 1 ? 0 : SaturatingCast<int64_t>(std::floor(100 * std::log10(amount))); }
 
 int CurrentSlot() {
-    auto* save = SavaController::Instance();
-    return save ? save->VisitSlot() : SaveSlots::Current();
+    return With<SavaController>([](auto& save) { return save.VisitSlot(); }, SaveSlots::Current());
 }
 
 std::pair<int, int> GoalCounts() {
     int earned = 0, shipped = 0;
-    if (auto* stats = StatisticController::Instance())
-        for (const auto& [key, goal] : stats->AchievementDictionary) {
+    With<StatisticController>([&](auto& stats) {
+        for (const auto& [key, goal] : stats.AchievementDictionary) {
             ++shipped;
             earned += goal->Finish ? 1 : 0;
         }
+    });
     return {earned, shipped};
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/company/company_button.h"
 #include "game/company/company_levels.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/event_notices.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
@@ -14,7 +15,6 @@
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 
 void GongsiJiaoben::Awake() { LoadSettings("transitions.company"); }
 

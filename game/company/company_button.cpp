@@ -5,10 +5,10 @@
 #include "game/company/company.h"
 #include "game/company/company_levels.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 
 namespace {
 std::string Percent(int value) { return std::to_string(value) + "%"; }

@@ -3,11 +3,11 @@
 #include "game/company/company.h"
 #include "game/company/company_levels.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 
 void Daobi::dakaiquerenjiemian() {
     SetActive(querenpanel, true);
@@ -34,5 +34,5 @@ void Daobi::queren() {
     });
     LogMessage("MSG_CompanyClosed", {name});
     // Written at once, so a restart does not bring the company back.
-    if (!data->DevelopingGames) With<SavaController>([](auto& s) { s.Save(); });
+    SaveUnlessDeveloping(*data);
 }

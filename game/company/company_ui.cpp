@@ -9,11 +9,9 @@
 namespace {
 constexpr const char* kOffice = "Company/office";
 
-void NoClicks(GameObject* o) { o->GetComponent<Image>()->raycastTarget = false; }
-
 // The office picture on a card, left in both screens.
 void OfficePicture(GameObject* panel, Rect card) {
-    NoClicks(ui::Panel(panel, "OfficeBack", card, ui::palette::Card, 16));
+    ui::NoClicks(ui::Panel(panel, "OfficeBack", card, ui::palette::Card, 16));
     ui::Picture(panel, "Office", {card.x + 10, card.y + 10, card.w - 20, card.w - 20}, kOffice);
 }
 
@@ -21,10 +19,9 @@ void BuildFoundingScreen(GameSceneLayers& layers, GongSiOpenClose& opener, Gongs
     constexpr float w = 780, h = 530, right = 330, rightW = w - right - 30;
     ui::Modal m = ui::MakeSplitModal(layers.panels, "CompanyWindow", w, h, "创建公司");
     m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
-    m.backdrop->name = "GongsiBackGround";
-    m.panel->name = "GongSiPanel";
-    opener.GongSiPanel = company.Meiyouchuangjiangongsi = m.panel;
-    opener.GongsiBackGround = company.meiyouchuangjiangongsi_backgroud = m.backdrop;
+    m.Keep("GongSiPanel", opener.GongSiPanel, "GongsiBackGround", opener.GongsiBackGround);
+    company.Meiyouchuangjiangongsi = m.panel;
+    company.meiyouchuangjiangongsi_backgroud = m.backdrop;
     GameObject* p = m.panel;
     ui::CloseButton(p)->onClick.Add(&opener, "GongSiOpenClose.CloseGongsiPanel", &GongSiOpenClose::CloseGongsiPanel);
 
@@ -54,11 +51,10 @@ void BuildFoundingScreen(GameSceneLayers& layers, GongSiOpenClose& opener, Gongs
 void BuildNamingDialog(GameSceneLayers& layers, GongSiOpenClose& opener, GongsiJiaoben& company) {
     ui::NameDialog d =
         ui::MakeNameDialog(layers.panels, "CompanyNaming", "给公司起个名字", "最多12个字", 12, "请先输入公司的名字");
-    d.modal.backdrop->name = "gongsiname_panle_back";
-    d.modal.panel->name = "gongsiname_panle";
+    d.modal.Keep("gongsiname_panle", opener.gongsiname_panle, "gongsiname_panle_back", opener.gongsiname_panle_back);
+    company.gongsiname_panel = d.modal.panel;
+    company.gongsiname_panel_backgroud = d.modal.backdrop;
     d.input->gameObject()->name = "GongSiName";
-    opener.gongsiname_panle = company.gongsiname_panel = d.modal.panel;
-    opener.gongsiname_panle_back = company.gongsiname_panel_backgroud = d.modal.backdrop;
     company.GongSiName = d.input;
     opener.NameHint = company.NameHint = d.hint;
     d.confirm->onClick.Add(&company, "GongsiJiaoben.Gongsiname", &GongsiJiaoben::Gongsiname);
@@ -68,7 +64,7 @@ void BuildNamingDialog(GameSceneLayers& layers, GongSiOpenClose& opener, GongsiJ
 // A bonus card: its name, the current bonus in large type and the bonus of the next level.
 void BonusCard(GameObject* panel, const char* name, Rect rect, const char* caption, Text*& now, Text*& next) {
     GameObject* card = ui::Panel(panel, name, rect, ui::palette::Card, 14);
-    NoClicks(card);
+    ui::NoClicks(card);
     ui::Label(card, "Caption", {16, 10, rect.w - 32, 28}, caption, ui::type::Small, ui::palette::SoftInk);
     now = ui::Label(card, std::string(name) + "_num", {16, 40, rect.w - 32, 50}, "", 40, ui::palette::Accent);
     ui::Label(card, "NextCaption", {16, 98, 90, 30}, "下一级", ui::type::Small, ui::palette::SoftInk);
@@ -79,10 +75,9 @@ void BuildCompanyScreen(GameSceneLayers& layers, GongSiOpenClose& opener, Gongsi
     constexpr float w = 800, h = 560, right = 330, rightW = w - right - 30;
     ui::Modal m = ui::MakeSplitModal(layers.panels, "CompanyScreen", w, h, "");
     m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
-    m.backdrop->name = "gongsizhujiemian_background";
-    m.panel->name = "gongsizhujiemian";
-    opener.gongsizhujiemian = company.GongSiPanel = m.panel;
-    opener.gongsizhujiemian_background = company.GongSiPanelbackground = m.backdrop;
+    m.Keep("gongsizhujiemian", opener.gongsizhujiemian, "gongsizhujiemian_background", opener.gongsizhujiemian_background);
+    company.GongSiPanel = m.panel;
+    company.GongSiPanelbackground = m.backdrop;
     GameObject* p = m.panel;
     company.GongSiName_Show = ui::Label(p, "GongSiName_Show", {60, 14, w - 120, 40}, "", ui::type::Title,
                                         ui::palette::Ink, TextAlign::Center);
@@ -130,10 +125,7 @@ void BuildCompanyScreen(GameSceneLayers& layers, GongSiOpenClose& opener, Gongsi
     ui::ConfirmDialog c = ui::MakeConfirmDialog(
         layers.panels, "CompanyCloseConfirm", "解散公司",
         "确定要解散公司吗？\n等级、经验和加成都会清零，条件满足时可以重新创建。", "确定解散", "再想想");
-    c.modal.backdrop->name = "querenpanel_back";
-    c.modal.panel->name = "querenpanel";
-    daobi->querenpanel = c.modal.panel;
-    daobi->querenpanel_back = c.modal.backdrop;
+    c.modal.Keep("querenpanel", daobi->querenpanel, "querenpanel_back", daobi->querenpanel_back);
     c.confirm->onClick.Add(daobi, "Daobi.queren", &Daobi::queren);
     c.cancel->onClick.Add(daobi, "Daobi.quxiao", &Daobi::quxiao);
 }

@@ -1,5 +1,5 @@
-// The in-game clock: one tick per hour, the monthly charge, night and day, the daily sales and permit steps,
-// the bankruptcy countdown and the day-end save.
+// The in-game calendar: the clock's two routines, the date of each hour, the monthly charge, night and day, the
+// bankruptcy countdown and its rescue by a video or the give-up.
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -10,7 +10,6 @@
 #include "engine/scene.h"
 #include "engine/sound.h"
 #include "engine/time.h"
-#include "game/career/career.h"
 #include "game/core/controller_call.h"
 #include "game/core/event_notices.h"
 #include "game/core/finances.h"
@@ -19,18 +18,11 @@
 #include "game/core/ledger.h"
 #include "game/core/menu.h"
 #include "game/core/message_log.h"
+#include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_slots.h"
 #include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/development_run.h"
-#include "game/development/permit.h"
-#include "game/household/partner.h"
-#include "game/household/stamina_bar.h"
-#include "game/progress/statistics.h"
-#include "game/sales/promotion.h"
-#include "game/sales/sales_model.h"
-#include "game/services/ads.h"
 
 namespace {
 constexpr int kMonthlyRent = 6000;
@@ -38,33 +30,23 @@ constexpr int kBankruptcyDays = 60;
 constexpr int kBankruptcyWarnings[] = {30, 10, 5, 1};  // days left that a notice tells
 constexpr double kRescueMoney = 100000;
 constexpr float kNightAlpha = 0.45f;  // where the evening fade comes to rest
-
-void SaveVisitSlot() {
-    With<SavaController>([](auto& c) { c.Save(); });
-}
 }  // namespace
 
 Routine GlobalController::Timer() {
     while (true) {
         co_await WaitForSeconds{Data->GameSudu};  // read afresh: a speed change applies from the next hour
-        DateTime();
-        With<StatisticController>([](auto& c) { c.UpdateTime(); });
-        With<CareerController>([](auto& c) { c.HourPlayed(); });
+        if (flow.hour) flow.hour(*this);
     }
 }
 
 Routine GlobalController::KaiFa_Timer() {
     while (true) {
         co_await WaitForSeconds{Data->Kaifa_Sudu};
-        Yanfa_DateTime();
+        if (flow.developmentStep) flow.developmentStep(*this);
     }
 }
 
-void GlobalController::Yanfa_DateTime() {
-    With<UIProgressBar>([](auto& c) { c.Chuagnzuo_jindutiao(); });
-}
-
-void GlobalController::DateTime() {
+void GlobalController::AdvanceHour() {
     PlayerData& d = *Data;
     ++tickCount;
     d.ShowDateTime(1);
@@ -90,9 +72,6 @@ void GlobalController::DateTime() {
     if (d.DateTime != 30) SetActive(meiyuefeiyong, false);
     if (d.DateTime_Ri == 17) StartCoroutine(BeDark());
     if (d.DateTime_Ri == 5) StartCoroutine(BeBright());
-    if (d.DateTime_Ri == 12 && d.ShiFouZhengZaiFaShou) With<MoneyJiSuan>([](auto& c) { c.ShengYuFenShu(); });
-    if (d.DateTime_Ri == 24) DayEnd();
-    ShowDate();
 }
 
 void GlobalController::ShowSeason() {
@@ -141,61 +120,6 @@ void GlobalController::ChargeMonth() {
     SetText(Money, PlainFigure(d.Money));
     UpdateUI();  // the top bar shows what is left after the charge
     AnnounceEvent("Icons/calendar", "MSG_MonthlyCharge", {PlainFigure(before - d.Money), charged}, OpenFinances());
-}
-
-void GlobalController::DayEnd() {
-    PlayerData& d = *Data;
-    if (d.Money < 0) pochanchuli();
-    if (d.ShiFouZhengZaiFaShou) {
-        if (d.TuiGuangShengYuDay < 1) {
-            With<TuiGuang>([](auto& c) { c.TuiguagnButtonOpen(); });
-            d.GameZengjiaXiaoLiang = 1;
-        } else {
-            d.TuiGuangShengYuDay -= 1;
-            With<TuiGuang>([](auto& c) { c.TuiguagnText(); });
-        }
-        With<UIProgressBar>([&d](auto& c) {
-            c.UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
-        });
-        With<MoneyJiSuan>([](auto& c) { c.ShengYuFenShu(); });
-        With<UIProgressBar>([](auto& c) { c.EveryDayBaoCun(); });
-        if (!d.DevelopingGames) SaveVisitSlot();
-    }
-    if (d.penzai_YesNo) {
-        d.PlayerTiLi_Current = SaturatingAdd(d.PlayerTiLi_Current, 10);
-        const int cap = d.naozhong_YesNo ? 300 : 100;
-        if (d.PlayerTiLi_Current > cap) d.PlayerTiLi_Current = cap;
-        With<TiLiTiao>([&d](auto& c) {
-            c.UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
-            c.Tili();
-        });
-    }
-    if (d.BanHao_shenqing_yesno) {
-        const int kind = d.putongbanhaoORguagngaobanhao;
-        if (kind == 1 || kind == 2) {
-            d.banhaotime_current = SaturatingAdd(d.banhaotime_current, 1);
-            const int length = kind == 2 ? 15 : d.banhaotime_max;
-            const int grantAbove = kind == 2 ? 15 : 100;
-            With<shenqingbanhao>([&](auto& c) {
-                c.UpdatabanhaoBar(static_cast<float>(d.banhaotime_current), length);
-                c.Banhaoshenqing_JingYanTiao();
-            });
-            if (d.banhaotime_current > grantAbove) {
-                d.banhaoNum = SaturatingAdd(d.banhaoNum, 1);
-                d.banhaotime_current = 0;
-                d.BanHao_shenqing_yesno = false;
-                d.BanHao = true;
-                With<shenqingbanhao>([&](auto& c) {
-                    SetText(c.banhao_Num, std::to_string(d.banhaoNum));
-                    if (c.shenqing) c.shenqing->interactable = true;
-                    c.UpdatabanhaoBar(0, d.banhaotime_max);
-                    c.Banhaoshenqing_JingYanTiao();
-                });
-                AnnounceEvent("Icons/permit", "MSG_PermitGranted", {std::to_string(d.banhaoNum)});
-            }
-        }
-    }
-    if (!d.GameOver) SaveVisitSlot();
 }
 
 void GlobalController::ShowDateTexts() {
@@ -248,14 +172,6 @@ Routine GlobalController::Fade(float targetAlpha, bool darken) {
 Routine GlobalController::BeDark() { return Fade(1, true); }
 Routine GlobalController::BeBright() { return Fade(0, false); }
 
-void GlobalController::CheckWhetherTheGameIsBeingDeveloped() {
-    if (!Data->Yanfajindutiaoshifouwancheng) return;
-    With<UIProgressBar>([this](auto& c) {
-        c.UpdataBar(static_cast<float>(Data->CurrentTime), Data->MaxTime);
-        c.go();
-    });
-}
-
 void GlobalController::pochanchuli() {
     PlayerData& d = *Data;
     SetActive(pochanjiemian, true);
@@ -278,28 +194,29 @@ void GlobalController::pochanchuli() {
 
 void GlobalController::pochanqueren() {
     PlayerData& d = *Data;
-    Ads::PlayAd(
+    PlayRewardedVideo(
         [] {
-            auto* g = GlobalController::Instance();
-            if (!g) return;
-            const double before = g->Data->Money;
-            g->Data->Money = kRescueMoney;
-            RecordMoney(*g->Data, MoneyCategory::Rescue, kRescueMoney - before);
-            Time::timeScale = 1;
-            g->Data->GameOver = false;
-            g->UpdateUI();
+            With<GlobalController>([](auto& g) {
+                const double before = g.Data->Money;
+                g.Data->Money = kRescueMoney;
+                RecordMoney(*g.Data, MoneyCategory::Rescue, kRescueMoney - before);
+                Time::timeScale = 1;
+                g.Data->GameOver = false;
+                g.UpdateUI();
+            });
         },
         // No video, or closed before its reward: the end prompt comes back so the player can retry or give up.
         [] {
-            auto* g = GlobalController::Instance();
-            if (g && g->Data->GameOver) SetActive(g->pochanquerenjiemian, true);
+            With<GlobalController>([](auto& g) {
+                if (g.Data->GameOver) SetActive(g.pochanquerenjiemian, true);
+            });
         });
     SetActive(pochanquerenjiemian, false);
     SetActive(pochanjiemian, false);
     d.pochanshengyutianshu = kBankruptcyDays;
     SetText(pochanshengyutianshu, std::to_string(d.pochanshengyutianshu));
     SetText(Money, PlainFigure(d.Money));
-    if (!d.DevelopingGames) SaveVisitSlot();
+    SaveUnlessDeveloping(d);
 }
 
 void GlobalController::AskGiveUp() {

@@ -5,6 +5,7 @@
 #include "engine/layout.h"
 #include "engine/resources.h"
 #include "engine/time.h"
+#include "game/core/controller_call.h"
 #include "game/core/keyboard.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
@@ -88,7 +89,7 @@ void EventNotices::ClickSlot(std::size_t slot) {
 }
 
 void EventNoticeSlot::Click() {
-    if (auto* notices = EventNotices::Instance()) notices->ClickSlot(index);
+    With<EventNotices>([&](auto& notices) { notices.ClickSlot(index); });
 }
 
 std::function<void()> PressOf(Button* button) {
@@ -99,13 +100,13 @@ std::function<void()> PressOf(Button* button) {
 }
 
 void ShowEventNotice(const std::string& picture, const std::string& text, std::function<void()> open) {
-    if (auto* notices = EventNotices::Instance()) notices->Show({picture, text, std::move(open)});
+    With<EventNotices>([&](auto& notices) { notices.Show({picture, text, std::move(open)}); });
 }
 
 std::string AnnounceEvent(const std::string& picture, const std::string& key, const std::vector<std::string>& args,
                           std::function<void()> open) {
     const std::string text = FormatMessage(LanguageController::GetLocalT(key), args);
-    if (auto* log = MSGcontroller::Instance()) log->AddMsg(text, LogKind::Important);
+    With<MSGcontroller>([&](auto& log) { log.AddMsg(text, LogKind::Important); });
     ShowEventNotice(picture, text, std::move(open));
     return text;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/saturating.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
@@ -146,15 +147,15 @@ void FinancesPanel::LaterYear() {
 }
 
 void FinancesPanel::Update() {
-    if (auto* ledger = Ledger::Instance(); ledger && ledger->revision() != shownRevision_) Redraw();
+    if (With<Ledger>([this](auto& ledger) { return ledger.revision() != shownRevision_; }, false)) Redraw();
 }
 
 void FinancesPanel::Redraw() {
-    auto* g = GlobalController::Instance();
-    auto* ledger = Ledger::Instance();
-    if (!g || !g->Data || !ledger) return;
+    const PlayerData* record = CurrentRecord();
+    const Ledger* ledger = With<Ledger>([](auto& l) { return &l; }, nullptr);
+    if (!record || !ledger) return;
     shownRevision_ = ledger->revision();
-    const PlayerData& d = *g->Data;
+    const PlayerData& d = *record;
     const LedgerBook& book = ledger->book();
     const bool titles = titlesTab && titlesTab->isOn();
     SetActive(summaryPage, !titles);

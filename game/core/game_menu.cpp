@@ -11,11 +11,10 @@
 
 namespace {
 void Hold(bool held) {
-    if (auto* pause = GamePause::Instance()) pause->SetMenuHold(held);
+    With<GamePause>([&](auto& pause) { pause.SetMenuHold(held); });
 }
 bool SaveNow() {
-    auto* g = GlobalController::Instance();
-    return !g || g->SaveOnQuit();
+    return With<GlobalController>([](auto& g) { return g.SaveOnQuit(); }, true);
 }
 }  // namespace
 

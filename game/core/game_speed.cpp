@@ -5,8 +5,9 @@
 #include "engine/log.h"
 #include "engine/saturating.h"
 #include "game/core/global_controller.h"
+#include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
-#include "game/services/ads.h"
+#include "game/core/widget_helpers.h"
 
 namespace {
 struct SpeedLevel {
@@ -28,7 +29,7 @@ void UnlockNextSpeed() {
     d.Gamesudu_level = SaturatingAdd(d.Gamesudu_level, 1);
     d.Gamesudu_level_Show = SaturatingAdd(d.Gamesudu_level_Show, 1);
     if (d.Gamesudu_level == kTopLevel) d.YongJiuJieSuo_SuDu = true;
-    if (speed->querenjiemian) speed->querenjiemian->SetActive(false);
+    SetActive(speed->querenjiemian, false);
     speed->Gamesudushuaxin();
 }
 }  // namespace
@@ -44,11 +45,6 @@ bool TimeSudu::TakeData() {
     return data != nullptr;
 }
 
-void TimeSudu::SaveUnlessDeveloping() const {
-    if (data->DevelopingGames) return;
-    if (auto* s = SavaController::Instance()) s->Save();
-}
-
 void TimeSudu::sudu() {
     if (!TakeData()) return;
     if (data->YongJiuJieSuo_SuDu) {
@@ -58,20 +54,20 @@ void TimeSudu::sudu() {
     }
     if (data->Gamesudu_level != kTopLevel && querenjiemian) querenjiemian->SetActive(true);
     if (auto kaifa = KaifaSuduFor(data->Gamesudu_level)) data->Kaifa_Sudu = *kaifa;
-    SaveUnlessDeveloping();
+    SaveUnlessDeveloping(*data);
 }
 
 void TimeSudu::querenkanguagngao() {
     if (!TakeData()) return;
     // The prompt stays open until the reward closes it, so the player can still cancel when no video plays.
-    Ads::PlayAd(UnlockNextSpeed);
-    SaveUnlessDeveloping();
+    PlayRewardedVideo(UnlockNextSpeed);
+    SaveUnlessDeveloping(*data);
 }
 
 void TimeSudu::quxiaokanguanggao() {
     if (!TakeData()) return;
-    if (querenjiemian) querenjiemian->SetActive(false);
-    SaveUnlessDeveloping();
+    SetActive(querenjiemian, false);
+    SaveUnlessDeveloping(*data);
 }
 
 void TimeSudu::Gamesudushuaxin() {

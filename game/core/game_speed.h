@@ -28,5 +28,4 @@ public:
 private:
     PlayerData* data = nullptr;
     bool TakeData();
-    void SaveUnlessDeveloping() const;
 };

@@ -1,5 +1,7 @@
 // The central object of the game scene: owns the player's record, runs the start-up sequence, drives the
-// in-game clock and the development timer, and refreshes the top bar.
+// in-game clock and the development timer, and refreshes the top bar. What the start-up and each tick of the two
+// clocks do across the subsystems is composed above them (game/start_up.h, game/hour.h) and handed over by the
+// scene as the controller's flow; the calendar's own steps are here.
 #pragma once
 
 #include <memory>
@@ -13,6 +15,15 @@
 class GlobalController : public StaticScript<GlobalController> {
 public:
     SOLODEV_CLASS_NAME(GlobalController)
+
+    // The steps of the start-up (in the creation step, once the record is there) and of each tick of the game
+    // clock and of the development timer.
+    struct Flow {
+        void (*startUp)(GlobalController&) = nullptr;
+        void (*hour)(GlobalController&) = nullptr;
+        void (*developmentStep)(GlobalController&) = nullptr;
+    };
+    Flow flow;
 
     std::unique_ptr<PlayerData> Data;
 
@@ -55,11 +66,13 @@ public:
     // Calendar and daily events.
     Routine Timer();
     Routine KaiFa_Timer();
-    void DateTime();
-    void Yanfa_DateTime();
+    // The calendar's part of an hour: the tick, the date, the season, the monthly charge, evening and morning.
+    void AdvanceHour();
+    // The hour's line in the message log.
+    void ShowDate();
     Routine BeDark();
     Routine BeBright();
-    void CheckWhetherTheGameIsBeingDeveloped();
+    // A day end in debt: the countdown banner, its notices, and the end prompt when it runs out.
     void pochanchuli();
     void pochanqueren();
     void quxiao();
@@ -72,13 +85,11 @@ public:
     bool SaveOnQuit();
 
 private:
-    void RunStartUp();
+    void PrepareRecord();
     float speed = 0.5f;
     float speed1 = 2.0f;
     void ShowSeason();
     void ChargeMonth();
-    void DayEnd();
-    void ShowDate();
     void ShowDateTexts();
     void ShowNightOfLoadedHour();
     void ShowCountdownOfLoadedDebt();

@@ -8,6 +8,8 @@
 #include "engine/bounded_json.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
@@ -43,7 +45,7 @@ bool Before(int year, int month, int otherYear, int otherMonth) {
 }
 
 void Tell(const std::string& key, const std::vector<std::string>& args) {
-    if (auto* log = MSGcontroller::Instance()) log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), args));
+    With<MSGcontroller>([&](auto& log) { log.AddMsg(FormatMessage(LanguageController::GetLocalT(key), args)); });
 }
 
 bool Finite(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
@@ -184,12 +186,13 @@ std::string LedgerFromText(const std::string& text, LedgerBook& out) {
 
 void Ledger::Start() {
     started_ = true;
-    auto* save = SavaController::Instance();
-    auto* g = GlobalController::Instance();
-    if (!save || !g || !g->Data) return;
-    file_ = SaveSlots::LedgerFile(save->VisitSlot());
-    Read(*g->Data);
-    ++revision_;
+    const PlayerData* d = CurrentRecord();
+    if (!d) return;
+    With<SavaController>([&](auto& save) {
+        file_ = SaveSlots::LedgerFile(save.VisitSlot());
+        Read(*d);
+        ++revision_;
+    });
 }
 
 void Ledger::Read(const PlayerData& d) {
@@ -254,6 +257,8 @@ void Ledger::Record(const PlayerData& d, MoneyCategory category, double change) 
 }
 
 void RecordMoney(const PlayerData& d, MoneyCategory category, double change) {
-    if (auto* ledger = Ledger::Instance()) ledger->Record(d, category, change);
-    if (auto* g = GlobalController::Instance(); g && g->Data.get() == &d) g->UpdateUI();
+    With<Ledger>([&](auto& ledger) { ledger.Record(d, category, change); });
+    With<GlobalController>([&d](auto& g) {
+        if (g.Data.get() == &d) g.UpdateUI();
+    });
 }

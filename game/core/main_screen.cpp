@@ -4,6 +4,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/message_log.h"
 #include "game/core/save_slots.h"
+#include "game/core/stamina_bar.h"
 #include "game/core/ui_kit.h"
 
 namespace {
@@ -66,6 +67,18 @@ void BuildTopBar(GameSceneLayers& layers, GlobalController& g) {
     g.jijie->rounding = 8;
     g.jijie->preserveAspect = false;
     g.jijietext = ui::Label(season, "jijietext", {92, 10, 68, 32}, "春天", ui::type::Body, ui::palette::TopBarText);
+}
+
+// The stamina every study, run and meal changes, in its slot of the top bar.
+void BuildStaminaBar(GameSceneLayers& layers) {
+    GameObject* slot = layers.TopBarSlot("stamina");
+    auto* bar = slot->AddComponent<TiLiTiao>();
+    ui::Picture(slot, "Icon", {0, 6, 40, 40}, "Icons/stamina");
+    ui::Label(slot, "Caption", {48, 0, 100, 18}, "体力", ui::type::Small, ui::palette::TopBarText.WithAlpha(0.7f));
+    // Named apart from the development bar, which is also a GameProductionProgressBar.
+    bar->GameProductionProgressBar = ui::ProgressBar(slot, "StaminaBar", {48, 26, 100, 16});
+    bar->TiliNum = ui::Label(slot, "TiliNum", {152, 14, 58, 32}, "100%", ui::type::Body, ui::palette::TopBarText,
+                             TextAlign::Right);
 }
 
 void BuildRoom(GameSceneLayers& layers, GlobalController& g) {
@@ -158,6 +171,7 @@ void BuildMessageLog(GameSceneLayers& layers) {
 
 void BuildMainScreen(GameSceneLayers& layers, GlobalController& global) {
     BuildTopBar(layers, global);
+    BuildStaminaBar(layers);
     BuildRoom(layers, global);
     BuildMessageLog(layers);
     BuildBankruptcyPrompt(layers, global);

@@ -5,6 +5,7 @@
 
 #include "engine/platform.h"
 #include "engine/preferences.h"
+#include "game/core/controller_call.h"
 #include "game/core/language.h"
 #include "game/core/text_format.h"
 
@@ -106,6 +107,5 @@ void MSGcontroller::HideRoutineLines(bool hide) {
 void MSGcontroller::Start() { HideRoutineLines(Preferences::GetBool(kHideRoutineKey, false)); }
 
 void LogMessage(const std::string& key, const std::vector<std::string>& args, LogKind kind) {
-    if (auto* log = MSGcontroller::Instance())
-        log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), args), kind);
+    With<MSGcontroller>([&](auto& log) { log.AddMsg(FormatMessage(LanguageController::GetLocalT(key), args), kind); });
 }

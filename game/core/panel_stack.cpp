@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene.h"
+#include "game/core/controller_call.h"
 #include "game/core/keyboard.h"
 #include "game/core/pause.h"
 
@@ -27,7 +28,7 @@ void PanelStack::Update() {
     for (GameObject* panel : opened_) panel->SetAsLastSibling();
     inView_.swap(now_);
     seenVersion_ = scene->treeVersion();
-    if (auto* pause = GamePause::Instance()) pause->FollowPanels();
+    With<GamePause>([](auto& pause) { pause.FollowPanels(); });
     if (!waiting_.empty() && !Dialog::AnyOpen()) {
         auto due = std::move(waiting_);
         waiting_.clear();

@@ -1,4 +1,4 @@
-#include "player_data.h"
+#include "game/core/player_data.h"
 
 #include <string_view>
 
@@ -39,6 +39,25 @@ bool PlayerData::IsEnough(const std::string& Index, int Amount) const {
     return count != nullptr && *count >= Amount;
 }
 
+int PlayerData::GetItemAmount(const std::string& Index) const {
+    const int* count = Inventory ? Inventory->find(Index) : nullptr;
+    return count ? *count : 0;
+}
+
 void PlayerData::MainTypeC(int amount) { MainTypes = amount; }
 
 void PlayerData::SecondTypeC(int amount) { SecondTypes = amount; }
+
+void PlayerData::MainTypePingFenQuZhi(const std::string& amount) {
+    if (!MainTypeInformation) return;
+    if (const int* level = MainTypeInformation->find(amount)) MainTypeLevelNow = *level * 1.5;
+}
+
+void PlayerData::AMainTypeShowMaiFenShu(const std::string& amount) {
+    if (!MainTypeInformation) return;
+    if (const int* level = MainTypeInformation->find(amount)) AMainTypeShowMai = *level * 0.5;
+}
+
+int OnSaleNumber(const PlayerData& d) { return SaturatingAdd(d.GamesaveNum, 1); }
+
+const char* PartnerKindName(int kind) { return kind == 1 ? "男朋友" : "女朋友"; }

@@ -10,8 +10,6 @@
 
 using NullableString = std::optional<std::string>;
 
-struct Item;
-
 // A string-keyed map that iterates in insertion order, as the save file keeps its members.
 // Maps in the record hold a handful of keys, so a linear search is the fastest lookup.
 template <class V>
@@ -303,38 +301,16 @@ struct PlayerData {
     void CurrentTimeFunction(int amount);
     // True when Inventory holds Index with a count of at least Amount; a key never added gives false.
     bool IsEnough(const std::string& Index, int Amount) const;
-    bool IsEnough(const Item& item, int Amount) const;
-    // The inventory (game/progress/inventory.cpp): adding announces the items and tests the item goals.
-    void AdditemToInventory(const std::string& index, int amount);
     int GetItemAmount(const std::string& Index) const;  // 0 for a key never added
     void MainTypeC(int amount);
     void SecondTypeC(int amount);
-
-    // Guarded money change and experience; they report through the message log and statistics,
-    // so they live with the controllers.
-    bool ChangeMoney(int amount);
-    void GetXP(int amount);
-
-    // Genre mastery (study window): one study attempt for the genre key; a key not yet in the map is entered
-    // at level `amount`.
-    void LevelMainTypeInformation(const std::string& index, int amount);
-    // Requests a rewarded video that raises the genre by `amount` levels (up to 10) when it completes.
-    void Guagngao_LevelMainTypeInformation(const std::string& index, int amount);
-    // Ability study (study window): one attempt for art, story, technique, music; saves unless developing.
-    void MeishuShengji();
-    void JuqingShengji();
-    void JiqiaoShengji();
-    void YinyueShengji();
     // The chosen genre's part of the rating: its mastery level times 1.5 (times 0.5 for the second) when the
     // key is known; an unknown key changes nothing.
     void MainTypePingFenQuZhi(const std::string& amount);
     void AMainTypeShowMaiFenShu(const std::string& amount);
-    // Works archive: appends one entry for a title whose sales ended (name, genres, rating, revenue, fans, award,
-    // picture), numbered from 1, and saves unless a development run is in progress.
-    void StoreInformation(const NullableString& amount, const NullableString& maintype,
-                          const NullableString& secondtype, double gamepingfen, double money, int64_t fanss,
-                          const NullableString& Jiangxianga, const NullableString& icon);
 };
 
 // The archive number the title made or sold now will have: the one after the last archived (the last int at most).
 int OnSaleNumber(const PlayerData& d);
+// The partner's kind (QingLvNum) as the texts name it: "女朋友" for kind 0, "男朋友" for kind 1.
+const char* PartnerKindName(int kind);

@@ -6,6 +6,8 @@
 #include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/ledger.h"
@@ -48,18 +50,18 @@ namespace {
 // welcomed back. Every visit to the game marks the record (FirstStudy) right after this greeting.
 void Greet(const PlayerData& d) {
     const char* key = d.FirstStudy ? "MSG_LoadComplete" : "MSG_NewGame";
-    if (auto* log = MSGcontroller::Instance())
-        log->AddMsg(FormatMessage(LanguageController::GetLocalT(key), {d.Name.value_or("")}));
+    With<MSGcontroller>(
+        [&](auto& log) { log.AddMsg(FormatMessage(LanguageController::GetLocalT(key), {d.Name.value_or("")})); });
 }
 }  // namespace
 
 void SavaController::ShowNotice(const std::string& text) {
-    if (auto* log = MSGcontroller::Instance()) log->AddMsg(text);
-    if (auto* notice = SaveNotice::Instance()) notice->Show(text);
+    With<MSGcontroller>([&](auto& log) { log.AddMsg(text); });
+    With<SaveNotice>([&](auto& notice) { notice.Show(text); });
 }
 
 void SavaController::Load(int Order) {
-    GlobalController* g = GlobalController::Instance();
+    GlobalController* g = With<GlobalController>([](auto& global) { return &global; }, nullptr);
     if (!g) return;
     data = g->Data.get();
     if (elsewhere) return;
@@ -126,16 +128,19 @@ bool SavaController::Save(int Order) {
         ShowNotice(FormatMessage(LanguageController::GetLocalT("MSG_SaveFailed"), {result.error}));
         return false;
     }
-    if (auto* ledger = Ledger::Instance()) ledger->Write();  // the ledger tells what this save holds
-    if (auto* log = MSGcontroller::Instance())
-        log->AddMsg(LanguageController::GetLocalT("MSG_SaveComplete"), LogKind::Routine);
+    With<Ledger>([](auto& ledger) { ledger.Write(); });  // the ledger tells what this save holds
+    With<MSGcontroller>(
+        [&](auto& log) { log.AddMsg(LanguageController::GetLocalT("MSG_SaveComplete"), LogKind::Routine); });
     return true;
 }
 
 Routine SavaController::AutoSave() {
     co_await WaitForSeconds{kAutoSaveSeconds};
-    GlobalController* g = GlobalController::Instance();
-    if (g && g->Data && !g->Data->DevelopingGames) Save();
+    if (const PlayerData* d = CurrentRecord()) SaveUnlessDeveloping(*d);
+}
+
+void SaveUnlessDeveloping(const PlayerData& d) {
+    if (!d.DevelopingGames) With<SavaController>([](auto& c) { c.Save(); });
 }
 
 void SavaController::DeleteSlot(int Order) { SaveSlots::Remove(Order); }

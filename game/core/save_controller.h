@@ -50,3 +50,7 @@ private:
     bool loaded = false;         // Load has settled the record of this visit
     SaveTextCache textCache;     // what the archive was last written as
 };
+
+// Saves this visit's slot unless a development run of `d` is in progress: the game is saved between steps of
+// play, not while a title is half made. Nothing happens outside the game scene.
+void SaveUnlessDeveloping(const PlayerData& d);

@@ -1,4 +1,4 @@
-#include "save_file.h"
+#include "game/core/save_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "engine/file_io.h"
-#include "save_format.h"
+#include "game/core/save_format.h"
 
 namespace fs = std::filesystem;
 

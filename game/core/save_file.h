@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "player_data.h"
+#include "game/core/player_data.h"
 
 // The steps of one save, in the order they run.
 enum class SaveStep {

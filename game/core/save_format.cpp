@@ -1,4 +1,4 @@
-#include "save_format.h"
+#include "game/core/save_format.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,32 +28,6 @@ constexpr bool kIsMap<std::optional<OrderedMap<V>>> = true;
 
 void AppendIndent(std::string& out, int level) { out.resize(out.size() + static_cast<std::size_t>(level) * 2, ' '); }
 
-// How many bytes at the start of `s` begin a well-formed UTF-8 sequence, as far as they go (its longest valid
-// start, at least the first byte); `whole` tells whether the sequence is complete.
-std::size_t SequenceStart(std::string_view s, bool& whole) {
-    const auto lead = static_cast<unsigned char>(s[0]);
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                              : 0;
-    whole = false;
-    if (length == 0) return 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (i >= s.size()) return i;
-        const auto b = static_cast<unsigned char>(s[i]);
-        // The second byte of some leads has a narrower range (no overlong forms, no surrogates, nothing past
-        // U+10FFFF).
-        unsigned char low = 0x80, high = 0xBF;
-        if (i == 1 && lead == 0xE0) low = 0xA0;
-        if (i == 1 && lead == 0xED) high = 0x9F;
-        if (i == 1 && lead == 0xF0) low = 0x90;
-        if (i == 1 && lead == 0xF4) high = 0x8F;
-        if (b < low || b > high) return i;
-    }
-    whole = true;
-    return length;
-}
-
 // A JSON string as nlohmann's dump writes it (UTF-8 kept as it is, no ASCII escapes): quotes, backslashes and
 // control characters escaped, and each broken byte sequence (a strange typed name) replaced by U+FFFD rather than
 // failing the save. Written directly: going through a JSON value costs more than the rest of the save.
@@ -77,7 +51,7 @@ void AppendString(std::string& out, std::string_view text) {
         std::size_t length = 1;
         bool valid = true;
         if (c >= 0x80) {
-            length = SequenceStart(text.substr(i), valid);
+            length = utf8::SequenceStart(text.substr(i), valid);
         } else if (c == '"') {
             escape = "\\\"";
         } else if (c == '\\') {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "player_data.h"
+#include "game/core/player_data.h"
 
 // What the archive's entries were last written as. A long game's archive holds thousands of titles and a save
 // changes one of them at most, so the saves that share one of these write again only the entries that changed.

@@ -1,22 +1,23 @@
 #include "game/core/save_notice_ui.h"
 
 #include "game/core/ui_kit.h"
+#include "game/core/widget_helpers.h"
 
 void SaveNotice::Show(const std::string& text) {
     if (message) message->text = text;
-    if (panel) panel->SetActive(true);
+    SetActive(panel, true);
     StopAllCoroutines();  // a newer notice gets its full time
     StartCoroutine(HideLater());
 }
 
 void SaveNotice::Close() {
     StopAllCoroutines();
-    if (panel) panel->SetActive(false);
+    SetActive(panel, false);
 }
 
 Routine SaveNotice::HideLater() {
     co_await WaitForUnscaledSeconds{kShownSeconds};
-    if (panel) panel->SetActive(false);
+    SetActive(panel, false);
 }
 
 void BuildSaveNoticeUi(GameSceneLayers& layers) {

@@ -2,9 +2,10 @@
 
 #include "engine/time.h"
 #include "game/core/ui_kit.h"
+#include "game/core/widget_helpers.h"
 
 void MoneyIsNot::MoneyTishikuang() {
-    if (MoneyIsNot_tishikuang) MoneyIsNot_tishikuang->SetActive(true);
+    SetActive(MoneyIsNot_tishikuang, true);
     if (!MoneyText) return;
     MoneyText->color = ui::palette::Shortfall;
     StartCoroutine(BeDark());
@@ -16,11 +17,11 @@ Routine MoneyIsNot::BeDark() {
         MoneyText->color = Color::Lerp(MoneyText->color, Colors::Clear, speed * Time::unscaledDeltaTime);
         co_await NextFrame{};
     }
-    if (MoneyIsNot_tishikuang) MoneyIsNot_tishikuang->SetActive(false);
+    SetActive(MoneyIsNot_tishikuang, false);
 }
 
 void MoneyIsNot::TiliYesNo() {
-    if (TiliPanel) TiliPanel->SetActive(true);
+    SetActive(TiliPanel, true);
     StartCoroutine(HideStaminaLater());
 }
 
@@ -30,5 +31,5 @@ Routine MoneyIsNot::HideStaminaLater() {
 }
 
 void MoneyIsNot::Tili_show() {
-    if (TiliPanel) TiliPanel->SetActive(false);
+    SetActive(TiliPanel, false);
 }

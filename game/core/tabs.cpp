@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/widgets.h"
+#include "game/core/controller_call.h"
 #include "game/core/language.h"
 #include "game/core/ui_kit.h"
 
@@ -81,5 +82,5 @@ void TabController::ChangeTab(int order) {
 }
 
 void TabButton::Click() {
-    if (auto* c = TabController::Instance()) c->ChangeTab(Order);
+    With<TabController>([&](auto& c) { c.ChangeTab(Order); });
 }

@@ -1,16 +1,17 @@
+#include "game/core/current_record.h"
 #include "game/core/tutorial.h"
 
 #include "engine/time.h"
 #include "game/core/global_controller.h"
+#include "game/core/widget_helpers.h"
 
 void XinShouYinDao::Show(GameObject* hint) {
-    if (hint) hint->SetActive(true);
+    SetActive(hint, true);
 }
 
 void XinShouYinDao::Close(GameObject* hint, bool PlayerData::*flag) {
-    if (hint) hint->SetActive(false);
-    auto* g = GlobalController::Instance();
-    data = g ? g->Data.get() : nullptr;
+    SetActive(hint, false);
+    data = CurrentRecord();
     if (data) data->*flag = false;
 }
 
@@ -25,7 +26,7 @@ void XinShouYinDao::disibu_xuexi_close() { Close(xuexi, &PlayerData::disibu); }
 
 void XinShouYinDao::HidePageHints() {
     for (GameObject* hint : {pigntai, yanfa})
-        if (hint) hint->SetActive(false);
+        SetActive(hint, false);
 }
 
 void XinShouYinDao::ContinueAfterStudyHint() {

@@ -181,6 +181,10 @@ float ArrangeCells(GameObject* content, float gap) {
     return static_cast<float>(rows) * (h + gap) - gap;
 }
 
+void NoClicks(GameObject* object) {
+    if (auto* image = object ? object->GetComponent<Image>() : nullptr) image->raycastTarget = false;
+}
+
 void SetTooltip(GameObject* object, const std::string& text) {
     auto* tip = object->GetComponent<Tooltip>();
     if (!tip) tip = object->AddComponent<Tooltip>();

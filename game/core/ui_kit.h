@@ -92,6 +92,14 @@ struct Modal {
     GameObject* backdrop;
     GameObject* panel;
     void Show(bool on) const { root->SetActive(on); }
+    // A split dialog's two halves named as the feature calls them and kept in its fields.
+    void Keep(const std::string& panelName, GameObject*& panelField, const std::string& backdropName,
+              GameObject*& backdropField) const {
+        panel->name = panelName;
+        backdrop->name = backdropName;
+        panelField = panel;
+        backdropField = backdrop;
+    }
 };
 Modal MakeModal(GameObject* parent, const std::string& name, float width, float height, const std::string& title,
                 bool visible = false);
@@ -116,6 +124,9 @@ ScrollArea MakeScrollArea(GameObject* parent, const std::string& name, Rect rect
 // Places the content's active cells (all of one size) left to right in rows that fill its width, `gap` apart,
 // and returns the height they take (a list in a scroll area calls it after making its cells).
 float ArrangeCells(GameObject* content, float gap = Gap);
+
+// The object's image lets clicks through to what lies under it (a decoration over a control).
+void NoClicks(GameObject* object);
 
 // What a control is, or why it cannot be used now; empty removes the tooltip.
 void SetTooltip(GameObject* object, const std::string& text);

@@ -1,10 +1,11 @@
 #include "game/development/development_panels.h"
 
 #include "engine/time.h"
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 #include "game/development/development_run.h"
 #include "game/development/genres_themes.h"
 #include "game/development/skill_allocation.h"
@@ -12,10 +13,10 @@
 void ButtonOpenClose::OpenGameStartPanelShow() {
     data = CurrentRecord();
     if (!data) return;
-    if (auto* allocation = JiNengFenPei::Instance()) {
-        for (Text* t : {allocation->MeiShuText, allocation->JuQingText, allocation->YinYueText, allocation->JiQiaoText})
+    With<JiNengFenPei>([](auto& allocation) {
+        for (Text* t : {allocation.MeiShuText, allocation.JuQingText, allocation.YinYueText, allocation.JiQiaoText})
             if (t) t->text = "1";
-    }
+    });
     // The texts follow the record and no colour of an earlier title is left on them.
     JiNengFenPei::Refresh();
     SetActive(GameStartPanel, true);
@@ -51,7 +52,7 @@ void GameStartOpenCloseButton::CloseGameStartPanelShow() {
     SetActive(Curtain, false);
     Time::timeScale = 1;
     if (GameStartButton) GameStartButton->interactable = true;
-    if (auto* tutorial = XinShouYinDao::Instance()) tutorial->HidePageHints();
+    With<XinShouYinDao>([](auto& tutorial) { tutorial.HidePageHints(); });
 }
 
 void GameStartOpenCloseButton::Update() {
@@ -69,18 +70,19 @@ void PanelOpenClose::OpenPingTaiXuanZe() {
     // Opening the pages of a new title ends the first step and shows the platform step on its page (the first
     // hint stayed behind the page, and the platform's hint never showed).
     const PlayerData* d = CurrentRecord();
-    if (auto* tutorial = XinShouYinDao::Instance(); tutorial && d) {
-        tutorial->diyibu_close();
-        if (d->dierbu) tutorial->dierbu_pingtai_open();
-    }
+    if (!d) return;
+    With<XinShouYinDao>([d](auto& tutorial) {
+        tutorial.diyibu_close();
+        if (d->dierbu) tutorial.dierbu_pingtai_open();
+    });
 }
 
 void PanelOpenClose::XiaYiYe() {
     SetActive(PingTaiXuanZe, false);
     SetActive(Beijing, false);
     SetActive(KaiFaXuanZe, true);
-    if (auto* first = MainTypeButton::Instance()) first->Click_First();
-    if (auto* pages = ButtonOpenClose::Instance()) pages->OpenGameStartPanelShow();
+    With<MainTypeButton>([](auto& first) { first.Click_First(); });
+    With<ButtonOpenClose>([](auto& pages) { pages.OpenGameStartPanelShow(); });
 }
 
 void PanelOpenClose::yanfazhongText() {

@@ -1,32 +1,25 @@
 #include "game/development/development_run.h"
 
-#include <algorithm>
-
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/sound.h"
 #include "engine/time.h"
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/event_notices.h"
 #include "game/core/game_sounds.h"
 #include "game/core/game_speed.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/shortfall_prompts.h"
+#include "game/core/stamina_bar.h"
 #include "game/core/text_format.h"
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 #include "game/development/development_panels.h"
 #include "game/development/type_matching.h"
-#include "game/household/stamina_bar.h"
 #include "game/sales/promotion.h"
-
-namespace {
-void Fill(Image* bar, float cur, int max) {
-    if (bar && max > 0) bar->fillAmount = cur / static_cast<float>(max);
-}
-std::string TextOf(const Text* t) { return t ? t->text : std::string(); }
-}  // namespace
+#include "game/sales/sales_model.h"
 
 void UIProgressBar::Chuagnzuo_jindutiao() {
     data = CurrentRecord();
@@ -46,27 +39,12 @@ void UIProgressBar::Chuagnzuo_jindutiao() {
     d.GameReDu = 3;
     Sound::PlayEffect(sounds::DevelopmentDone);
     AnnounceEvent("Icons/develop", "MSG_TitleFinished", {d.LINSHI_GameName.value_or("")});
-    if (auto* promotion = TuiGuang::Instance()) promotion->TuiGUangPanelShow();
+    With<TuiGuang>([](auto& promotion) { promotion.TuiGUangPanelShow(); });
 }
 
-void UIProgressBar::UpdataBar(float curAmount, int MaxAmount) { Fill(GameProductionProgressBar, curAmount, MaxAmount); }
-void UIProgressBar::UpdataBar_shoumai(float curAmount, int MaxAmount) {
-    Fill(GameShouMaiShengyutianshu, curAmount, MaxAmount);
-    SetText(ShouMaiTianShuText, ShortestNumber(std::max(curAmount, 0.0f)) + " / " + std::to_string(MaxAmount) + " 天");
+void UIProgressBar::UpdataBar(float curAmount, int MaxAmount) {
+    FillBar(GameProductionProgressBar, curAmount, MaxAmount);
 }
-
-void UIProgressBar::EveryDayBaoCun() {
-    data = CurrentRecord();
-    if (!data) return;
-    data->LINSHI_GameName = TextOf(GameNameShow);
-    data->LINSHI_MainType = TextOf(MainTypeNameShow);
-    data->LINSHI_SecondType = TextOf(SecondTypeNameShow);
-    data->LINSHI_GamePingFen = data->DangQianZuoPinPingFen;
-    data->LINSHI_GetMoney = data->HuoDeMoney;
-}
-
-void UIProgressBar::OpenDiBuCaiDanLan() { SetActive(DiBuCaiDanLan, true); }
-void UIProgressBar::CloseDiBuCaiDanLan() { SetActive(DiBuCaiDanLan, false); }
 
 void UIProgressBar::go() {
     data = CurrentRecord();
@@ -111,7 +89,9 @@ void UIProgressBar::RestoreCurrentTitle() {
     SetText(SecondTypeNameShow, d.LINSHI_SecondType.value_or(""));
     if (GameTupian) GameTupian->sprite = Resources::LoadSprite(d.DangqianxuanzhongMainType_Image.value_or(""));
     UpdataBar(static_cast<float>(d.CurrentTime), d.MaxTime);
-    UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
+    With<MoneyJiSuan>([&d](auto& c) {
+        c.UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
+    });
 }
 
 bool AwaitsRelease(const PlayerData& d) {
@@ -126,34 +106,33 @@ void YanFaButton::CloseGameStartPanel() {
     if (!data || !bar) return;
     PlayerData& d = *data;
     if (!TypedName(bar->GameName, bar->TishiGameName)) return;  // a name of spaces is no name
-    if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disanbu_yanfa_close();
-    if (!d.DevelopingGames)
-        if (auto* save = SavaController::Instance()) save->Save();
+    With<XinShouYinDao>([](auto& tutorial) { tutorial.disanbu_yanfa_close(); });
+    SaveUnlessDeveloping(d);
     if (d.PlayerTiLi_Current < kStaminaCost) {
-        if (auto* prompt = MoneyIsNot::Instance()) prompt->TiliYesNo();
+        With<MoneyIsNot>([](auto& prompt) { prompt.TiliYesNo(); });
         return;
     }
     d.PlayerTiLi_Current -= kStaminaCost;
     SetActive(bar->TishiGameName, false);
-    if (auto* pages = ButtonOpenClose::Instance()) pages->CloseGameStartPanelShow();
+    With<ButtonOpenClose>([](auto& pages) { pages.CloseGameStartPanelShow(); });
     bar->gogo();
     bar->go();
     bar->MainTypeShows();
     bar->SecondTypeShows();
     bar->RecordCurrentTitle();
-    if (auto* pages = PanelOpenClose::Instance()) pages->yanfazhongText();
-    if (auto* colour = NengLiColor::Instance()) {
-        colour->PanduanYanse();
-        colour->Dapeifenshu();
-    }
+    With<PanelOpenClose>([](auto& pages) { pages.yanfazhongText(); });
+    With<NengLiColor>([](auto& colour) {
+        colour.PanduanYanse();
+        colour.Dapeifenshu();
+    });
     d.Meishu_dapei = d.Juqing_dapei = d.Jiqiao_dapei = d.Yinyue_dapei = 1;
-    if (auto* stamina = TiLiTiao::Instance()) {
-        stamina->UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
-        stamina->Tili();
-    }
+    With<TiLiTiao>([&](auto& stamina) {
+        stamina.UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
+        stamina.Tili();
+    });
     if (Gamename) Gamename->SetText("");  // blank for the next title
     if (d.disibu) {
-        if (auto* tutorial = XinShouYinDao::Instance()) tutorial->disibu_xuexi_open();
+        With<XinShouYinDao>([](auto& tutorial) { tutorial.disibu_xuexi_open(); });
         Time::timeScale = 0;
     }
     SetActive(pingtai, false);

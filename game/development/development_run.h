@@ -1,5 +1,5 @@
-// The development run (51 steps on the development timer) and the current title's displays: picture, name,
-// genre, theme, progress bar, sales-days bar and rating.
+// The development run (51 steps on the development timer) and the current title's card: picture, name, genre,
+// theme and progress bar. The sales part of the card is the sales model's (game/sales/sales_model.h).
 #pragma once
 
 #include "engine/registry.h"
@@ -12,7 +12,7 @@ public:
     SOLODEV_CLASS_NAME(UIProgressBar)
 
     PlayerData* data = nullptr;
-    GameObject* DiBuCaiDanLan = nullptr;  // the sales part of the current-title card, shown while on sale
+    GameObject* DangQianXiangMu = nullptr;  // the current-title card
     Image* GameTupian = nullptr;
     InputField* GameName = nullptr;  // name entry of the set-up page
     Text* GameNameShow = nullptr;
@@ -22,16 +22,9 @@ public:
     Text* MainTypeNameShow = nullptr;
     Text* SecondTypeNameShow = nullptr;
     Image* GameProductionProgressBar = nullptr;
-    Image* GameShouMaiShengyutianshu = nullptr;
-    Text* ShouMaiTianShuText = nullptr;  // the sales days left, beside their bar
-    Text* PingFen = nullptr;
 
     void Chuagnzuo_jindutiao();
     void UpdataBar(float curAmount, int MaxAmount);
-    void UpdataBar_shoumai(float curAmount, int MaxAmount);
-    void EveryDayBaoCun();
-    void OpenDiBuCaiDanLan();
-    void CloseDiBuCaiDanLan();
     void go();
     void gogo();
     void MainTypeShows();

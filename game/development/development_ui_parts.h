@@ -25,10 +25,6 @@ struct DevelopmentControllers {
     GameStartOpenCloseButton* starter;
 };
 
-// The tooltip of both buttons that apply for a permit.
-inline constexpr const char* kApplyForPermitTip =
-    "申请版号：普通申请100天，看视频加急15天（同一时间只能有一个申请在办理）";
-
 // Platform page (PingTaiXuanZe with its backdrop Beijing) under `parent`.
 void BuildPlatformPage(GameObject* parent, const DevelopmentControllers& c);
 // Set-up page (KaiFaXuanZe) under `parent`, with the genre and theme button templates.

@@ -1,3 +1,4 @@
+#include "game/core/controller_call.h"
 #include "game/development/genres_themes.h"
 
 #include <algorithm>
@@ -10,13 +11,13 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/resources.h"
+#include "game/core/current_record.h"
 #include "game/core/definition_folder.h"
 #include "game/core/enum_names.h"
 #include "game/core/language.h"
 #include "game/core/player_data.h"
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
-#include "game/development/current_record.h"
 #include "game/development/development_run.h"
 #include "game/development/genre_table.h"
 #include "game/development/type_matching.h"
@@ -204,36 +205,40 @@ void SecondTypeController::SecondTypeShow(int order) {
 }
 
 void MainTypeButton::Click() {
-    auto* controller = MainTypeController::Instance();
     data = CurrentRecord();
-    if (!controller || !data) return;
-    controller->MainTypeOption(Order);
-    data->MainTypeC(Order);
-    data->MainTypePingFenQuZhi(Level);
-    data->AMainTypeShowMaiFenShu(Level);
-    controller->MainTypeShow(Order);
+    if (!data) return;
+    With<MainTypeController>([this](MainTypeController& controller) {
+        controller.MainTypeOption(Order);
+        data->MainTypeC(Order);
+        data->MainTypePingFenQuZhi(Level);
+        data->AMainTypeShowMaiFenShu(Level);
+        controller.MainTypeShow(Order);
+    });
 }
 
 // The set-up page opens: the genre the record holds is the one highlighted, named and rated on the page, so the
 // page shows what the development will use.
 void MainTypeButton::Click_First() {
-    auto* controller = MainTypeController::Instance();
     data = CurrentRecord();
-    if (!controller || !data || controller->MainTypeButton_.empty()) return;
-    const auto& buttons = controller->MainTypeButton_;
-    int order = data->Dangqianxuanzhongdezhuyaoleixing;
-    if (order < 0 || order >= static_cast<int>(buttons.size())) order = 0;
-    for (size_t i = 0; i < buttons.size(); ++i)
-        if (auto* toggle = buttons[i]->GetComponentInChildren<Toggle>())
-            toggle->SetIsOnWithoutNotify(static_cast<int>(i) == order);
-    if (auto* chosen = buttons[static_cast<size_t>(order)]->GetComponent<MainTypeButton>()) chosen->Click();
+    if (!data) return;
+    With<MainTypeController>([this](MainTypeController& controller) {
+        const auto& buttons = controller.MainTypeButton_;
+        if (buttons.empty()) return;
+        int order = data->Dangqianxuanzhongdezhuyaoleixing;
+        if (order < 0 || order >= static_cast<int>(buttons.size())) order = 0;
+        for (size_t i = 0; i < buttons.size(); ++i)
+            if (auto* toggle = buttons[i]->GetComponentInChildren<Toggle>())
+                toggle->SetIsOnWithoutNotify(static_cast<int>(i) == order);
+        if (auto* chosen = buttons[static_cast<size_t>(order)]->GetComponent<MainTypeButton>()) chosen->Click();
+    });
 }
 
 void SecondTypeButton::ClickB() {
-    auto* controller = SecondTypeController::Instance();
     PlayerData* data = CurrentRecord();
-    if (!controller || !data) return;
-    controller->SecondTypeOption(OrderB);
-    data->SecondTypeC(OrderB);
-    controller->SecondTypeShow(OrderB);
+    if (!data) return;
+    With<SecondTypeController>([&](auto& controller) {
+        controller.SecondTypeOption(OrderB);
+        data->SecondTypeC(OrderB);
+        controller.SecondTypeShow(OrderB);
+    });
 }

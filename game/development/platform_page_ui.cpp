@@ -57,11 +57,8 @@ Toggle* PlatformCard(GameObject* page, const PlatformRow& row, int i, ToggleGrou
 void BuildPlatformPage(GameObject* parent, const DevelopmentControllers& c) {
     PanelOpenClose& pages = *c.pages;
     ui::Modal modal = ui::MakeSplitModal(parent, "PlatformPage", kPageW, kPageH, "选择发行平台");
-    modal.backdrop->name = "Beijing";
-    modal.panel->name = "PingTaiXuanZe";
+    modal.Keep("PingTaiXuanZe", pages.PingTaiXuanZe, "Beijing", pages.Beijing);
     GameObject* page = modal.panel;
-    pages.PingTaiXuanZe = page;
-    pages.Beijing = modal.backdrop;
     ui::CloseButton(page)->onClick.Add(c.starter, "GameStartOpenCloseButton.CloseGameStartPanelShow",
                                        &GameStartOpenCloseButton::CloseGameStartPanelShow);
     ui::Label(page, "Subtitle", {ui::Pad, 56, kPageW - 2 * ui::Pad, 28}, "平台决定玩家数量和平台抽取的分成",
@@ -107,7 +104,7 @@ void BuildPlatformPage(GameObject* parent, const DevelopmentControllers& c) {
         ui::MakeButton(page, "ShenqingBanhao", {452, rowY + 10, 190, 56}, "申请版号", ui::ButtonStyle::Secondary);
     apply->onClick.Add(c.permit, "shenqingbanhao.openShenqingbanhaoPanel", &shenqingbanhao::openShenqingbanhaoPanel);
     show->shenqingButton = apply;
-    ui::SetTooltip(apply->gameObject(), kApplyForPermitTip);
+    ui::SetTooltip(apply->gameObject(), ApplyForPermitTip());
     ui::Label(page, "PermitNote", {660, rowY + 8, 220, 60}, "「暴风」平台需要公司和版号\n每次发行用掉一个版号",
               ui::type::Small, ui::palette::SoftInk);
 

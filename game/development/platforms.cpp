@@ -3,11 +3,12 @@
 #include <string>
 
 #include "engine/log.h"
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 #include "game/development/development_panels.h"
 
 namespace {
@@ -46,12 +47,12 @@ void PingTai::Xiayibu() {
     if (const PlatformRow* row = PlatformNumbered(data->PingTaiNum)) {
         data->APlayerNum = row->APlayerNum;
         data->PingTaiFeiYong = row->PingTaiFeiYong;
-        if (auto* pages = PanelOpenClose::Instance()) pages->XiaYiYe();
+        With<PanelOpenClose>([](auto& pages) { pages.XiaYiYe(); });
     }
-    if (auto* tutorial = XinShouYinDao::Instance()) {
-        tutorial->dierbu_pingtia_close();
-        if (data->disanbu) tutorial->disanbu_yanfa_open();
-    }
+    With<XinShouYinDao>([&](auto& tutorial) {
+        tutorial.dierbu_pingtia_close();
+        if (data->disanbu) tutorial.disanbu_yanfa_open();
+    });
     Debug::Log("选择的平台人数是" + std::to_string(data->APlayerNum));
     SetActive(pingtai, false);
     SetActive(pingtaiback, false);
@@ -59,8 +60,7 @@ void PingTai::Xiayibu() {
         data->banhaoNum -= 1;
         if (data->banhaoNum <= 0) data->BanHao = false;
     }
-    if (!data->DevelopingGames)
-        if (auto* save = SavaController::Instance()) save->Save();
+    SaveUnlessDeveloping(*data);
 }
 
 void PingTaiShow::PingTaiShowpanduan() {

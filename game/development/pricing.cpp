@@ -7,11 +7,11 @@
 #include "engine/saturating.h"
 #include "engine/time.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 #include "game/development/development_panels.h"
 #include "game/development/development_run.h"
 #include "game/sales/promotion.h"
@@ -22,14 +22,6 @@
 namespace {
 constexpr int kCountdownAfterRelease = 6;
 }  // namespace
-
-std::optional<int> SalesDaysFor(double r) {
-    if (r <= 3) return 6;
-    if (r > 3 && r <= 7) return 12;
-    if (r > 7 && r <= 10) return 18;
-    if (r > 10) return 24;
-    return std::nullopt;  // not a number
-}
 
 void JinDuTiaoPanel::moneyPanel() {
     data = CurrentRecord();
@@ -63,11 +55,9 @@ void JinDuTiaoPanel::jiageshezhiWancheng() {
     SetActive(MoneyShezhi_panel, false);
     Time::timeScale = 1;
     auto* bar = UIProgressBar::Instance();
-    if (bar) {
-        bar->UpdataBar(static_cast<float>(d.CurrentTime), d.MaxTime);
-        SetText(bar->PingFen, ShortestNumber(d.MainTypeLevelNow));
-    }
+    if (bar) bar->UpdataBar(static_cast<float>(d.CurrentTime), d.MaxTime);
     auto* model = MoneyJiSuan::Instance();
+    if (model) SetText(model->PingFenShow, ShortestNumber(d.MainTypeLevelNow));
     if (model) model->AGamePingFen();
     Debug::Log("现在价格等级是多少" + ShortestNumber(d.AYouXiPingFen));
     if (model) {
@@ -76,10 +66,10 @@ void JinDuTiaoPanel::jiageshezhiWancheng() {
     }
     d.ShiFouZhengZaiFaShou = true;
     With<TuiGuang>([](auto& c) { c.TuiguagnText(); });
-    if (bar) bar->UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
+    if (model) model->UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
     if (model) model->ShengYuFenShu();
-    if (bar) bar->EveryDayBaoCun();
-    if (!d.DevelopingGames) With<SavaController>([](auto& c) { c.Save(); });
+    if (model) model->EveryDayBaoCun();
+    SaveUnlessDeveloping(d);
 }
 
 void MoneyJinDuTiao::Start() { HuaDongTiao(); }

@@ -9,9 +9,6 @@
 
 struct PlayerData;
 
-// Sales days by the provisional rating set when development started: 6, 12, 18 or 24.
-std::optional<int> SalesDaysFor(double provisionalRating);
-
 class JinDuTiaoPanel : public StaticScript<JinDuTiaoPanel> {
 public:
     SOLODEV_CLASS_NAME(JinDuTiaoPanel)

@@ -49,29 +49,27 @@ void BuildPermitUi(GameSceneLayers& layers, const DevelopmentControllers& c) {
     permit.shenqingbanhaoText = ui::Label(card, "shenqingbanhaoText", {150, 74, 44, 26}, "0", ui::type::Small,
                                           ui::palette::Ink, TextAlign::Right);
     Small(card, "DaysSlash", {196, 74, 14, 26}, "/");
-    permit.zuidatianshu = ui::Label(card, "zuidatianshu", {208, 74, 44, 26}, "100", ui::type::Small);
+    permit.zuidatianshu =
+        ui::Label(card, "zuidatianshu", {208, 74, 44, 26}, std::to_string(kOrdinaryPermitDays), ui::type::Small);
     Small(card, "DaysUnit", {252, 74, 30, 26}, "天");
     permit.shenqing = ui::MakeButton(card, "shenqing", {14, 106, 272, 38}, "申请版号", ui::ButtonStyle::Secondary);
     permit.shenqing->onClick.Add(&permit, "shenqingbanhao.openShenqingbanhaoPanel",
                                  &shenqingbanhao::openShenqingbanhaoPanel);
-    ui::SetTooltip(permit.shenqing->gameObject(), kApplyForPermitTip);
+    ui::SetTooltip(permit.shenqing->gameObject(), ApplyForPermitTip());
 
     // The dialog with the two kinds of application; it opens over the platform page too.
     ui::Modal dialog = ui::MakeSplitModal(layers.panels, "shenqingbanhao", 600, 330, "申请版号");
-    dialog.backdrop->name = "shenqingbanhao_Panel_background";
-    dialog.panel->name = "shenqingbanhao_Panel";
-    permit.shenqingbanhao_Panel = dialog.panel;
-    permit.shenqingbanhao_Panel_background = dialog.backdrop;
+    dialog.Keep("shenqingbanhao_Panel", permit.shenqingbanhao_Panel, "shenqingbanhao_Panel_background", permit.shenqingbanhao_Panel_background);
     ui::CloseButton(dialog.panel)
         ->onClick.Add(&permit, "shenqingbanhao.closeShenqingbanhaoPanel", &shenqingbanhao::closeShenqingbanhaoPanel);
     ui::Label(dialog.panel, "Body", {40, 72, 520, 90},
               "有了版号才能在「暴风」平台发行游戏，每发行一次用掉一个。\n同一时间只能有一个申请在办理。",
               ui::type::Body, ui::palette::Ink, TextAlign::Center)
         ->wrap = true;
-    Button* ordinary = ui::MakeButton(dialog.panel, "putongshenqing", {36, 210, 254, 64}, "普通申请（100天）",
+    Button* ordinary = ui::MakeButton(dialog.panel, "putongshenqing", {36, 210, 254, 64}, OrdinaryPermitLabel(),
                                       ui::ButtonStyle::Secondary);
     ordinary->onClick.Add(&permit, "shenqingbanhao.putongshenqing", &shenqingbanhao::putongshenqing);
-    Button* video = ui::MakeButton(dialog.panel, "Shenqinag_guagngao", {310, 210, 254, 64}, "看视频加急（15天）");
+    Button* video = ui::MakeButton(dialog.panel, "Shenqinag_guagngao", {310, 210, 254, 64}, VideoPermitLabel());
     ui::Picture(video->gameObject(), "Icon", {12, 16, 32, 32}, "Icons/video");
     ui::LabelOf(video)->gameObject()->rect.x = 20;
     video->onClick.Add(&permit, "shenqingbanhao.Shenqinag_guagngao", &shenqingbanhao::Shenqinag_guagngao);
@@ -100,15 +98,5 @@ void BuildCurrentTitleCard(GameSceneLayers& layers, const DevelopmentControllers
     idle->emptyPicture = ui::Picture(card, "NoTitlePicture", {14, 34, 64, 64}, "Icons/develop")->gameObject();
     Small(card, "ProgressCaption", {14, 104, 190, 24}, "研发进度");
     bar.GameProductionProgressBar = ui::ProgressBar(card, "GameProductionProgressBar", {14, 130, 192, 16});
-
-    // The sales part covers the development bar while the title is on sale: the days left here, the rest of
-    // the sales block from the sales features.
-    GameObject* sales = ui::Panel(card, "DiBuCaiDanLan", {2, 100, 216, 136}, ui::palette::Panel, ui::Radius);
-    Small(sales, "DaysCaption", {12, 2, 120, 22}, "剩余销售天数");
-    bar.ShouMaiTianShuText = ui::Label(sales, "ShouMaiTianShuText", {120, 2, 84, 22}, "", ui::type::Small,
-                                       ui::palette::Ink, TextAlign::Right);
-    bar.GameShouMaiShengyutianshu =
-        ui::ProgressBar(sales, "GameShouMaiShengyutianshu", {12, 26, 192, 12}, ui::palette::Accent);
-    sales->SetActive(false);
-    bar.DiBuCaiDanLan = sales;
+    bar.DangQianXiangMu = card;  // the sales block joins it (game/sales/sales_block_ui.cpp)
 }

@@ -1,23 +1,25 @@
 #include "game/development/skill_allocation.h"
 
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
-#include "game/development/current_record.h"
 #include "game/development/genres_themes.h"
 #include "game/development/type_matching.h"
 
 void JiNengFenPei::Refresh() {
-    if (auto* colour = NengLiColor::Instance()) colour->PanduanYanse();
-    PlayerData* d = CurrentRecord();
-    auto* button = MainTypeButton::Instance();
-    if (!d || !button) return;
-    switch (d->Dangqianxuanzhongdezhuyaoleixing) {
-        case 0: button->juesebanyan_dapei_jiajian(); break;
-        case 1: button->Sheji_dapei_jiajian(); break;
-        case 2: button->dongzuo_dapei_jiajian(); break;
-        case 3: button->xiuxian_dapei_jiajian(); break;
-        case 4: button->jingsu_dapei_jiajian(); break;
-        default: break;
-    }
+    With<NengLiColor>([](auto& colour) { colour.PanduanYanse(); });
+    const PlayerData* d = CurrentRecord();
+    if (!d) return;
+    With<MainTypeButton>([d](auto& button) {
+        switch (d->Dangqianxuanzhongdezhuyaoleixing) {
+            case 0: button.juesebanyan_dapei_jiajian(); break;
+            case 1: button.Sheji_dapei_jiajian(); break;
+            case 2: button.dongzuo_dapei_jiajian(); break;
+            case 3: button.xiuxian_dapei_jiajian(); break;
+            case 4: button.jingsu_dapei_jiajian(); break;
+            default: break;
+        }
+    });
 }
 
 void JiNengFenPei::Plus(int PlayerData::*field) {

@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 #include "game/development/genre_table.h"
 #include "game/development/genres_themes.h"
 
@@ -117,7 +118,7 @@ void MainTypeButton::dapeifen() {
     Paint(juqing_Text_num, juqing == g->idealJuqing);
     Paint(yinyue_Text_num, yinyue == g->idealYinyue);
     Paint(jiqiao_Text_num, jiqiao == g->idealJiqiao);
-    if (auto* colour = NengLiColor::Instance()) colour->ShowAllocationHint();
+    With<NengLiColor>([](auto& colour) { colour.ShowAllocationHint(); });
 }
 
 // Green only where the genre's remembered value is its ideal and the text still shows that value.

@@ -1,8 +1,10 @@
-// Ability levels raised by study: one attempt costs the ability's price and 20 stamina and gives 5..24
-// experience; 100 experience make a level.
+#include "game/growth/ability_levels.h"
+
 #include "engine/platform.h"
+#include "game/core/controller_call.h"
 #include "game/core/ledger.h"
 #include "game/core/player_data.h"
+#include "game/core/save_controller.h"
 #include "game/core/shortfall_prompts.h"
 #include "game/growth/growth_rules.h"
 
@@ -10,9 +12,9 @@ namespace {
 void Study(PlayerData& d, int ability) {
     const AbilityRow& a = *AbilityAt(ability);
     if (d.Money < d.*(a.price)) {
-        if (auto* prompt = MoneyIsNot::Instance()) prompt->MoneyTishikuang();
+        With<MoneyIsNot>([](auto& prompt) { prompt.MoneyTishikuang(); });
     } else if (d.PlayerTiLi_Current < kStudyStamina) {
-        if (auto* prompt = MoneyIsNot::Instance()) prompt->TiliYesNo();
+        With<MoneyIsNot>([](auto& prompt) { prompt.TiliYesNo(); });
     } else {
         d.*(a.experience) += Random::Range(5, 25);
         d.PlayerTiLi_Current -= kStudyStamina;
@@ -29,7 +31,7 @@ void Study(PlayerData& d, int ability) {
 }
 }  // namespace
 
-void PlayerData::MeishuShengji() { Study(*this, 0); }
-void PlayerData::JuqingShengji() { Study(*this, 1); }
-void PlayerData::JiqiaoShengji() { Study(*this, 2); }
-void PlayerData::YinyueShengji() { Study(*this, 3); }
+void MeishuShengji(PlayerData& d) { Study(d, 0); }
+void JuqingShengji(PlayerData& d) { Study(d, 1); }
+void JiqiaoShengji(PlayerData& d) { Study(d, 2); }
+void YinyueShengji(PlayerData& d) { Study(d, 3); }

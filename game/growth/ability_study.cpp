@@ -1,13 +1,14 @@
 #include "game/growth/ability_study.h"
 
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
+#include "game/core/stamina_bar.h"
 #include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
 #include "game/growth/growth_rules.h"
 #include "game/growth/study_detail.h"
-#include "game/household/stamina_bar.h"
 
 namespace {
 void CollectToggles(GameObject* o, std::vector<Toggle*>& out) {
@@ -34,7 +35,7 @@ void NengLiShengJi::OnValueChange(Toggle* t) {
 }
 
 void NengLiShengJi::ShowSelectedAbility() {
-    data = StudyRecord();
+    data = CurrentRecord();
     const AbilityRow* a = AbilityAt(DangqianxuanzhongNum);
     if (!data || !a) return;
     const PlayerData& d = *data;
@@ -46,7 +47,7 @@ void NengLiShengJi::ShowSelectedAbility() {
 }
 
 void NengLiShengJi::NengLiMianBanShow() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     const PlayerData& d = *data;
     Text* const levels[] = {MeiShuLevel, JuQingLevel, JiQiaoLevel, YinYueLevel};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/current_record.h"
 #include "game/growth/growth_rules.h"
 
 namespace {
@@ -17,7 +18,7 @@ void JingYanTiao::UpdataBar(float curAmount, int MaxAmount) { Fill(LingGanJingYa
 void JingYanTiao::UpdataBar_Study(float curAmount, int MaxAmount) { Fill(StudyJingyantiao, curAmount, MaxAmount); }
 
 void JingYanTiao::Number(Text* text, int PlayerData::*experience) {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (text && data) text->text = std::to_string(data->*experience);
 }
 

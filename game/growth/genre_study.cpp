@@ -4,14 +4,15 @@
 #include "engine/resources.h"
 #include "engine/settings.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
+#include "game/core/stamina_bar.h"
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
 #include "game/growth/growth_rules.h"
 #include "game/growth/study_detail.h"
-#include "game/household/stamina_bar.h"
 
 namespace {
 constexpr float kCellGap = 8;
@@ -59,7 +60,7 @@ const MainType* StudyMainTypeController::GetMainTypeIndex(const std::string& ind
 }
 
 void StudyMainTypeController::RefreshUI() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data || !SlotTransform) return;
     for (GameObject* cell : MainTypeList) Destroy(cell);
     MainTypeList.clear();
@@ -91,7 +92,7 @@ void StudyMainTypeController::RefreshUI() {
 }
 
 void StudyMainTypeController::ReshUi() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     const PlayerData& d = *data;
     SetText(PlayerMoney, PlainFigure(d.Money));
@@ -116,7 +117,7 @@ void StudyMainTypeController::ReshUi() {
 }
 
 void StudyMainTypeController::ShowSelectedGenre() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     const PlayerData& d = *data;
     const std::string key = d.MainTypeLevelName.value_or("");
@@ -143,7 +144,7 @@ void StudyMainTypeController::Toggle_shuaxin_num(int num) {
 }
 
 void StudyInformationButton::Click() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     data->Study_Level_linggan_num = Num;
     data->MainTypeLevelName = MainTypeNames;
@@ -155,7 +156,7 @@ void StudyInformationButton::OnToggle(bool on) {
 }
 
 void StudyInformation::LoadAllStudyButton() {
-    data = StudyRecord();
+    data = CurrentRecord();
     StudyButtonList = LoadMainTypeDefinitions();  // sorted by Priority
     StudyGo();
 }

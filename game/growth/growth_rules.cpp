@@ -2,8 +2,7 @@
 
 #include <iterator>
 
-#include "game/core/global_controller.h"
-#include "game/core/save_controller.h"
+#include "game/growth/ability_levels.h"
 #include "game/growth/genre_study.h"
 
 namespace {
@@ -13,13 +12,13 @@ using S = StudyMainTypeController;
 
 const AbilityRow kAbilities[] = {
     {"MeiShu", "Ability_MeiShu", "Study/meishu", &P::PlayerMeiShu, &P::Meishu_Current, &P::Meishu_Max,
-     &P::Meishu_NeedMoney, &P::MeishuShengji, &J::Meishu_Jingyantiao},
+     &P::Meishu_NeedMoney, &MeishuShengji, &J::Meishu_Jingyantiao},
     {"JuQing", "Ability_JuQing", "Study/juqing", &P::PlayerJuQing, &P::Juqing_Current, &P::Juqing_Max,
-     &P::JuQing_NeedMoney, &P::JuqingShengji, &J::Juqing_Jingyantiao},
+     &P::JuQing_NeedMoney, &JuqingShengji, &J::Juqing_Jingyantiao},
     {"JiQiao", "Ability_JiQiao", "Study/jiqiao", &P::PlayerJiQiao, &P::Jiqiao_Current, &P::Jiqiao_Max,
-     &P::JiQiao_NeedMoney, &P::JiqiaoShengji, &J::JiQiao_jingyantiao},
+     &P::JiQiao_NeedMoney, &JiqiaoShengji, &J::JiQiao_jingyantiao},
     {"YinYue", "Ability_YinYue", "Study/yinyue", &P::playerYinYue, &P::Yinyue_Current, &P::Yinyue_Max,
-     &P::YinYue_NeedMoney, &P::YinyueShengji, &J::Yinyue_jingyantiao},
+     &P::YinYue_NeedMoney, &YinyueShengji, &J::Yinyue_jingyantiao},
 };
 
 const GenreRow kGenreRows[] = {
@@ -54,14 +53,4 @@ void RepriceAbilities(PlayerData& d) {
         const int level = d.*(a.level);
         if (level >= 1 && level <= kMaxStudyLevel) d.*(a.price) = AbilityStudyPrice(level);
     }
-}
-
-void SaveUnlessDeveloping(const PlayerData& d) {
-    if (d.DevelopingGames) return;
-    if (auto* s = SavaController::Instance()) s->Save();
-}
-
-PlayerData* StudyRecord() {
-    auto* g = GlobalController::Instance();
-    return g ? g->Data.get() : nullptr;
 }

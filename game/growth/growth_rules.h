@@ -21,7 +21,7 @@ struct AbilityRow {
     int PlayerData::*experience;
     int PlayerData::*experiencePerLevel;
     double PlayerData::*price;
-    void (PlayerData::*study)();
+    void (*study)(PlayerData&);
     void (JingYanTiao::*numberText)();
 };
 
@@ -45,8 +45,3 @@ double AbilityStudyPrice(int level);
 double GenreStudyPrice(int level);
 // Sets the study price of each ability whose level is 1..10 from the table (repairs stale saved prices).
 void RepriceAbilities(PlayerData& d);
-
-// Saves slot 0 unless a development run is in progress.
-void SaveUnlessDeveloping(const PlayerData& d);
-// The record of the running game, nullptr outside the game scene.
-PlayerData* StudyRecord();

@@ -2,6 +2,7 @@
 
 #include "engine/resources.h"
 #include "engine/sound.h"
+#include "game/core/controller_call.h"
 #include "game/core/event_notices.h"
 #include "game/core/game_sounds.h"
 #include "game/core/language.h"
@@ -25,9 +26,9 @@ std::string Said(const char* key, const std::vector<std::string>& args) {
 
 // A level gained: a marked line of the log and a notice, since the window may have been left meanwhile.
 void AnnounceLevel(const std::string& text) {
-    if (auto* log = MSGcontroller::Instance()) log->AddMsg(text, LogKind::Important);
-    auto* notice = StudyNotice::Instance();
-    ShowEventNotice("Icons/study", text, PressOf(notice ? notice->openButton : nullptr));
+    With<MSGcontroller>([&](auto& log) { log.AddMsg(text, LogKind::Important); });
+    ShowEventNotice("Icons/study", text,
+                    PressOf(With<StudyNotice>([](auto& notice) { return notice.openButton; }, nullptr)));
 }
 }  // namespace
 

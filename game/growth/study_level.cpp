@@ -1,20 +1,22 @@
 #include "game/growth/study_level.h"
+#include "game/core/save_controller.h"
 
 #include <optional>
 #include <string>
 
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/language.h"
+#include "game/core/rewarded_video.h"
 #include "game/growth/ability_study.h"
+#include "game/growth/genre_mastery.h"
 #include "game/growth/genre_study.h"
 #include "game/growth/growth_rules.h"
 #include "game/growth/study_detail.h"
-#include "game/services/ads.h"
 
 namespace {
 int SelectedAbility() {
-    auto* tab = NengLiShengJi::Instance();
-    return tab ? tab->DangqianxuanzhongNum : 0;
+    return With<NengLiShengJi>([](auto& tab) { return tab.DangqianxuanzhongNum; }, 0);
 }
 
 void RefreshAbilityTab() {
@@ -29,22 +31,23 @@ int GenreLevel(const PlayerData& d, const std::string& key) {
 // The selected genre's key when a genre has it; a press before any selection, or on a key no genre has,
 // studies nothing.
 std::optional<std::string> StudiedGenre(const PlayerData& d) {
-    auto* list = StudyMainTypeController::Instance();
     const std::string key = d.MainTypeLevelName.value_or("");
-    if (!list || !list->GetMainTypeIndex(key)) return std::nullopt;
+    const bool known =
+        With<StudyMainTypeController>([&key](auto& list) { return list.GetMainTypeIndex(key) != nullptr; }, false);
+    if (!known) return std::nullopt;
     return key;
 }
 }  // namespace
 
 void StudyLevel::NengLiLevel() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
     if (const AbilityRow* a = AbilityAt(SelectedAbility())) {
         const std::string name = LanguageController::GetLocalT(a->nameKey);
         const int level = d.*(a->level), experience = d.*(a->experience);
         if (level < kMaxStudyLevel) {
-            (d.*(a->study))();
+            a->study(d);
             With<JingYanTiao>([&](auto& bars) {
                 bars.UpdataBar_Study(static_cast<float>(d.*(a->experience)), d.*(a->experiencePerLevel));
                 (bars.*(a->numberText))();
@@ -59,13 +62,13 @@ void StudyLevel::NengLiLevel() {
 }
 
 void StudyLevel::Nengli_click() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
     const int index = SelectedAbility();
     if (const AbilityRow* a = AbilityAt(index)) {
         if (d.*(a->level) < kMaxStudyLevel)
-            Ads::PlayAd([index] { AbilityVideoReward(index); });
+            PlayRewardedVideo([index] { AbilityVideoReward(index); });
         else
             StudyNotice::ReportMaxLevel(LanguageController::GetLocalT(a->nameKey));
     }
@@ -74,7 +77,7 @@ void StudyLevel::Nengli_click() {
 }
 
 void StudyLevel::AbilityVideoReward(int index) {
-    PlayerData* d = StudyRecord();
+    PlayerData* d = CurrentRecord();
     const AbilityRow* a = AbilityAt(index);
     if (!d || !a || d->*(a->level) >= kMaxStudyLevel) return;  // studied to the top while the video played
     d->*(a->level) += 1;
@@ -85,13 +88,13 @@ void StudyLevel::AbilityVideoReward(int index) {
 }
 
 void StudyLevel::LevelButton() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
     if (const auto key = StudiedGenre(d)) {
         const GenreRow* g = GenreRowOf(*key);
         const int level = GenreLevel(d, *key), experience = g ? d.*(g->experience) : 0;
-        d.LevelMainTypeInformation(*key, 1);
+        LevelMainTypeInformation(d, *key, 1);
         const std::string name = LanguageController::GetLocalT(*key);
         if (level >= kMaxStudyLevel)
             StudyNotice::ReportMaxLevel(name);
@@ -107,12 +110,12 @@ void StudyLevel::LevelButton() {
 }
 
 void StudyLevel::Guanggao_LevelButton() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     PlayerData& d = *data;
     if (const auto key = StudiedGenre(d)) {
         if (GenreLevel(d, *key) >= kMaxStudyLevel) StudyNotice::ReportMaxLevel(LanguageController::GetLocalT(*key));
-        d.Guagngao_LevelMainTypeInformation(*key, 1);
+        Guagngao_LevelMainTypeInformation(d, *key, 1);
     }
     With<StudyMainTypeController>([&](auto& list) {
         list.ReshUi();

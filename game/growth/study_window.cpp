@@ -1,14 +1,16 @@
 #include "game/growth/study_window.h"
+#include "game/core/save_controller.h"
 
 #include "engine/time.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/global_controller.h"
+#include "game/core/stamina_bar.h"
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
 #include "game/growth/ability_study.h"
 #include "game/growth/genre_study.h"
 #include "game/growth/growth_rules.h"
-#include "game/household/stamina_bar.h"
 
 namespace {
 void RefreshBars(const PlayerData& d) {
@@ -21,7 +23,7 @@ void RefreshBars(const PlayerData& d) {
 }  // namespace
 
 void QieHuanJiaoBen::MainTypeDianJiXianShi() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     if (Moren) Moren->SetIsOn(true);
     SetActive(MainTypeMianBan, true);
@@ -34,7 +36,7 @@ void QieHuanJiaoBen::MainTypeDianJiXianShi() {
 }
 
 void QieHuanJiaoBen::NengLiDianJiXianShi() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     RepriceAbilities(*data);
     With<StudyMainTypeController>([](auto& c) { c.ReshUi(); });
@@ -57,7 +59,7 @@ void QieHuanJiaoBen::NengLiTab(bool on) {
 }
 
 void StudyOpenButton::OpenStudyPanelShow() {
-    data = StudyRecord();
+    data = CurrentRecord();
     if (!data) return;
     With<XinShouYinDao>([](auto& t) { t.disibu_xuexi_close(); });
     Time::timeScale = 1;

@@ -20,10 +20,6 @@ constexpr float kListX = 20, kRowW = 600, kRowH = 80, kRowGap = 8;
 constexpr Rect kDetail{636, 0, 384, kBodyH};
 constexpr float kButtonY = kBodyY + 364, kButtonH = 56;
 
-void NoClicks(GameObject* o) {
-    if (auto* image = o->GetComponent<Image>()) image->raycastTarget = false;
-}
-
 // A small rounded tag with a word on it.
 GameObject* Tag(GameObject* parent, const std::string& name, Rect rect, const std::string& text, Color back) {
     GameObject* tag = Panel(parent, name, rect, back, rect.h / 2);

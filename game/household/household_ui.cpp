@@ -3,20 +3,8 @@
 #include "game/core/ui_kit.h"
 #include "game/household/shop.h"
 #include "game/household/shop_ui.h"
-#include "game/household/stamina_bar.h"
 
 namespace {
-void BuildStaminaBar(GameSceneLayers& layers) {
-    GameObject* slot = layers.TopBarSlot("stamina");
-    auto* bar = slot->AddComponent<TiLiTiao>();
-    ui::Picture(slot, "Icon", {0, 6, 40, 40}, "Icons/stamina");
-    ui::Label(slot, "Caption", {48, 0, 100, 18}, "体力", ui::type::Small, ui::palette::TopBarText.WithAlpha(0.7f));
-    // Named apart from the development bar, which is also a GameProductionProgressBar.
-    bar->GameProductionProgressBar = ui::ProgressBar(slot, "StaminaBar", {48, 26, 100, 16});
-    bar->TiliNum = ui::Label(slot, "TiliNum", {152, 14, 58, 32}, "100%", ui::type::Body, ui::palette::TopBarText,
-                             TextAlign::Right);
-}
-
 GameObject* Furniture(GameObject* room, const char* name, Rect rect, const std::string& path) {
     GameObject* o = ui::Picture(room, name, rect, path)->gameObject();
     o->SetActive(false);  // start-up and purchases show what is owned
@@ -47,7 +35,6 @@ void BuildFurniture(GameSceneLayers& layers, ShiWuTili& shop) {
 }  // namespace
 
 void BuildHouseholdUi(GameSceneLayers& layers) {
-    BuildStaminaBar(layers);
     auto* shop = layers.controllers->CreateChild("ShiWuTili")->AddComponent<ShiWuTili>();
     BuildFurniture(layers, *shop);
     BuildShopUi(layers, *shop);

@@ -7,6 +7,7 @@
 #include "engine/saturating.h"
 #include "engine/settings.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/ledger.h"
 #include "game/core/message_log.h"
@@ -15,13 +16,6 @@
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
-
-namespace {
-void SaveUnlessDeveloping(const PlayerData& d) {
-    if (!d.DevelopingGames) With<SavaController>([](auto& s) { s.Save(); });
-}
-}  // namespace
 
 bool PartnerHasCompany(const PlayerData& d) { return d.GongSi; }
 bool PartnerHasCash(const PlayerData& d) { return d.Money >= kPartnerCash; }
@@ -37,8 +31,6 @@ bool AddPartnerExperience(PlayerData& d, int gain) {
     d.Meiyuebaoyangfei = SaturatingAdd(d.Meiyuebaoyangfei, kPartnerUpkeepPerLevel);
     return true;
 }
-
-const char* PartnerKindName(int kind) { return kind == 1 ? "男朋友" : "女朋友"; }
 
 void ResetPartner(PlayerData& d) {
     d.Qinglv = false;

@@ -22,8 +22,6 @@ bool CanTakePartner(const PlayerData& d);
 // Adds the experience of one purchase; at 100 or more a level is gained (one at most), which raises the
 // upkeep. Returns whether a level was gained.
 bool AddPartnerExperience(PlayerData& d, int gain);
-// "女朋友" for kind 0, "男朋友" for kind 1.
-const char* PartnerKindName(int kind);
 // After a break-up: no partner, level and experience 0, the upkeep of a new partner.
 void ResetPartner(PlayerData& d);
 

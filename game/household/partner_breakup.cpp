@@ -1,11 +1,11 @@
 #include "game/household/partner_breakup.h"
 
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 #include "game/household/partner.h"
 
 void Fenshou::fenshou() {
@@ -27,5 +27,5 @@ void Fenshou::querenfenshou() {
     SetActive(qinglvpanel, false);
     SetActive(qinglvpanel_back, false);
     LogMessage("MSG_PartnerBrokeUp", {name});
-    if (!d->DevelopingGames) With<SavaController>([](auto& s) { s.Save(); });
+    SaveUnlessDeveloping(*d);
 }

@@ -6,8 +6,6 @@
 #include "game/household/partner_breakup.h"
 
 namespace {
-void NoClicks(GameObject* o) { o->GetComponent<Image>()->raycastTarget = false; }
-
 // A choice card: the portrait and the kind; its cover lies over it as a sibling while a condition is unmet.
 Button* ChoiceCard(GameObject* panel, const char* name, Rect rect, const std::string& portrait, const char* label,
                    GameObject*& cover) {
@@ -15,7 +13,7 @@ Button* ChoiceCard(GameObject* panel, const char* name, Rect rect, const std::st
     card->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     card->GetComponent<Image>()->outlineWidth = 2;
     auto* button = card->AddComponent<Button>();
-    NoClicks(ui::Panel(card, "PortraitBack", {20, 16, rect.w - 40, rect.w - 40}, ui::palette::Card, 14));
+    ui::NoClicks(ui::Panel(card, "PortraitBack", {20, 16, rect.w - 40, rect.w - 40}, ui::palette::Card, 14));
     ui::Picture(card, "Portrait", {28, 24, rect.w - 56, rect.w - 56}, portrait);
     ui::Label(card, "Text", {0, rect.w - 16, rect.w, 40}, label, ui::type::Title, ui::palette::Ink, TextAlign::Center);
     cover = ui::Panel(panel, std::string("Chuangjian_") + name, rect, ui::palette::Ink.WithAlpha(0.55f));
@@ -29,10 +27,7 @@ void BuildConditionsPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
     constexpr float w = 820, h = 600, rowW = w - 80;
     ui::Modal m = ui::MakeSplitModal(layers.panels, "PartnerWindow", w, h, "寻找伴侣");
     m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
-    m.backdrop->name = "QinglvPanel_background";
-    m.panel->name = "QinglvPanel";
-    partner.QinglvPanel = m.panel;
-    partner.QinglvPanel_background = m.backdrop;
+    m.Keep("QinglvPanel", partner.QinglvPanel, "QinglvPanel_background", partner.QinglvPanel_background);
     GameObject* p = m.panel;
     ui::CloseButton(p)->onClick.Add(&partner, "QingLvOpenClose.CloseQinglvPanel", &QingLvOpenClose::CloseQinglvPanel);
     ui::Label(p, "About", {40, 58, rowW, 30}, "事业有成，也别忘了生活。伴侣不会帮你做游戏，每个月却要一笔保养费。",
@@ -56,11 +51,9 @@ void BuildConditionsPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
 void BuildNamingPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
     ui::NameDialog d =
         ui::MakeNameDialog(layers.panels, "PartnerNaming", "给TA起个名字", "最多8个字", 8, "请先输入TA的名字");
-    d.modal.backdrop->name = "ShezhiQinglvNamepanel_back";
-    d.modal.panel->name = "ShezhiQinglvNamepanel";
+    d.modal.Keep("ShezhiQinglvNamepanel", partner.ShezhiQinglvNamepanel, "ShezhiQinglvNamepanel_back",
+                 partner.ShezhiQinglvNamepanel_back);
     d.input->gameObject()->name = "QingLv_Name";
-    partner.ShezhiQinglvNamepanel = d.modal.panel;
-    partner.ShezhiQinglvNamepanel_back = d.modal.backdrop;
     partner.QingLv_Name = d.input;
     partner.NameHint = d.hint;
     partner.NamingTitle = d.modal.panel->FindChild("Title")->GetComponent<Text>();
@@ -72,14 +65,11 @@ void BuildPartnerPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
     constexpr float w = 820, h = 560, right = 360, rightW = w - right - 30;
     ui::Modal m = ui::MakeSplitModal(layers.panels, "PartnerScreen", w, h, "");
     m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
-    m.backdrop->name = "Qinglv_Panel_show_back";
-    m.panel->name = "Qinglv_Panel_show";
-    partner.Qinglv_Panel_show = m.panel;
-    partner.Qinglv_Panel_show_back = m.backdrop;
+    m.Keep("Qinglv_Panel_show", partner.Qinglv_Panel_show, "Qinglv_Panel_show_back", partner.Qinglv_Panel_show_back);
     GameObject* p = m.panel;
     ui::CloseButton(p)->onClick.Add(&partner, "QingLvOpenClose.CloseQinglvPanel", &QingLvOpenClose::CloseQinglvPanel);
 
-    NoClicks(ui::Panel(p, "PortraitBack", {30, 30, 300, 300}, ui::palette::Card, 16));
+    ui::NoClicks(ui::Panel(p, "PortraitBack", {30, 30, 300, 300}, ui::palette::Card, 16));
     partner.qinglv = ui::Picture(p, "qinglv", {40, 40, 280, 280}, partner.nvpnegyoua);
     partner.QinglvKind =
         ui::Label(p, "QinglvKind", {30, 340, 300, 36}, "", ui::type::Body, ui::palette::SoftInk, TextAlign::Center);
@@ -119,10 +109,8 @@ void BuildPartnerPanel(GameSceneLayers& layers, QingLvOpenClose& partner) {
     ui::ConfirmDialog c =
         ui::MakeConfirmDialog(layers.panels, "PartnerBreakUp", "分手",
                               "确定要分手吗？\nTA 的亲密等级会清零，保养费也从此停止。", "确定分手", "再想想");
-    c.modal.backdrop->name = "querenfenshoupanel_back";
-    c.modal.panel->name = "querenfenshoupanel";
-    fenshou->querenfenshoupanel = c.modal.panel;
-    fenshou->querenfenshoupanel_back = c.modal.backdrop;
+    c.modal.Keep("querenfenshoupanel", fenshou->querenfenshoupanel, "querenfenshoupanel_back",
+                 fenshou->querenfenshoupanel_back);
     c.confirm->onClick.Add(fenshou, "Fenshou.querenfenshou", &Fenshou::querenfenshou);
     c.cancel->onClick.Add(fenshou, "Fenshou.quxiaofenshou", &Fenshou::quxiaofenshou);
 }

@@ -1,28 +1,27 @@
 #include "game/household/shop.h"
 
 #include "engine/resources.h"
+#include "engine/saturating.h"
 #include "engine/settings.h"
 #include "engine/sound.h"
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/ledger.h"
+#include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
+#include "game/core/stamina_bar.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
 #include "game/household/shop_articles.h"
-#include "game/household/stamina_bar.h"
-#include "game/services/ads.h"
 
 namespace {
 std::string PathSetting(const char* field, const char* fallback) {
     return Settings::GetString(std::string("shop.") + field, fallback);
 }
-void SaveUnlessDeveloping(const PlayerData& d) {
-    if (d.DevelopingGames) return;
-    if (auto* s = SavaController::Instance()) s->Save();
-}
 void RedrawTopBar() {
-    if (auto* g = GlobalController::Instance()) g->UpdateUI();
+    With<GlobalController>([](auto& g) { g.UpdateUI(); });
 }
 }  // namespace
 
@@ -37,9 +36,9 @@ ShiWuTili::ShiWuTili()
       path_jiadian(PathSetting("path_jiadian", "SuCai 1/dianshiji")),
       path_zhuangshi(PathSetting("path_zhuangshi", "SuCai 1/penzai1")) {}
 
-PlayerData& ShiWuTili::Record() {
-    data = GlobalController::Instance()->Data.get();
-    return *data;
+PlayerData* ShiWuTili::Record() {
+    data = CurrentRecord();
+    return data;
 }
 
 void ShiWuTili::naicha_a() { Select(1); }
@@ -54,7 +53,9 @@ void ShiWuTili::penzai() { Select(8); }
 void ShiWuTili::fangwu() { Select(9); }
 
 void ShiWuTili::Select(int number) {
-    Record().dangqianxuanzhongwupin = number;
+    PlayerData* d = Record();
+    if (!d) return;
+    d->dangqianxuanzhongwupin = number;
     SetActive(querenjiemian_backgroud, true);
     SetActive(querenjiemian, true);
     goumaiqueren();
@@ -66,7 +67,9 @@ void ShiWuTili::HideDialog() {
 }
 
 void ShiWuTili::goumaiqueren() {
-    const PlayerData& d = Record();
+    const PlayerData* record = Record();
+    if (!record) return;
+    const PlayerData& d = *record;
     const ShopArticle* a = FindShopArticle(d.dangqianxuanzhongwupin);
     if (!a) return;
     if (shipin_money) shipin_money->color = d.Money < a->fullPrice ? ui::palette::Shortfall : Colors::White;
@@ -90,7 +93,9 @@ void ShiWuTili::goumaiqueren() {
 }
 
 void ShiWuTili::querenanniu() {
-    PlayerData& d = Record();
+    PlayerData* record = Record();
+    if (!record) return;
+    PlayerData& d = *record;
     const ShopArticle* a = FindShopArticle(d.dangqianxuanzhongwupin);
     if (a && a->forSale && d.Money >= a->fullPrice) {
         d.Money -= a->fullPrice;
@@ -102,26 +107,49 @@ void ShiWuTili::querenanniu() {
 }
 
 void ShiWuTili::guanggao_querenanniu() {
-    PlayerData& d = Record();
+    PlayerData* record = Record();
+    if (!record) return;
+    PlayerData& d = *record;
     const ShopArticle* a = FindShopArticle(d.dangqianxuanzhongwupin);
     if (!a || !a->forSale) return;
     if (d.Money >= a->halfPrice) {
         // The reward comes on a later frame: it takes the article chosen now, whatever is selected by then.
         const int number = a->number;
-        Ads::PlayAd([number] {
-            if (auto* shop = ShiWuTili::Instance()) shop->HalfPricePaid(number);
-        });
+        PlayRewardedVideo([number] { With<ShiWuTili>([number](auto& shop) { shop.HalfPricePaid(number); }); });
     }
     SaveUnlessDeveloping(d);
 }
 
 void ShiWuTili::HalfPricePaid(int number) {
-    PlayerData& d = Record();
+    PlayerData* record = Record();
+    if (!record) return;
+    PlayerData& d = *record;
     const double price = FindShopArticle(number)->halfPrice;
     d.Money -= price;  // the cash was tested when the video started
     RecordMoney(d, MoneyCategory::Shop, -price);
     RedrawTopBar();
     ApplyEffect(number);
+}
+
+void ShiWuTili::ShowOwnedFurniture(const PlayerData& d) {
+    if (d.bijibendiannao_YesNo) ShowComputer(bijibendiannao_image);
+    if (d.xianshiqidiannao_YesNo) ShowComputer(xianshiqidiannao_image);
+    if (d.dianshiji_YesNo) SetActive(dianshiji_image, true);
+    if (d.naozhong_YesNo) SetActive(naozhong_image, true);
+    if (d.penzai_YesNo) SetActive(penzai_image, true);
+}
+
+int StaminaCap(const PlayerData& d) { return d.naozhong_YesNo ? 300 : 100; }
+
+void RestOvernight(PlayerData& d) {
+    if (!d.penzai_YesNo) return;
+    d.PlayerTiLi_Current = SaturatingAdd(d.PlayerTiLi_Current, 10);
+    const int cap = StaminaCap(d);
+    if (d.PlayerTiLi_Current > cap) d.PlayerTiLi_Current = cap;
+    With<TiLiTiao>([&d](auto& c) {
+        c.UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
+        c.Tili();
+    });
 }
 
 void ShiWuTili::ShowComputer(GameObject* shown) {
@@ -130,10 +158,10 @@ void ShiWuTili::ShowComputer(GameObject* shown) {
 }
 
 void ShiWuTili::RedrawStamina() {
-    if (auto* bar = TiLiTiao::Instance()) {
-        bar->UpdataBar(static_cast<float>(data->PlayerTiLi_Current), data->PlayerTiLi_Max);
-        bar->Tili();
-    }
+    With<TiLiTiao>([&](auto& bar) {
+        bar.UpdataBar(static_cast<float>(data->PlayerTiLi_Current), data->PlayerTiLi_Max);
+        bar.Tili();
+    });
 }
 
 void ShiWuTili::ApplyEffect(int number) {
@@ -144,7 +172,7 @@ void ShiWuTili::ApplyEffect(int number) {
         case 2:
         case 3: {
             d.PlayerTiLi_Current += 10 * number;
-            const int cap = d.naozhong_YesNo ? 300 : 100;
+            const int cap = StaminaCap(d);
             if (d.PlayerTiLi_Current > cap) d.PlayerTiLi_Current = cap;
             RedrawStamina();
             break;

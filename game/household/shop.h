@@ -63,9 +63,11 @@ public:
     void querenanniu();           // buys at full price
     void guanggao_querenanniu();  // buys at half price after a rewarded video
     void HideDialog();            // the dialog's cancel control
+    // After a restart: the furniture the record owns, in the room.
+    void ShowOwnedFurniture(const PlayerData& d);
 
 private:
-    PlayerData& Record();
+    PlayerData* Record();  // nullptr outside the game scene
     void Select(int number);
     // A video watched for a half-price purchase: pay and take the article.
     void HalfPricePaid(int number);
@@ -73,3 +75,8 @@ private:
     void ApplyEffect(int number);
     void ShowComputer(GameObject* shown);
 };
+
+// The most stamina the player can have: 300 with the alarm clock, else 100.
+int StaminaCap(const PlayerData& d);
+// A day end with the plant: 10 stamina back, up to the cap.
+void RestOvernight(PlayerData& d);

@@ -1,6 +1,8 @@
 #include "game/household/shop_button.h"
 
-#include "game/core/global_controller.h"
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
+#include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/widget_helpers.h"
 #include "game/household/shop_tabs.h"
@@ -8,9 +10,10 @@
 void TiliButton::Awake() { LoadSettings("transitions.shop"); }
 
 void TiliButton::OpenShop() {
-    const PlayerData& d = *GlobalController::Instance()->Data;
-    if (!d.DevelopingGames)
-        if (auto* s = SavaController::Instance()) s->Save();
+    const PlayerData* record = CurrentRecord();
+    if (!record) return;
+    const PlayerData& d = *record;
+    SaveUnlessDeveloping(d);
     SetActive(shop_backgroud, true);
     SetActive(Shop, true);
     // Covers are only laid on here: what is owned stays covered. A desktop covers the laptop too.
@@ -27,10 +30,10 @@ void TiliButton::OpenShop() {
     if (d.naozhong_YesNo) SetActive(shizhong_zudang, true);
     if (d.dianshiji_YesNo) SetActive(jiadian_zudang, true);
     if (d.penzai_YesNo) SetActive(zhuangshi_zudang, true);
-    if (auto* tabs = shangdianqiehuan::Instance()) {
-        if (tabs->shiwubutton) tabs->shiwubutton->SetIsOn(true);
-        tabs->shagndianqiehuan();
-    }
+    With<shangdianqiehuan>([](auto& tabs) {
+        if (tabs.shiwubutton) tabs.shiwubutton->SetIsOn(true);
+        tabs.shagndianqiehuan();
+    });
 }
 
 void TiliButton::CloseShop() {

@@ -70,15 +70,13 @@ const ShopArticle& ArticleBySelect(std::string_view select) {
     return ShopArticles().front();  // the tables above name only articles that exist
 }
 
-void NoClicks(GameObject* o) { o->GetComponent<Image>()->raycastTarget = false; }
-
 // An article button: its picture, its name and its full price; a sold-out cover over it when one belongs to it.
 void ArticleCard(GameObject* tab, Rect rect, const ShopArticle& a, ShiWuTili& shop, TiliButton& opener) {
     GameObject* card = ui::Panel(tab, std::string("Article_") + a.select, rect, ui::palette::Panel);
     card->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     card->GetComponent<Image>()->outlineWidth = 2;
     card->AddComponent<Button>()->onClick.Add(&shop, std::string("ShiWuTili.") + a.select, a.handler);
-    NoClicks(ui::Panel(card, "PictureBack", {20, 18, kCardW - 40, kCardW - 40}, ui::palette::Room, 12));
+    ui::NoClicks(ui::Panel(card, "PictureBack", {20, 18, kCardW - 40, kCardW - 40}, ui::palette::Room, 12));
     ui::Picture(card, "Picture", {30, 28, kCardW - 60, kCardW - 60}, shop.*(a.picture));
     // Both desktop cards sell the same computer; the second one says so.
     const std::string name = std::string_view(a.select) == "xianshiqi2" ? "第二台风神电脑" : a.name;
@@ -112,7 +110,7 @@ void BuildTabs(GameObject* panel, ShiWuTili& shop, TiliButton& opener) {
         tabs->*(t.toggle) = toggle;
 
         GameObject* page = ui::Panel(panel, t.panelName, area, ui::palette::Card);
-        NoClicks(page);
+        ui::NoClicks(page);
         tabs->*(t.panel) = page;
         const auto n = static_cast<float>(t.articles.size());
         const float x0 = (area.w - (n * kCardW + (n - 1) * kCardGap)) / 2;
@@ -127,7 +125,7 @@ void BuildTabs(GameObject* panel, ShiWuTili& shop, TiliButton& opener) {
 // A dark plate with a caption, an icon and a price text (white, or red when the cash falls short).
 Text* PricePlate(GameObject* dialog, const char* name, float y, const char* caption, const char* icon) {
     GameObject* plate = ui::Panel(dialog, std::string(name) + "_plate", {260, y, 310, 56}, ui::palette::Ink, 12);
-    NoClicks(plate);
+    ui::NoClicks(plate);
     ui::Label(plate, "Caption", {16, 0, 76, 56}, caption, ui::type::Small, ui::palette::TopBarText.WithAlpha(0.75f));
     ui::Picture(plate, "Icon", {96, 12, 32, 32}, icon);
     return ui::Label(plate, name, {138, 0, 160, 56}, "", ui::type::Title, Colors::White);
@@ -135,13 +133,10 @@ Text* PricePlate(GameObject* dialog, const char* name, float y, const char* capt
 
 void BuildPurchaseDialog(GameSceneLayers& layers, ShiWuTili& shop) {
     ui::Modal m = ui::MakeSplitModal(layers.panels, "PurchaseWindow", 600, 400, "");
-    m.backdrop->name = "querenjiemian_backgroud";
-    m.panel->name = "querenjiemian";
-    shop.querenjiemian_backgroud = m.backdrop;
-    shop.querenjiemian = m.panel;
+    m.Keep("querenjiemian", shop.querenjiemian, "querenjiemian_backgroud", shop.querenjiemian_backgroud);
     GameObject* d = m.panel;
 
-    NoClicks(ui::Panel(d, "PictureBack", {30, 36, 200, 200}, ui::palette::Card, 16));
+    ui::NoClicks(ui::Panel(d, "PictureBack", {30, 36, 200, 200}, ui::palette::Card, 16));
     shop.shipin_tubiao = ui::Picture(d, "shipin_tubiao", {40, 46, 180, 180}, "");
     shop.shipin_name = ui::Label(d, "shipin_name", {260, 34, 310, 44}, "", ui::type::Title);
     shop.shipin_shuoming =
@@ -167,11 +162,8 @@ void BuildPurchaseDialog(GameSceneLayers& layers, ShiWuTili& shop) {
 void BuildShopUi(GameSceneLayers& layers, ShiWuTili& shop) {
     ui::Modal m = ui::MakeSplitModal(layers.panels, "ShopWindow", kShopW, kShopH, "商店");
     m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
-    m.backdrop->name = "shop_backgroud";
-    m.panel->name = "Shop";
     auto* opener = m.panel->AddComponent<TiliButton>();
-    opener->shop_backgroud = m.backdrop;
-    opener->Shop = m.panel;
+    m.Keep("Shop", opener->Shop, "shop_backgroud", opener->shop_backgroud);
     ui::CloseButton(m.panel)->onClick.Add(opener, "TiliButton.CloseShop", &TiliButton::CloseShop);
     BuildTabs(m.panel, shop, *opener);
     BuildPurchaseDialog(layers, shop);

@@ -1,3 +1,4 @@
+#include "game/core/controller_call.h"
 #include "game/progress/achievement_list.h"
 
 #include <algorithm>
@@ -19,13 +20,13 @@ W* ChildWidget(GameObject* cell, const char* path) {
 }  // namespace
 
 void AchievementSync::onEnable() {
-    auto* stats = StatisticController::Instance();
-    if (!stats) return;
-    stats->UpdateItem();
-    stats->UpdateLevel();
-    stats->UpdateMoney();
-    stats->TestTime();
-    Refresh();
+    With<StatisticController>([this](auto& stats) {
+        stats.UpdateItem();
+        stats.UpdateLevel();
+        stats.UpdateMoney();
+        stats.TestTime();
+        Refresh();
+    });
 }
 
 void AchievementSync::RefreshIfShown() {

@@ -1,4 +1,6 @@
-// The record's inventory: adding items (announced, tested against the item goals, listed) and counting them.
+// The record's inventory: adding items (announced, tested against the item goals, listed).
+#include "game/progress/inventory.h"
+
 #include "engine/saturating.h"
 #include "game/core/controller_call.h"
 #include "game/core/language.h"
@@ -8,9 +10,9 @@
 #include "game/progress/items.h"
 #include "game/progress/statistics.h"
 
-void PlayerData::AdditemToInventory(const std::string& index, int amount) {
-    if (!Inventory) Inventory.emplace();  // a save without the map reads as null
-    int& count = (*Inventory)[index];
+void AdditemToInventory(PlayerData& d, const std::string& index, int amount) {
+    if (!d.Inventory) d.Inventory.emplace();  // a save without the map reads as null
+    int& count = (*d.Inventory)[index];
     count = SaturatingAdd(count, amount);
     With<MSGcontroller>([&](auto& log) {
         log.AddMsg(FormatMessage(LanguageController::GetLocalT("MSG_GetItem"),
@@ -19,10 +21,3 @@ void PlayerData::AdditemToInventory(const std::string& index, int amount) {
     With<StatisticController>([](auto& c) { c.UpdateItem(); });
     With<ItemController>([](auto& c) { c.RefreshUI(); });
 }
-
-int PlayerData::GetItemAmount(const std::string& Index) const {
-    const int* count = Inventory ? Inventory->find(Index) : nullptr;
-    return count ? *count : 0;
-}
-
-bool PlayerData::IsEnough(const Item& item, int Amount) const { return IsEnough(item.Index, Amount); }

@@ -1,3 +1,4 @@
+#include "game/core/current_record.h"
 #include "game/progress/items.h"
 
 #include <utility>
@@ -57,8 +58,7 @@ void ItemController::RefreshUI() {
     if (!SlotTransform || !ItemSlot) return;
     for (GameObject* cell : SlotList) Destroy(cell);
     SlotList.clear();
-    auto* g = GlobalController::Instance();
-    const PlayerData* data = g ? g->Data.get() : nullptr;
+    const PlayerData* data = CurrentRecord();
     if (data && data->Inventory) {
         for (const auto& [key, count] : *data->Inventory) {
             GameObject* cell = Instantiate(*ItemSlot, SlotTransform);

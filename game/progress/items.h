@@ -1,5 +1,5 @@
 // The item catalogue (definition assets in Resources/Item) and the inventory list. The inventory itself is the
-// record's map Inventory; PlayerData.AdditemToInventory (inventory.cpp) is the one way items come in.
+// record's map Inventory; AdditemToInventory (inventory.h) is the one way items come in.
 #pragma once
 
 #include <map>

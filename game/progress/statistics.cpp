@@ -13,6 +13,7 @@
 #include "game/core/message_log.h"
 #include "game/core/text_format.h"
 #include "game/progress/achievement_list.h"
+#include "game/progress/inventory.h"
 
 namespace {
 // Requirement over need; a need of 0 is met, so its bar is full rather than a division by zero.
@@ -26,7 +27,7 @@ const Kind* As(const Achievement& goal) {
 }  // namespace
 
 void StatisticController::Init() {
-    if (auto* g = GlobalController::Instance()) data = g->Data.get();
+    With<GlobalController>([this](auto& g) { data = g.Data.get(); });
     AchievementDictionary = {};
     auto goals = LoadAchievements(ItemController::Instance());
     if (!goals) return;
@@ -65,7 +66,7 @@ void StatisticController::GiveRewards() {
         const Achievement* goal = rewardsDue_.front();
         rewardsDue_.erase(rewardsDue_.begin());
         for (const ItemRequire& item : goal->Reward)
-            if (data) data->AdditemToInventory(item.Item.Index, item.Amount);
+            if (data) AdditemToInventory(*data, item.Item.Index, item.Amount);
     }
 }
 
@@ -184,7 +185,7 @@ float StatisticController::CheckProgress(const Achievement& Achieve) const {
                              static_cast<float>(list[0].Amount));
             int met = 0;
             for (const ItemRequire& need : list)
-                if (data->IsEnough(need.Item, need.Amount)) ++met;
+                if (data->IsEnough(need.Item.Index, need.Amount)) ++met;
             return Ratio(static_cast<float>(met), static_cast<float>(list.size()));
         }
         case AchievementType::贸易:

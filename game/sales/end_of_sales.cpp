@@ -2,14 +2,13 @@
 
 #include "engine/resources.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/event_notices.h"
 #include "game/core/message_log.h"
 #include "game/core/panel_stack.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
-#include "game/development/development_run.h"
 #include "game/development/type_matching.h"
 #include "game/sales/history_files.h"
 #include "game/sales/promotion.h"
@@ -29,12 +28,17 @@ void ZuoPinShow::show() {
     const PlayerData& d = *data;
     // The view waits while the player reads another panel (the game goes on under the shop).
     waiting_ = true;
-    With<PanelStack>([](auto& stack) {
-        stack.AfterDialogs([] {
-            if (auto* view = ZuoPinShow::Instance(); view && view->waiting()) view->ShowWaitingView();
-        });
-    });
-    if (!PanelStack::Instance()) ShowWaitingView();
+    const bool waits = With<PanelStack>(
+        [](auto& stack) {
+            stack.AfterDialogs([] {
+                With<ZuoPinShow>([](auto& view) {
+                    if (view.waiting()) view.ShowWaitingView();
+                });
+            });
+            return true;
+        },
+        false);
+    if (!waits) ShowWaitingView();
     SetText(Gongsi_xp, std::to_string(d.Gongsi_dangqian_zengjiaxp));
     SetText(GameName, d.LINSHI_GameName.value_or(""));
     SetText(Game_pingfne, DecimalText(d.LINSHI_GamePingFen));
@@ -62,8 +66,7 @@ void ZuoPinShow::ShowWaitingView() {
 }
 
 void ZuoPinShow::ShowHistory(int saveNum) {
-    SalesHistory* history = SalesHistory::Instance();
-    const TitleSales* sales = history ? history->Of(saveNum) : nullptr;
+    const TitleSales* sales = With<SalesHistory>([saveNum](auto& history) { return history.Of(saveNum); }, nullptr);
     if (dailyCopies) ShowDailySales(*dailyCopies, sales, DailyMeasure::Copies);
     if (dailyRevenue) ShowDailySales(*dailyRevenue, sales, DailyMeasure::Revenue);
     // The calendar days it sold on, as the charts show them: the launch day counts, besides the sales days.
@@ -107,7 +110,7 @@ void GameShowMaiOver::GameOver() {
     d.Dapei_Num = 0;
     d.Dapei_Text = "";
     d.GameShouMaiChiXuTianShu = d.Gameshouwmaichuxutianshu_Max = 1;
-    With<UIProgressBar>([&d](auto& c) {
+    With<MoneyJiSuan>([&d](auto& c) {
         c.UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
     });
     With<NengLiColor>([](auto& c) {
@@ -119,21 +122,21 @@ void GameShowMaiOver::GameOver() {
     d.HuoDeMoney = 0;
     d.LinShiShouJia = 0;
     if (d.LINSHI_GamePingFen > kArchivedRatingCap) d.LINSHI_GamePingFen = kArchivedRatingCap;
-    d.StoreInformation(d.LINSHI_GameName, d.LINSHI_MainType, d.LINSHI_SecondType, d.LINSHI_GamePingFen,
-                       d.LINSHI_GetMoney, d.LINSHI_GetFans, d.LINSHI_Jiangxiang, d.LINSHI_icon);
+    StoreInformation(d, d.LINSHI_GameName, d.LINSHI_MainType, d.LINSHI_SecondType, d.LINSHI_GamePingFen,
+                     d.LINSHI_GetMoney, d.LINSHI_GetFans, d.LINSHI_Jiangxiang, d.LINSHI_icon);
     d.LINSHI_GameName = d.LINSHI_MainType = d.LINSHI_SecondType = std::nullopt;
     d.LINSHI_GamePingFen = d.LINSHI_GetMoney = 0;
     d.LINSHI_GetFans = 0;
     With<MoneyJiSuan>([](auto& c) { c.Updata_UI(); });
 }
 
-void PlayerData::StoreInformation(const NullableString& amount, const NullableString& maintype,
-                                  const NullableString& secondtype, double gamepingfen, double money, int64_t fanss,
-                                  const NullableString& Jiangxianga, const NullableString& icon) {
-    Info info;
+void StoreInformation(PlayerData& d, const NullableString& amount, const NullableString& maintype,
+                      const NullableString& secondtype, double gamepingfen, double money, int64_t fanss,
+                      const NullableString& Jiangxianga, const NullableString& icon) {
+    PlayerData::Info info;
     info.GameName = amount;
-    GamesaveNum = OnSaleNumber(*this);
-    info.saveNum = GamesaveNum;
+    d.GamesaveNum = OnSaleNumber(d);
+    info.saveNum = d.GamesaveNum;
     info.MainType = maintype;
     info.SecondType = secondtype;
     info.GamePingFen = gamepingfen;
@@ -141,7 +144,7 @@ void PlayerData::StoreInformation(const NullableString& amount, const NullableSt
     info.GetFans = fanss;
     info.GetJiangXiang = Jiangxianga;
     info.Icon = icon;
-    mInfoList.push_back(std::move(info));
-    if (!DevelopingGames) With<SavaController>([](auto& c) { c.Save(); });
+    d.mInfoList.push_back(std::move(info));
+    SaveUnlessDeveloping(d);
     With<MSGcontroller>([](auto& c) { c.AddMsg("游戏已上架，存储完毕"); });
 }

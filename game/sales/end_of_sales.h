@@ -7,9 +7,8 @@
 #include "engine/chart.h"
 #include "engine/registry.h"
 #include "engine/widgets.h"
+#include "game/core/player_data.h"
 #include "game/sales/sales_report.h"
-
-struct PlayerData;
 
 // The end-of-sales view.
 class ZuoPinShow : public StaticScript<ZuoPinShow> {
@@ -67,3 +66,9 @@ public:
     void Start() override;
     void GameOver();
 };
+
+// Works archive: appends one entry for a title whose sales ended (name, genres, rating, revenue, fans, award,
+// picture), numbered from 1, and saves unless a development run is in progress.
+void StoreInformation(PlayerData& d, const NullableString& amount, const NullableString& maintype,
+                      const NullableString& secondtype, double gamepingfen, double money, int64_t fanss,
+                      const NullableString& Jiangxianga, const NullableString& icon);

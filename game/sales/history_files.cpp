@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/language.h"
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
@@ -11,7 +12,6 @@
 #include "game/core/save_file.h"
 #include "game/core/save_slots.h"
 #include "game/core/text_format.h"
-#include "game/development/current_record.h"
 
 namespace {
 void Tell(const std::string& key, const std::vector<std::string>& args) {
@@ -22,7 +22,7 @@ void Tell(const std::string& key, const std::vector<std::string>& args) {
 std::filesystem::path SalesHistory::FileOf(int saveNum) const { return folder_ / (std::to_string(saveNum) + ".json"); }
 
 void SalesHistory::Start() {
-    if (auto* save = SavaController::Instance()) folder_ = SaveSlots::SalesHistoryFolder(save->VisitSlot());
+    With<SavaController>([&](auto& save) { folder_ = SaveSlots::SalesHistoryFolder(save.VisitSlot()); });
     if (!folder_.empty()) file_io::RemoveAbandonedTempFiles(folder_);
     const PlayerData* d = CurrentRecord();
     if (!d || !d->ShiFouZhengZaiFaShou || folder_.empty()) return;

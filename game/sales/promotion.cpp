@@ -6,15 +6,15 @@
 #include "engine/settings.h"
 #include "engine/time.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/ledger.h"
 #include "game/core/player_data.h"
+#include "game/core/rewarded_video.h"
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 #include "game/development/pricing.h"
 #include "game/sales/sales_forecast.h"
-#include "game/services/ads.h"
 
 namespace {
 constexpr int kCountdownAfterPromotion = 5;
@@ -36,7 +36,6 @@ constexpr SelfMediaEffect kSelfMediaTop{0.8, "销量增加80%"};
 // A price that is no whole number within an int's range (a typo of 1e300) keeps the default, with a warning.
 int PriceSetting(const char* key, int fallback) { return Settings::GetInt(std::string("promotion.") + key, fallback); }
 
-bool VideoReady() { return Ads::instance && Ads::instance->IsReady(); }
 }  // namespace
 
 SelfMediaEffect SelfMediaEffectFor(int64_t fans) {
@@ -57,13 +56,11 @@ void TuiGuang::TuiGUangPanelShow() {
         if (t) t->SetIsOnWithoutNotify(false);
     With<GameTuiGuang>([](auto& c) { c.ClearChoice(); });
     With<ZiMeiTiShow>([](auto& c) { c.ZiMeiTiShoww(); });  // the fans have grown since start-up
-    if (d) ShowChannelEstimates(*d);
+    if (d) With<GameTuiGuang>([&](const auto& charge) { ShowChannelEstimates(*d, charge); });
     Time::timeScale = 0;
 }
 
-void TuiGuang::ShowChannelEstimates(const PlayerData& d) {
-    const GameTuiGuang* charge = GameTuiGuang::Instance();
-    if (!charge) return;
+void TuiGuang::ShowChannelEstimates(const PlayerData& d, const GameTuiGuang& charge) {
     const SalesForecaster forecast(d);
     // A title not yet on sale is then priced where it earns the most; one on sale sells the rest of its days.
     const bool onSale = d.ShiFouZhengZaiFaShou;
@@ -74,8 +71,8 @@ void TuiGuang::ShowChannelEstimates(const PlayerData& d) {
     const double without = earned(base);
     const double effects[4] = {kAdvertisingEffect, kStreamerEffect, kWorldwideEffect,
                                SelfMediaEffectFor(d.Fans_Num).added};
-    const int prices[4] = {charge->Guanggao_Money, charge->Guanggao_Zhubo, charge->Guanggao_Quanqiu,
-                           charge->Guanggao_Zimeiti};
+    const int prices[4] = {charge.Guanggao_Money, charge.Guanggao_Zhubo, charge.Guanggao_Quanqiu,
+                           charge.Guanggao_Zimeiti};
     int best = -1;
     double bestGain = 0;
     for (int i = 0; i < 4; ++i) {
@@ -191,11 +188,11 @@ void GameTuiGuang::WanchengButton() {
     refusedLastConfirm = false;
     PlayerData* d = CurrentRecord();
     if (!d || !d->Money_YesNo) return;
-    if (d->numnum == kWorldwide && !VideoReady()) {
+    if (d->numnum == kWorldwide && !RewardedVideoReady()) {
         // No video can back the campaign: nothing is charged and the player may choose again. Asking the
         // gateway shows its "still loading" notice.
         refusedLastConfirm = true;
-        Ads::PlayAd([] {});
+        PlayRewardedVideo([] {});
         return;
     }
     d->Money -= d->MoneyShow_Now;
@@ -205,7 +202,7 @@ void GameTuiGuang::WanchengButton() {
         case kStreamer: d->GameZengjiaXiaoLiang += kStreamerEffect; break;
         case kWorldwide:
             // Paid now; the boost comes only with a video watched to the end.
-            Ads::PlayAd([] {
+            PlayRewardedVideo([] {
                 if (PlayerData* r = CurrentRecord()) r->GameZengjiaXiaoLiang += kWorldwideEffect;
             });
             break;
@@ -223,12 +220,22 @@ void GameTuiGuang::WanchengButton() {
 void TuiGuangWanChengButton::Wancheng() {
     PlayerData* d = CurrentRecord();
     if (!d || !d->Money_YesNo) return;
-    if (auto* charge = GameTuiGuang::Instance(); charge && charge->refusedLastConfirm) return;
+    if (With<GameTuiGuang>([](auto& charge) { return charge.refusedLastConfirm; }, false)) return;
     With<TuiGuang>([](auto& c) { c.TuiGuangPanelClose(); });
     d->Money_YesNo = false;
     if (d->shifouweishoucituiguang) {
         With<JinDuTiaoPanel>([](auto& c) { c.moneyPanel(); });
         d->shifouweishoucituiguang = false;
+    }
+}
+
+void CountDownPromotionDay(PlayerData& d) {
+    if (d.TuiGuangShengYuDay < 1) {
+        With<TuiGuang>([](auto& c) { c.TuiguagnButtonOpen(); });
+        d.GameZengjiaXiaoLiang = 1;
+    } else {
+        d.TuiGuangShengYuDay -= 1;
+        With<TuiGuang>([](auto& c) { c.TuiguagnText(); });
     }
 }
 

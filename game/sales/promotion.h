@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 
 struct PlayerData;
+class GameTuiGuang;
 
 // The promotion block of the main screen and the channel panel.
 class TuiGuang : public StaticScript<TuiGuang> {
@@ -47,7 +48,7 @@ public:
 
 private:
     // Each channel's cost against what it would add to the title in hand: its card's estimate line and mark.
-    void ShowChannelEstimates(const PlayerData& d);
+    void ShowChannelEstimates(const PlayerData& d, const GameTuiGuang& charge);
 };
 
 // Channel choice and charge.
@@ -111,6 +112,9 @@ struct SelfMediaEffect {
     const char* text;
 };
 SelfMediaEffect SelfMediaEffectFor(int64_t fans);
+// A day end of a title on sale: one day less of the promotion, or, once it has run out, its effect ends and the
+// promote button can be used again.
+void CountDownPromotionDay(PlayerData& d);
 // The name of a channel by its number 1..4 ("投放广告", "请主播", "全球推广", "自媒体"); "" for another number.
 const char* ChannelName(int numnum);
 // What a channel adds to the sales, as the panel says it ("销量+40%"; self-media by the fans).

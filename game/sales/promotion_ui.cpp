@@ -2,6 +2,7 @@
 // chosen channel, and the confirm button.
 #include <string>
 
+#include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/ui_kit.h"
 #include "game/sales/promotion.h"
@@ -22,9 +23,9 @@ public:
     int price = 0;
     bool cashChecked = true;
     void Update() override {
-        auto* g = GlobalController::Instance();
-        if (!text || !g || !g->Data) return;
-        const bool cannotPay = cashChecked && g->Data->Money < price;
+        const PlayerData* d = CurrentRecord();
+        if (!text || !d) return;
+        const bool cannotPay = cashChecked && d->Money < price;
         text->color = cannotPay ? ui::palette::Shortfall : ui::palette::Ink;
         if (card && card->looksUnavailable != cannotPay)
             ui::SetUnavailable(card, cannotPay, "资金不足，付不起这项推广", note);
@@ -89,10 +90,7 @@ void BuildPromotionPanel(GameSceneLayers& layers, const SalesControllers& c) {
     TuiGuang& promotion = *c.promotion;
     GameTuiGuang& charge = *c.charge;
     ui::Modal modal = ui::MakeSplitModal(layers.panels, "TuiGuang", kW, kH, "推广新作品");
-    modal.panel->name = "TuiGuangPanel";
-    modal.backdrop->name = "TuiGuangPanel_backdrop";
-    promotion.TuiGuangPanel = modal.panel;
-    promotion.TuiGuangPanel_backdrop = modal.backdrop;
+    modal.Keep("TuiGuangPanel", promotion.TuiGuangPanel, "TuiGuangPanel_backdrop", promotion.TuiGuangPanel_backdrop);
     GameObject* page = modal.panel;
     Button* close = ui::CloseButton(page);
     close->onClick.Add(&promotion, "TuiGuang.TuiGuangPanelCancel", &TuiGuang::TuiGuangPanelCancel);

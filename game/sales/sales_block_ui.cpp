@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/core/ui_kit.h"
-#include "game/development/development_run.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_charts.h"
 #include "game/sales/sales_model.h"
@@ -43,9 +42,18 @@ private:
 }  // namespace
 
 void BuildSalesBlock(GameSceneLayers& layers, const SalesControllers& c) {
-    if (!c.bar || !c.bar->DiBuCaiDanLan) return;
-    GameObject* block = c.bar->DiBuCaiDanLan;
+    if (!c.card.card) return;
     MoneyJiSuan& model = *c.model;
+
+    // The sales part covers the development bar while the title is on sale: the days left and their bar.
+    GameObject* block = ui::Panel(c.card.card, "DiBuCaiDanLan", {2, 100, 216, 136}, ui::palette::Panel, ui::Radius);
+    ui::Label(block, "DaysCaption", {12, 2, 120, 22}, "剩余销售天数", ui::type::Small, ui::palette::SoftInk);
+    model.ShouMaiTianShuText = ui::Label(block, "ShouMaiTianShuText", {120, 2, 84, 22}, "", ui::type::Small,
+                                         ui::palette::Ink, TextAlign::Right);
+    model.GameShouMaiShengyutianshu =
+        ui::ProgressBar(block, "GameShouMaiShengyutianshu", {12, 26, 192, 12}, ui::palette::Accent);
+    block->SetActive(false);
+    model.DiBuCaiDanLan = block;
     block->rect.h += kGrowth;
     block->parent()->AddComponent<SalesCardHeight>()->block = block;
 
@@ -59,7 +67,6 @@ void BuildSalesBlock(GameSceneLayers& layers, const SalesControllers& c) {
     // One rating widget: the price step writes the genre part, the launch the rating, a restart the record's.
     Text* rating = Figure(block, "PingFen", 12, 52, "评分");
     rating->color = ui::palette::Accent;
-    c.bar->PingFen = rating;
     model.PingFenShow = rating;
     model.ZuoPin_pingfen = rating;
     model.Fenshu_Show = Figure(block, "Fenshu_Show", 68, 76, "销量");
@@ -68,10 +75,10 @@ void BuildSalesBlock(GameSceneLayers& layers, const SalesControllers& c) {
     if (GameObject* fans = layers.topBar->Find("Fans/FansText")) model.Zong_FansShow = fans->GetComponent<Text>();
     if (GameObject* money = layers.topBar->Find("Money/MoneyText")) model.MoneyShow = money->GetComponent<Text>();
     // The title's name, genre, theme and picture are the card's.
-    model.ZuoPin_Name = c.bar->GameNameShow;
-    model.ZhuyaoLeixing = c.bar->MainTypeNameShow;
-    model.CiyaoLeixing = c.bar->SecondTypeNameShow;
-    model.Icon = c.bar->GameTupian;
+    model.ZuoPin_Name = c.card.name;
+    model.ZhuyaoLeixing = c.card.mainType;
+    model.CiyaoLeixing = c.card.secondType;
+    model.Icon = c.card.picture;
 
     // The promotion countdown and the promote button, usable when the countdown has run out.
     TuiGuang& promotion = *c.promotion;

@@ -1,9 +1,10 @@
+#include "game/core/controller_call.h"
 #include "game/sales/sales_charts.h"
 
 #include <string>
 
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
-#include "game/development/current_record.h"
 #include "game/sales/history_files.h"
 #include "game/sales/sales_history.h"
 #include "game/sales/sales_numbers.h"
@@ -36,10 +37,11 @@ void ShowRevenueByTitle(Chart& chart, const PlayerData& d, int selected) {
 }
 
 void OnSaleChart::Update() {
-    SalesHistory* history = SalesHistory::Instance();
     const PlayerData* d = CurrentRecord();
-    if (!chart || !history || !d) return;
-    if (history->revision() == shown_) return;
-    shown_ = history->revision();
-    ShowDailySales(*chart, history->Of(OnSaleNumber(*d)), measure);
+    if (!chart || !d) return;
+    With<SalesHistory>([&](auto& history) {
+        if (history.revision() == shown_) return;
+        shown_ = history.revision();
+        ShowDailySales(*chart, history.Of(OnSaleNumber(*d)), measure);
+    });
 }

@@ -1,6 +1,5 @@
 #include "game/sales/sales_forecast.h"
 
-#include "game/development/pricing.h"
 #include "game/sales/sales_steps.h"
 #include "game/sales/sales_tables.h"
 

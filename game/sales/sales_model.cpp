@@ -1,5 +1,6 @@
 #include "game/sales/sales_model.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/resources.h"
@@ -7,12 +8,12 @@
 #include "engine/sound.h"
 #include "game/company/company.h"
 #include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
 #include "game/core/ledger.h"
+#include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
-#include "game/development/development_run.h"
 #include "game/development/type_matching.h"
 #include "game/sales/end_of_sales.h"
 #include "game/sales/history_files.h"
@@ -150,7 +151,7 @@ void MoneyJiSuan::ShengYuFenShu() {
     SetText(MoneyShow, CompactFigure(d.Money));
     RedrawTopBar();
     FansJiSuan();
-    With<UIProgressBar>([](auto& c) { c.OpenDiBuCaiDanLan(); });
+    OpenDiBuCaiDanLan();
     CoolAndCountDay(d);
     step.copies = d.HouXuMaiChuNum;
     step.paid = revenue;
@@ -168,11 +169,11 @@ void MoneyJiSuan::EndSale(PlayerData& d) {
     RedrawTopBar();
     d.ShiFouZhengZaiFaShou = false;
     d.Redukaiguan = true;
-    With<UIProgressBar>([](auto& c) { c.CloseDiBuCaiDanLan(); });
+    CloseDiBuCaiDanLan();
     With<TuiGuang>([](auto& c) { c.TuiguagnButtonClose(); });
     // The record of the title takes its final revenue and rating now, so the view and the archive show the
     // revenue the platform's share was charged on, the last day included.
-    With<UIProgressBar>([](auto& c) { c.EveryDayBaoCun(); });
+    EveryDayBaoCun();
     With<ZuoPinShow>([](auto& c) { c.show(); });
 }
 
@@ -196,9 +197,7 @@ void MoneyJiSuan::GameStart_Updata_UI() {
     SetText(ZuoPin_pingfen, DecimalText(d.LINSHI_GamePingFen));
     SetText(Fenshu_Show, CompactFigure(d.HouXuZongMaiChujiaNum));
     SetText(FansShow, CompactFigure(d.Fans));
-    With<UIProgressBar>([&d](auto& c) {
-        c.UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
-    });
+    UpdataBar_shoumai(static_cast<float>(d.GameShouMaiChiXuTianShu), d.Gameshouwmaichuxutianshu_Max);
 }
 
 void MoneyJiSuan::Updata_UI() {
@@ -208,3 +207,21 @@ void MoneyJiSuan::Updata_UI() {
     SetText(ZhuyaoLeixing, "");
     SetText(CiyaoLeixing, "");
 }
+
+void MoneyJiSuan::UpdataBar_shoumai(float curAmount, int MaxAmount) {
+    FillBar(GameShouMaiShengyutianshu, curAmount, MaxAmount);
+    SetText(ShouMaiTianShuText, ShortestNumber(std::max(curAmount, 0.0f)) + " / " + std::to_string(MaxAmount) + " 天");
+}
+
+void MoneyJiSuan::EveryDayBaoCun() {
+    data = CurrentRecord();
+    if (!data) return;
+    data->LINSHI_GameName = TextOf(ZuoPin_Name);
+    data->LINSHI_MainType = TextOf(ZhuyaoLeixing);
+    data->LINSHI_SecondType = TextOf(CiyaoLeixing);
+    data->LINSHI_GamePingFen = data->DangQianZuoPinPingFen;
+    data->LINSHI_GetMoney = data->HuoDeMoney;
+}
+
+void MoneyJiSuan::OpenDiBuCaiDanLan() { SetActive(DiBuCaiDanLan, true); }
+void MoneyJiSuan::CloseDiBuCaiDanLan() { SetActive(DiBuCaiDanLan, false); }

@@ -1,5 +1,6 @@
 // Rating and sales of the title on sale: the launch sequence (rating, price factor and heat, first-day sales),
-// the two sales steps a day with their copies, revenue and fans, and the end of the sale.
+// the two sales steps a day with their copies, revenue and fans, and the end of the sale; the sales part of the
+// current-title card shows them.
 #pragma once
 
 #include "engine/registry.h"
@@ -13,7 +14,11 @@ public:
     SOLODEV_CLASS_NAME(MoneyJiSuan)
 
     PlayerData* data = nullptr;
-    // The sales panel. The name, genre, theme, rating and picture are the current-title card's own widgets.
+    // The sales part of the current-title card, shown while the title sells, with the sales days left.
+    GameObject* DiBuCaiDanLan = nullptr;
+    Image* GameShouMaiShengyutianshu = nullptr;
+    Text* ShouMaiTianShuText = nullptr;  // the sales days left, beside their bar
+    // The sales panel. The name, genre, theme and picture are the current-title card's own widgets.
     Text* Fenshu_Show = nullptr;    // copies sold
     Text* PingFenShow = nullptr;    // the rating when it is computed
     Text* FansShow = nullptr;       // fans won by the title
@@ -34,6 +39,11 @@ public:
     void FansJiSuan();           // fans of one sales step
     void GameStart_Updata_UI();  // the sales panel from the record, after a restart
     void Updata_UI();            // the sales panel emptied, at the end of sales
+    void UpdataBar_shoumai(float curAmount, int MaxAmount);  // the sales days left
+    // The title's name, genre and theme as the card shows them, its rating and its revenue, kept in the record.
+    void EveryDayBaoCun();
+    void OpenDiBuCaiDanLan();
+    void CloseDiBuCaiDanLan();
 
 private:
     void EndSale(PlayerData& d);

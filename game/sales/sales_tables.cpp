@@ -52,6 +52,14 @@ double ComputerRatingBonus(bool laptop, bool desktop) {
 
 double TelevisionFactor(bool television) { return television ? 1.5 : 1; }
 
+std::optional<int> SalesDaysFor(double r) {
+    if (r <= 3) return 6;
+    if (r > 3 && r <= 7) return 12;
+    if (r > 7 && r <= 10) return 18;
+    if (r > 10) return 24;
+    return std::nullopt;  // not a number
+}
+
 std::optional<int> CompanyXpFor(double rating) {
     if (!(rating > 0)) return std::nullopt;
     return kXp[BandOf(rating, kXpEdges)];

@@ -9,6 +9,10 @@ double ComputerRatingBonus(bool laptop, bool desktop);
 // Follow-up copies are multiplied by 1.5 with the television.
 double TelevisionFactor(bool television);
 
+// Sales days by the provisional rating set when development started: 6, 12, 18 or 24; none for a rating that is
+// not a number.
+std::optional<int> SalesDaysFor(double provisionalRating);
+
 // Company experience a title earns by its rating; none for a rating of 0 or less.
 std::optional<int> CompanyXpFor(double rating);
 

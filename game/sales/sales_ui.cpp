@@ -1,6 +1,5 @@
 #include "game/sales/sales_ui.h"
 
-#include "game/development/development_run.h"
 #include "game/sales/end_of_sales.h"
 #include "game/sales/history_files.h"
 #include "game/sales/promotion.h"
@@ -9,9 +8,8 @@
 #include "game/sales/works.h"
 #include "game/sales/works_charts.h"
 
-void BuildSalesUi(GameSceneLayers& layers) {
+void BuildSalesUi(GameSceneLayers& layers, const TitleCard& card) {
     GameObject* controllers = layers.controllers;
-    GameObject* bar = controllers->FindChild("UIProgressBar");
     const SalesControllers c{
         controllers->CreateChild("MoneyJiSuan")->AddComponent<MoneyJiSuan>(),
         controllers->CreateChild("TuiGuang")->AddComponent<TuiGuang>(),
@@ -22,7 +20,7 @@ void BuildSalesUi(GameSceneLayers& layers) {
         controllers->CreateChild("WorksOpenClose")->AddComponent<WorksOpenClose>(),
         controllers->CreateChild("WorksInformation")->AddComponent<WorksInformation>(),
         controllers->CreateChild("WorksCharts")->AddComponent<WorksCharts>(),
-        bar ? bar->GetComponent<UIProgressBar>() : nullptr,
+        card,
     };
     controllers->CreateChild("GameShowMaiOver")->AddComponent<GameShowMaiOver>();
     controllers->CreateChild("SalesHistory")->AddComponent<SalesHistory>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/scene_layers.h"
+#include "game/sales/sales_ui.h"
 
 class MoneyJiSuan;
 class TuiGuang;
@@ -13,7 +14,6 @@ class GameSalesInformation;
 class WorksOpenClose;
 class WorksInformation;
 class WorksCharts;
-class UIProgressBar;
 
 struct SalesControllers {
     MoneyJiSuan* model;
@@ -25,7 +25,7 @@ struct SalesControllers {
     WorksOpenClose* works;
     WorksInformation* names;
     WorksCharts* worksCharts;
-    UIProgressBar* bar;  // the current-title card the sales block lives in
+    TitleCard card;  // the current-title card the sales block lives in
 };
 
 // The sales block in the current-title card: rating, copies, fans and the promotion countdown with its button.

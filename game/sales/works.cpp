@@ -5,10 +5,11 @@
 #include "engine/lazy_list.h"
 #include "engine/resources.h"
 #include "engine/time.h"
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 #include "game/sales/sales_numbers.h"
 #include "game/sales/works_charts.h"
 
@@ -48,7 +49,7 @@ void WorksOpenClose::OpenWorksPanelShow() {
     data = CurrentRecord();
     SetActive(WorksPanel, true);
     SetActive(BeiJingPanel, true);
-    if (auto* list = GameSalesInformation::Instance()) list->XiaoShouZuoPinMianBan();
+    With<GameSalesInformation>([](auto& list) { list.XiaoShouZuoPinMianBan(); });
 }
 
 void WorksOpenClose::CloseWorksPanelShow() {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "game/core/controller_call.h"
+#include "game/core/current_record.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
-#include "game/development/current_record.h"
 #include "game/sales/history_files.h"
 #include "game/sales/sales_charts.h"
 #include "game/sales/works.h"
@@ -33,8 +34,8 @@ void WorksCharts::Select(int saveNum) {
     const PlayerData::Info* info = Archived(*d, selected);
     SetText(titleName, info ? info->GameName.value_or("") : "选择一款作品查看它每天的销售");
     // The picked row stands out in the list.
-    if (auto* list = GameSalesInformation::Instance())
-        for (GameObject* row : list->SlotList) {
+    With<GameSalesInformation>([this](auto& list) {
+        for (GameObject* row : list.SlotList) {
             auto* pick = row->GetComponent<WorksRowPick>();
             GameObject* back = row->FindChild("Background");
             if (!pick || !back) continue;
@@ -42,18 +43,19 @@ void WorksCharts::Select(int saveNum) {
             back->GetComponent<Image>()->outlineColor = picked ? ui::palette::Accent : Colors::Clear;
             back->GetComponent<Image>()->outlineWidth = picked ? 3 : 0;
         }
+    });
     ShowMeasure();
 }
 
 void WorksCharts::ShowMeasure() {
     if (!titleChart) return;
-    SalesHistory* history = SalesHistory::Instance();
-    const TitleSales* sales = history && selected > 0 ? history->Of(selected) : nullptr;
+    const TitleSales* sales =
+        selected > 0 ? With<SalesHistory>([this](auto& history) { return history.Of(selected); }, nullptr) : nullptr;
     const bool revenue = revenueTab && revenueTab->isOn();
     ShowDailySales(*titleChart, sales, revenue ? DailyMeasure::Revenue : DailyMeasure::Copies);
     if (selected == 0) titleChart->emptyText = "";
 }
 
 void WorksRowPick::Pick() {
-    if (auto* charts = WorksCharts::Instance()) charts->Select(saveNum);
+    With<WorksCharts>([&](auto& charts) { charts.Select(saveNum); });
 }

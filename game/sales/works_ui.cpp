@@ -8,7 +8,6 @@
 #include "game/core/game_options.h"
 #include "game/core/pause.h"
 #include "game/core/ui_kit.h"
-#include "game/progress/progress_ui_parts.h"
 #include "game/sales/sales_ui_parts.h"
 #include "game/sales/works.h"
 #include "game/sales/works_charts.h"
@@ -107,10 +106,7 @@ void BuildWorksPanel(GameSceneLayers& layers, const SalesControllers& c) {
     GameSalesInformation& list = *c.list;
     ui::Modal modal = ui::MakeSplitModal(layers.panels, "Works", kW, kH, "我的作品");
     modal.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
-    modal.panel->name = "WorksPanel";
-    modal.backdrop->name = "BeiJingPanel";
-    works.WorksPanel = modal.panel;
-    works.BeiJingPanel = modal.backdrop;
+    modal.Keep("WorksPanel", works.WorksPanel, "BeiJingPanel", works.BeiJingPanel);
     GameObject* panel = modal.panel;
     ui::CloseButton(panel)->onClick.Add(&works, "WorksOpenClose.CloseWorksPanelShow",
                                         &WorksOpenClose::CloseWorksPanelShow);

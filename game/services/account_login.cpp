@@ -1,7 +1,9 @@
+#include "game/core/widget_helpers.h"
 #include "game/services/account_login.h"
 
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "game/core/controller_call.h"
 #include "game/core/menu.h"
 #include "game/core/text_format.h"
 #include "game/services/redact.h"
@@ -17,9 +19,7 @@ const std::string kDefaultRegion = "cn";
 // Continuations come back through the slot, so a result arriving after the scene has gone does nothing.
 template <class Result>
 auto Resume(void (ZhanghaoDenglu::*step)(const Result&)) {
-    return [step](const Result& result) {
-        if (auto* self = ZhanghaoDenglu::Instance()) (self->*step)(result);
-    };
+    return [step](const Result& result) { With<ZhanghaoDenglu>([&](auto& self) { (self.*step)(result); }); };
 }
 }  // namespace
 
@@ -98,7 +98,7 @@ void ZhanghaoDenglu::tuichu() {
     login->logout();
     compliance->exit();
     // Our choice: the login screen comes back so the player can sign in as someone else.
-    if (Denglujiemian) Denglujiemian->SetActive(true);
+    SetActive(Denglujiemian, true);
 }
 
 void ZhanghaoDenglu::OnComplianceResult(int code, const std::string& errorMsg) {
@@ -106,7 +106,7 @@ void ZhanghaoDenglu::OnComplianceResult(int code, const std::string& errorMsg) {
         login->logout();
         compliance->exit();
     } else if (code == ComplianceService::kPlayAllowed) {
-        if (Denglujiemian) Denglujiemian->SetActive(false);
+        SetActive(Denglujiemian, false);
     }
     Debug::Log(FormatMessage("code: {0} error Message: {1}", {std::to_string(code), errorMsg}));
 }

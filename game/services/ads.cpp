@@ -68,6 +68,8 @@ void Ads::addAutoLoadAdPlacementID() {
 
 bool Ads::IsReady() const { return service && service->isReady(placement); }
 
+bool Ads::Ready() { return instance && instance->IsReady(); }
+
 void Ads::showAutoAd(Action action) {
     callBack = std::move(action);
     service->showAutoVideo(placement);

@@ -53,6 +53,8 @@ public:
     // the bankruptcy rescue passes one) runs on a frame update when no video could be shown or the video was
     // closed before its reward.
     static void PlayAd(std::function<void()> success, std::function<void()> noReward = {});
+    // Whether the gateway of the running scene can show a video now.
+    static bool Ready();
 
     void Awake() override;
     void Update() override;

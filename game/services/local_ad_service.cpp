@@ -1,3 +1,4 @@
+#include "game/core/widget_helpers.h"
 #include "game/services/local_ad_service.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ int LocalAdService::consentLevel() const {
 
 void LocalAdService::showConsentDialog() {
     Trace("showing the consent dialog");
-    if (consentDialog) consentDialog->SetActive(true);
+    SetActive(consentDialog, true);
 }
 
 void LocalAdService::SaveConsent(int level) {
@@ -72,7 +73,7 @@ void LocalAdService::SaveConsent(int level) {
         Debug::LogWarning("cannot write the advertising consent file " + ConsentFile().string() + ": " +
                           std::strerror(errno));
     Trace(level == kConsentGiven ? "consent given" : "consent refused");
-    if (consentDialog) consentDialog->SetActive(false);
+    SetActive(consentDialog, false);
 }
 
 void LocalAdService::AgreeConsent() { SaveConsent(kConsentGiven); }
@@ -207,7 +208,7 @@ void LocalAdService::CloseVideo() {
 
 void LocalAdService::Close() {
     playing_ = false;
-    if (videoOverlay) videoOverlay->SetActive(false);
+    SetActive(videoOverlay, false);
     if (timeScaleBeforeVideo_) {
         Time::timeScale = *timeScaleBeforeVideo_;  // the reward, which may change it, runs on a later frame
         timeScaleBeforeVideo_.reset();

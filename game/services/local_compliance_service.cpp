@@ -1,3 +1,4 @@
+#include "game/core/widget_helpers.h"
 #include "game/services/local_compliance_service.h"
 
 #include "engine/log.h"
@@ -20,15 +21,15 @@ void LocalComplianceService::startup(const std::string& userId) {
     }
     userId_ = userId;
     if (statusText) statusText->text = "已通过防沉迷检查，可以开始游戏";
-    if (switchAccountButton) switchAccountButton->SetActive(config_.offerSwitchAccount);
-    if (panel) panel->SetActive(true);
+    SetActive(switchAccountButton, config_.offerSwitchAccount);
+    SetActive(panel, true);
     Answer(kPlayAllowed, "play allowed");
 }
 
 void LocalComplianceService::exit() {
     userId_.clear();
     results_.Clear();  // answers still on their way belong to the user who left
-    if (panel) panel->SetActive(false);
+    SetActive(panel, false);
 }
 
 void LocalComplianceService::SwitchAccount() {

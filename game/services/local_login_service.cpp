@@ -1,3 +1,4 @@
+#include "game/core/widget_helpers.h"
 #include "game/services/local_login_service.h"
 
 #include <cstdint>
@@ -112,7 +113,7 @@ void LocalLoginService::login(Done<AccessToken> done) {
     pendingLogin_ = std::move(done);
     if (accountInput) accountInput->SetText("");
     if (signInHint) signInHint->text = "";
-    if (signInDialog) signInDialog->SetActive(true);
+    SetActive(signInDialog, true);
 }
 
 void LocalLoginService::ConfirmSignIn() {
@@ -145,7 +146,7 @@ void LocalLoginService::CancelSignIn() {
 }
 
 void LocalLoginService::CloseDialog() {
-    if (signInDialog) signInDialog->SetActive(false);
+    SetActive(signInDialog, false);
 }
 
 void LocalLoginService::getProfile(Done<LoginProfile> done) {

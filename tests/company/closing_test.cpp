@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "company_fixture.h"
+#include "game/hour.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(ClosingTest, ClosingReturnsEverythingToANewGamesValuesAndIsSaved) {
     EXPECT_EQ(Data().GongSi_Guanlifei, 0);
     const double money = Data().Money;
     Data().DateTime = 29, Data().DateTime_Ri = 24;
-    Global().DateTime();
+    PlayHour(Global());
     EXPECT_EQ(Data().Money, money - 6000);
 }
 

@@ -5,6 +5,7 @@
 #include "company_fixture.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "game/hour.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(CompanyTest, CompanyFoundedAndNeverOpenedAgainPaysItsFeeWithTheRent) {
     CloseScreen();
     Data().Money = 1000000;
     Data().DateTime = 29, Data().DateTime_Ri = 24;
-    Global().DateTime();  // day 30, hour 1
+    PlayHour(Global());  // day 30, hour 1
     EXPECT_EQ(Data().Money, 1000000 - 50000 - 6000);
     EXPECT_EQ(TextOf("gongsimeiyuefeiyong"), "公司-50000");
 }

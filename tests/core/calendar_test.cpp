@@ -6,6 +6,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "game/core/global_controller.h"
+#include "game/hour.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
     }
     // One clock tick without waiting for the routine.
     void Tick(int n = 1) {
-        for (int i = 0; i < n; ++i) Global().DateTime();
+        for (int i = 0; i < n; ++i) PlayHour(Global());
     }
 };
 

@@ -17,6 +17,8 @@
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
 #include "game/development/development_run.h"
+#include "game/hour.h"
+#include "game/progress/player_gains.h"
 #include "game/sales/sales_model.h"
 #include "support/game_fixture.h"
 
@@ -41,7 +43,7 @@ protected:
     // The clock's hour, run as its routine runs it, ending a day.
     void DayEnd() {
         Data().DateTime_Ri = 23;
-        Global().DateTime();
+        PlayHour(Global());
     }
     bool LogHasMarked(const std::string& text) const {
         return std::string(MSGcontroller::Instance()->LogText()).find(std::string("★ ") + text) != std::string::npos;
@@ -70,14 +72,14 @@ TEST_F(EventNoticesTest, EachEventThatMattersRaisesANoticeAndAMarkedLogLine) {
              Data().QingLvNum = 0;
              Data().Meiyuebaoyangfei = 2000;
              Data().DateTime = 29, Data().DateTime_Ri = 24;
-             Global().DateTime();
+             PlayHour(Global());
          },
          "本月支出 8000 元：房租、女朋友", "本月支出 8000 元：房租、女朋友"},
         {"monthly charge with a company",
          [this] {
              Data().GongSi_Guanlifei = 50000;
              Data().DateTime = 29, Data().DateTime_Ri = 24;
-             Global().DateTime();
+             PlayHour(Global());
          },
          "本月支出 56000 元：房租、公司管理费", "本月支出 56000 元：房租、公司管理费"},
         {"permit granted",
@@ -105,7 +107,7 @@ TEST_F(EventNoticesTest, EachEventThatMattersRaisesANoticeAndAMarkedLogLine) {
         {"goal earned",
          [this] {
              Data().Money = 250000;
-             Data().ChangeMoney(1);  // money goals are tested when money comes in
+             ChangeMoney(Data(), 1);  // money goals are tested when money comes in
          },
          "达成成就：小有积蓄！", "达成成就：小有积蓄！"},
         {"study level gained",
@@ -237,7 +239,7 @@ TEST_F(EventNoticesTest, NoticesNeverLieOverAnOpenDialogAndWaitUntilTheyFit) {
 
 TEST_F(EventNoticesTest, AClickOpensItsPanelUnlessADialogIsOpenThenItOnlyGoes) {
     Data().DateTime = 29, Data().DateTime_Ri = 24;
-    Global().DateTime();  // the monthly charge: its notice opens the finances overview
+    PlayHour(Global());  // the monthly charge: its notice opens the finances overview
     Frames(1);
     ASSERT_FALSE(Shown().empty());
     Click("EventNotice_0");

@@ -10,6 +10,7 @@
 #include "engine/resources.h"
 #include "engine/sound.h"
 #include "game/core/game_sounds.h"
+#include "game/hour.h"
 #include "game/progress/statistics.h"
 #include "sales/sales_fixture.h"
 #include "support/recording_sound.h"
@@ -69,7 +70,7 @@ TEST_F(GameSoundsTest, EachEventAsksForItsSound) {
          [this] {
              Data().DevelopingGames = true;
              Data().CurrentTime = Data().MaxTime;
-             Global().Yanfa_DateTime();
+             PlayDevelopmentStep(Global());
          },
          {sounds::DevelopmentDone}},
         {"the launch's revenue", [this] { OnSale(); }, {sounds::Revenue}},

@@ -12,6 +12,7 @@
 #include "game/core/save_controller.h"
 #include "game/core/save_slots.h"
 #include "game/core/text_format.h"
+#include "game/progress/player_gains.h"
 #include "sales/sales_fixture.h"
 #include "support/files.h"
 #include "support/unprivileged.h"
@@ -90,7 +91,7 @@ TEST_F(LedgerTest, EachChangeOfMoneyIsRecordedUnderItsCategoryWhereItHappens) {
              Data().Qinglv = true;
              Data().QingLvName = "小美";
          }},
-        {"debug gift", [this] { Data().ChangeMoney(1); }, C::Other, 1},
+        {"debug gift", [this] { ChangeMoney(Data(), 1); }, C::Other, 1},
         {"rescue from bankruptcy",
          [this] {
              Data().DateTime_Ri = 23;
@@ -173,7 +174,7 @@ TEST_F(LedgerTest, MonthsAreSummedByPeriod) {
 }
 
 TEST_F(LedgerTest, TheLedgerIsWrittenWithEverySaveAndReadBackOnTheNextVisit) {
-    Data().ChangeMoney(5);
+    ChangeMoney(Data(), 5);
     ASSERT_TRUE(SavaController::Instance()->Save());
     ASSERT_TRUE(std::filesystem::exists(LedgerFile()));
     const LedgerBook before = Book();
@@ -208,7 +209,7 @@ TEST_F(LedgerTest, ADamagedLedgerCostsOnlyTheOverviewAndSaysSo) {
         LedgerBook book;
         EXPECT_NE(LedgerFromText(d.text, book), "");
         NewGame();
-        Data().ChangeMoney(7);
+        ChangeMoney(Data(), 7);
         SavaController::Instance()->Save();
         const std::string save = ReadSave();
         SceneManager::Unload();
@@ -229,7 +230,7 @@ TEST_F(LedgerTest, ADamagedLedgerCostsOnlyTheOverviewAndSaysSo) {
 // A ledger the system will not let the game read is no damage: the player is told why, it is not moved, and the
 // saves of the visit never write over it (the overview keeps this visit's changes in the meantime).
 TEST_F(LedgerTest, ALedgerThatCannotBeReadIsLeftAsItIs) {
-    Data().ChangeMoney(5);
+    ChangeMoney(Data(), 5);
     ASSERT_TRUE(SavaController::Instance()->Save());
     SceneManager::Unload();
     const std::string kept = ReadFile(LedgerFile());
@@ -242,7 +243,7 @@ TEST_F(LedgerTest, ALedgerThatCannotBeReadIsLeftAsItIs) {
                   LoadScene();
                   if (TextOf("MsgText").find("账本文件无法读取（Permission denied）") == std::string::npos)
                       return "told: " + TextOf("MsgText");
-                  Data().ChangeMoney(3);
+                  ChangeMoney(Data(), 3);
                   if (!SavaController::Instance()->Save()) return std::string("the game was not saved");
                   // Nothing tries to write over it (the save's own backup step would find it unreadable too).
                   if (TextOf("MsgText").find("账本没有写入") != std::string::npos) return "told: " + TextOf("MsgText");
@@ -258,7 +259,7 @@ TEST_F(LedgerTest, ALedgerThatCannotBeReadIsLeftAsItIs) {
 TEST_F(LedgerTest, ALedgerAheadOfTheSaveBelongsToAnotherGameAndStartsAgain) {
     // The save of month 5 is lost and a new game starts in its place: month 0 must not show month 5's costs.
     Data().DateTime_yue = 5;
-    Data().ChangeMoney(9);
+    ChangeMoney(Data(), 9);
     ASSERT_TRUE(SavaController::Instance()->Save());
     SceneManager::Unload();
     std::filesystem::remove(SavePath());

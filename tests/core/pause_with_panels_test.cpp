@@ -11,6 +11,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
+#include "game/hour.h"
 #include "support/files.h"
 #include "support/game_fixture.h"
 
@@ -113,7 +114,7 @@ TEST_F(PauseWithPanelsTest, TheEndOfSalesViewHoldsTheClockToo) {
     Data().ShiFouZhengZaiFaShou = true;
     Data().GameShouMaiChiXuTianShu = 0;
     Data().DateTime_Ri = 23;
-    Global().DateTime();  // the day end that ends the sale
+    PlayHour(Global());  // the day end that ends the sale
     Frames(2);
     ASSERT_TRUE(IsActive("Gamexinximianban"));
     EXPECT_FALSE(ClockRuns());

@@ -9,6 +9,7 @@
 #include "game/core/save_controller.h"
 #include "game/core/save_format.h"
 #include "game/development/development_run.h"
+#include "game/sales/sales_model.h"
 
 namespace {
 class RunTest : public DevelopmentTest {
@@ -161,7 +162,7 @@ TEST_F(RunTest, TheTitleIsShownAgainAfterARestartDuringItsRun) {
     Frames(1);
     EXPECT_FALSE(Find("GameStartButton")->GetComponent<Button>()->interactable);
     // The day's copy for the archive keeps the name.
-    UIProgressBar::Instance()->EveryDayBaoCun();
+    MoneyJiSuan::Instance()->EveryDayBaoCun();
     EXPECT_EQ(Data().LINSHI_GameName, "暗影射手");
 }
 

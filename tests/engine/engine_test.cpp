@@ -554,6 +554,40 @@ TEST(Utf8, LimitsAndRepairsTypedText) {
     for (const auto& t : trims) EXPECT_EQ(utf8::Trim(t.in), t.out) << t.in;
 }
 
+// Every sequence of up to three bytes, and every four-byte lead with each second byte: a sequence is whole exactly
+// when it encodes a scalar value in its shortest form.
+TEST(Utf8, ASequenceIsWholeExactlyWhenItIsTheShortestFormOfAScalarValue) {
+    const auto reference = [](const std::string& s) {
+        const auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(s[i])); };
+        const size_t n = b(0) < 0x80 ? 1 : b(0) >= 0xF8 ? 0 : b(0) >= 0xF0 ? 4 : b(0) >= 0xE0 ? 3 : b(0) >= 0xC0 ? 2 : 0;
+        if (n == 0 || n != s.size()) return false;
+        uint32_t v = b(0) & (0xFF >> (n + 1));
+        for (size_t i = 1; i < n; ++i) {
+            if ((b(i) & 0xC0) != 0x80) return false;
+            v = (v << 6) | (b(i) & 0x3F);
+        }
+        static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+        return (n == 1 || v >= kMin[n]) && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF);
+    };
+    const auto check = [&](const std::string& s) {
+        bool whole = false;
+        const size_t taken = utf8::SequenceStart(s, whole);
+        const bool valid = whole && taken == s.size();
+        ASSERT_EQ(valid, reference(s)) << std::hex << int(static_cast<unsigned char>(s[0])) << " length " << s.size();
+        if (valid) { ASSERT_EQ(utf8::Sanitize(s), s); }
+        if (!whole) { ASSERT_NE(utf8::Sanitize(s), s); }  // a broken sequence is repaired
+    };
+    for (int a = 0; a < 256; ++a) {
+        check(std::string(1, char(a)));
+        for (int b = 0; b < 256; ++b) {
+            check({char(a), char(b)});
+            if (a >= 0xE0 && a <= 0xEF)
+                for (int c = 0; c < 256; c += 0x3F) check({char(a), char(b), char(c)});
+            if (a >= 0xF0) check({char(a), char(b), '\x80', '\x80'});
+        }
+    }
+}
+
 TEST(InputFieldEntry, KeepsWhatTheFontDrawsWithinTheLimitAndSaysWhatItRefused) {
     InputField field;
     field.characterLimit = 4;

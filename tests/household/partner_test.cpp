@@ -7,6 +7,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
+#include "game/hour.h"
 #include "game/household/partner.h"
 #include "support/game_fixture.h"
 
@@ -264,7 +265,7 @@ TEST_F(PartnerTest, MonthlyChargeTakesTheCompanyFeeTheRentAndTheUpkeepUntilTheBr
     Take("nanpengyou", "阿哲");
     Data().Meiyuebaoyangfei = 700000;
     Data().DateTime = 29, Data().DateTime_Ri = 24;
-    Global().DateTime();
+    PlayHour(Global());
     EXPECT_EQ(Data().Money, 5000000 - 50000 - 6000 - 700000);
     EXPECT_EQ(TextOf("gongsimeiyuefeiyong"), "公司-50000");
     EXPECT_EQ(TextOf("Nvpengyoubaoyangfei"), "男朋友-700000");
@@ -273,7 +274,7 @@ TEST_F(PartnerTest, MonthlyChargeTakesTheCompanyFeeTheRentAndTheUpkeepUntilTheBr
     Press("Fenshou.querenfenshou");
     const double money = Data().Money;
     Data().DateTime = 29, Data().DateTime_Ri = 24;
-    Global().DateTime();
+    PlayHour(Global());
     EXPECT_EQ(Data().Money, money - 50000 - 6000);
     EXPECT_EQ(TextOf("Nvpengyoubaoyangfei"), "");
 }

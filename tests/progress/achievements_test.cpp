@@ -8,6 +8,8 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "game/core/save_controller.h"
+#include "game/progress/inventory.h"
+#include "game/progress/player_gains.h"
 #include "progress_fixture.h"
 
 namespace {
@@ -108,15 +110,15 @@ TEST_F(AchievementTest, ALevelGoalFinishesWithTheLevelUpThatReachesIt) {
     Data().Level = 2;
     Data().CurrentXP = 0;
     Data().NeedXP = 58;
-    Data().GetXP(57);
+    GetXP(Data(), 57);
     EXPECT_FALSE(GoalOf("G_Level3").Finish);
     EXPECT_FALSE(Data().ChengjiuYesorNo);
-    Data().GetXP(1);
+    GetXP(Data(), 1);
     EXPECT_EQ(Data().Level, 3);
     EXPECT_TRUE(GoalOf("G_Level3").Finish);
     EXPECT_TRUE(Data().ChengjiuYesorNo);
     EXPECT_EQ(InLog(Announced("G_Level3")), 1);
-    Data().GetXP(1000);
+    GetXP(Data(), 1000);
     EXPECT_GT(Data().Level, 4);
     EXPECT_EQ(InLog(Announced("G_Level3")), 1) << "a finished goal is not announced again";
 }
@@ -125,9 +127,9 @@ TEST_F(AchievementTest, AnItemGoalFinishesWhenTheLastNeededItemComesIn) {
     std::vector<std::unique_ptr<Achievement>> goals;
     goals.push_back(ItemGoal("G_Coffee", {{"Item_Index_Coffee", 2}}));
     UseGoals(std::move(goals));
-    Data().AdditemToInventory("Item_Index_Coffee", 1);
+    AdditemToInventory(Data(), "Item_Index_Coffee", 1);
     EXPECT_FALSE(GoalOf("G_Coffee").Finish);
-    Data().AdditemToInventory("Item_Index_Coffee", 1);
+    AdditemToInventory(Data(), "Item_Index_Coffee", 1);
     EXPECT_TRUE(GoalOf("G_Coffee").Finish);
     const std::string log = Log();
     EXPECT_LT(log.rfind("获得物品：咖啡 ×1。"), log.find(Announced("G_Coffee")));

@@ -8,6 +8,7 @@
 
 #include "engine/platform.h"
 #include "engine/scene.h"
+#include "game/progress/inventory.h"
 #include "progress_fixture.h"
 #include "support/copied_assets.h"
 
@@ -110,7 +111,7 @@ TEST_F(DefinitionsTest, EmptyFoldersLeaveAGameWithoutItemsOrGoals) {
     EXPECT_TRUE(StatisticController::Instance()->AchievementDictionary.empty());
     Click("AchievementButton");
     EXPECT_EQ(TextOf("Summary"), "已达成 0 / 0");
-    Data().AdditemToInventory("Item_Index_Coffee", 1);
+    AdditemToInventory(Data(), "Item_Index_Coffee", 1);
     EXPECT_EQ(Data().GetItemAmount("Item_Index_Coffee"), 1);
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/layout.h"
 #include "engine/resources.h"
 #include "engine/time.h"
+#include "game/progress/inventory.h"
 #include "progress_fixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST_F(InventoryTest, AddingANewKeyThenAHeldOneKeepsOneCellWithTheCount) {
     ASSERT_TRUE(Find("EmptyHint")->activeSelf()) << "the hint of the hidden window";
     for (int count : {1, 2}) {
         SCOPED_TRACE(count);
-        Data().AdditemToInventory("Item_Index_Coffee", 1);
+        AdditemToInventory(Data(), "Item_Index_Coffee", 1);
         EXPECT_EQ(Data().GetItemAmount("Item_Index_Coffee"), count);
         EXPECT_EQ(Data().Inventory->size(), 1u);
         EXPECT_EQ(InLog("获得物品：咖啡 ×1。"), count);
@@ -38,7 +39,7 @@ TEST_F(InventoryTest, AddingANewKeyThenAHeldOneKeepsOneCellWithTheCount) {
 }
 
 TEST_F(InventoryTest, CountsAndHoldingTests) {
-    Data().AdditemToInventory("Item_Index_Towel", 3);
+    AdditemToInventory(Data(), "Item_Index_Towel", 3);
     const Item& towel = *Items().GetItemFromIndex("Item_Index_Towel");
     const struct {
         const char* key;
@@ -56,15 +57,15 @@ TEST_F(InventoryTest, CountsAndHoldingTests) {
         EXPECT_EQ(Data().GetItemAmount(c.key), c.held);
         EXPECT_EQ(Data().IsEnough(c.key, c.amount), c.enough);
     }
-    EXPECT_TRUE(Data().IsEnough(towel, 2));
-    EXPECT_FALSE(Data().IsEnough(towel, 5));
+    EXPECT_TRUE(Data().IsEnough(towel.Index, 2));
+    EXPECT_FALSE(Data().IsEnough(towel.Index, 5));
 }
 
 TEST_F(InventoryTest, TheListKeepsTheOrderItemsWereFirstAdded) {
-    Data().AdditemToInventory("Item_Index_Fan", 1);
-    Data().AdditemToInventory("Item_Index_Coffee", 2);
-    Data().AdditemToInventory("Item_Index_Fan", 1);
-    Data().AdditemToInventory("Item_Index_ColdMedicine", 5);
+    AdditemToInventory(Data(), "Item_Index_Fan", 1);
+    AdditemToInventory(Data(), "Item_Index_Coffee", 2);
+    AdditemToInventory(Data(), "Item_Index_Fan", 1);
+    AdditemToInventory(Data(), "Item_Index_ColdMedicine", 5);
     EXPECT_EQ(CellNames(), (std::vector<std::string>{"ItemSlot_Item_Index_Fan", "ItemSlot_Item_Index_Coffee",
                                                      "ItemSlot_Item_Index_ColdMedicine"}));
     EXPECT_EQ(TextOf("ItemSlot_Item_Index_Fan/Amount"), "数量 : 2");
@@ -75,7 +76,7 @@ TEST_F(InventoryTest, TheListKeepsTheOrderItemsWereFirstAdded) {
 }
 
 TEST_F(InventoryTest, MoreItemsThanTheWindowHoldsScroll) {
-    for (int i = 0; i < 7; ++i) Data().AdditemToInventory("Foreign_" + std::to_string(i), 1);
+    for (int i = 0; i < 7; ++i) AdditemToInventory(Data(), "Foreign_" + std::to_string(i), 1);
     Click("InventoryButton");
     EXPECT_EQ(Time::timeScale, 0);
     for (int i = 0; i < 7; ++i) EXPECT_TRUE(IsActive("ItemSlot_Foreign_" + std::to_string(i))) << i;
@@ -95,7 +96,7 @@ TEST_F(InventoryTest, MoreItemsThanTheWindowHoldsScroll) {
 }
 
 TEST_F(InventoryTest, AKeyWithoutADefinitionShowsByItsKey) {
-    Data().AdditemToInventory("Item_From_Another_Game", 2);
+    AdditemToInventory(Data(), "Item_From_Another_Game", 2);
     EXPECT_EQ(TextOf("ItemSlot_Item_From_Another_Game/Name"), "Item_From_Another_Game");
     EXPECT_EQ(TextOf("ItemSlot_Item_From_Another_Game/Amount"), "数量 : 2");
     EXPECT_EQ(Find("ItemSlot_Item_From_Another_Game/Icon")->GetComponent<Image>()->sprite, nullptr);
@@ -105,7 +106,7 @@ TEST_F(InventoryTest, AKeyWithoutADefinitionShowsByItsKey) {
 TEST_F(InventoryTest, ASaveWithoutAnInventoryStillTakesItems) {
     Data().Inventory.reset();
     EXPECT_EQ(Data().GetItemAmount("Item_Index_Coffee"), 0);
-    Data().AdditemToInventory("Item_Index_Coffee", 1);
+    AdditemToInventory(Data(), "Item_Index_Coffee", 1);
     EXPECT_EQ(Data().GetItemAmount("Item_Index_Coffee"), 1);
 }
 

@@ -171,8 +171,8 @@ TEST_F(EndOfSalesTest, TheWorksPanelListsEachTitleOnceInAListThatScrolls) {
     EXPECT_EQ(scroll->MaxScroll(), 0);
     Press("WorksOpenClose.CloseWorksPanelShow");
     for (int i = 1; i <= 7; ++i)
-        Data().StoreInformation("作品" + std::to_string(i), "竞速", "滑雪", 8, 1000.0 * i, 10 * i, "银牌",
-                                "SuCai3/竞速");
+        StoreInformation(Data(), "作品" + std::to_string(i), "竞速", "滑雪", 8, 1000.0 * i, 10 * i, "银牌",
+                         "SuCai3/竞速");
     for (int open = 0; open < 2; ++open) {
         Press("WorksOpenClose.OpenWorksPanelShow");
         Frames(1);
@@ -266,8 +266,8 @@ TEST_F(EndOfSalesTest, ThePlainNameListAddsAFullSetOnEveryCall) {
     GameOptions::Current().debugTools = true;
     LoadScene();
     GameOptions::Current().debugTools = false;
-    Data().StoreInformation("甲", "竞速", "滑雪", 8, 1000, 10, "银牌", "SuCai3/竞速");
-    Data().StoreInformation("乙", "竞速", "滑雪", 8, 1000, 10, "银牌", "SuCai3/竞速");
+    StoreInformation(Data(), "甲", "竞速", "滑雪", 8, 1000, 10, "银牌", "SuCai3/竞速");
+    StoreInformation(Data(), "乙", "竞速", "滑雪", 8, 1000, 10, "银牌", "SuCai3/竞速");
     Press("WorksOpenClose.OpenWorksPanelShow");
     Press("WorksInformation.abc");
     Press("WorksInformation.abc");

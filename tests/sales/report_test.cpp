@@ -11,6 +11,7 @@
 #include "game/core/save_controller.h"
 #include "game/core/save_slots.h"
 #include "game/development/type_matching.h"
+#include "game/sales/end_of_sales.h"
 #include "game/sales/history_files.h"
 #include "game/sales/sales_numbers.h"
 #include "game/sales/sales_tables.h"
@@ -189,7 +190,7 @@ TEST_F(ReportTest, TheWorksPanelComparesTitlesAndChartsThePickedOne) {
         Press("ZuoPinShow.QuerenGuanbi");
     }
     // A title archived without a history (an older game's, or one whose file was lost).
-    Data().StoreInformation("旧作", "竞速", "滑雪", 8, 5000, 10, "银牌", "SuCai3/竞速");
+    StoreInformation(Data(), "旧作", "竞速", "滑雪", 8, 5000, 10, "银牌", "SuCai3/竞速");
     Click("WorksButton");
     Frames(1);
     const auto& list = Data().mInfoList;

@@ -9,6 +9,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/save_format.h"
 #include "game/development/development_run.h"
+#include "game/hour.h"
 #include "game/sales/promotion.h"
 
 class SalesTest : public DevelopmentTest {
@@ -51,7 +52,7 @@ protected:
         Press("JinDuTiaoPanel.jiageshezhiWancheng");
     }
     // One tick of the in-game clock, as the clock routine runs it.
-    void Hour() { Global().DateTime(); }
+    void Hour() { PlayHour(Global()); }
     // Ticks until the next day end has run; the number of ticks.
     int ToDayEnd() {
         int n = 0;

@@ -5,7 +5,6 @@
 #include <limits>
 #include <optional>
 
-#include "game/development/pricing.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_numbers.h"
 #include "game/sales/sales_tables.h"

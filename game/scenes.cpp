@@ -1,14 +1,15 @@
-#include "game/core/scenes.h"
+#include "game/scenes.h"
 
 #include "engine/resources.h"
 #include "engine/sound.h"
 #include "game/career/career_ui.h"
 #include "game/company/company_ui.h"
-#include "game/core/core_tools_ui.h"
 #include "game/core/event_notices_ui.h"
 #include "game/core/finances_ui.h"
 #include "game/core/game_menu_ui.h"
+#include "game/core/game_options.h"
 #include "game/core/game_sounds.h"
+#include "game/core/game_speed_ui.h"
 #include "game/core/global_controller.h"
 #include "game/core/keyboard.h"
 #include "game/core/language.h"
@@ -16,53 +17,39 @@
 #include "game/core/main_screen.h"
 #include "game/core/menu.h"
 #include "game/core/panel_stack.h"
+#include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_notice_ui.h"
+#include "game/core/shortfall_prompts_ui.h"
 #include "game/core/slot_chooser_ui.h"
 #include "game/core/sound_panel.h"
 #include "game/core/sound_panel_ui.h"
+#include "game/core/tabs_ui.h"
+#include "game/core/tutorial_ui.h"
 #include "game/core/ui_kit.h"
+#include "game/debug_tools_ui.h"
+#include "game/development/development_run.h"
 #include "game/development/development_ui.h"
 #include "game/growth/study_window_ui.h"
+#include "game/hour.h"
 #include "game/household/household_ui.h"
 #include "game/household/partner_ui.h"
 #include "game/progress/progress_ui.h"
 #include "game/sales/sales_ui.h"
+#include "game/services/ads.h"
 #include "game/services/services_menu_ui.h"
 #include "game/services/services_ui.h"
+#include "game/start_up.h"
 
 namespace {
-constexpr float kBottomButtonW = 100, kBottomButtonH = 94;
+// The card the development pages build for the title in hand, which the sales block joins.
+TitleCard CurrentTitleCard(const GameSceneLayers& layers) {
+    GameObject* holder = layers.controllers->FindChild("UIProgressBar");
+    const UIProgressBar* bar = holder ? holder->GetComponent<UIProgressBar>() : nullptr;
+    if (!bar) return {};
+    return {bar->DangQianXiangMu, bar->GameNameShow, bar->MainTypeNameShow, bar->SecondTypeNameShow, bar->GameTupian};
 }
 
-Button* GameSceneLayers::AddBottomButton(const std::string& name, const std::string& iconPath, const std::string& label,
-                                         const std::string& tooltip) {
-    int placed = 0;
-    for (auto& child : bottomBar->children()) placed += child->GetComponent<Button>() ? 1 : 0;
-    const float x = 16 + static_cast<float>(placed) * (kBottomButtonW + ui::Gap);
-    Button* b = ui::IconButton(bottomBar, name, {x, 8, kBottomButtonW, kBottomButtonH}, iconPath, label);
-    if (!tooltip.empty()) ui::SetTooltip(b->gameObject(), tooltip);
-    return b;
-}
-
-GameObject* GameSceneLayers::TopBarSlot(const std::string& slot) {
-    if (GameObject* existing = topBar->FindChild(slot + "Slot")) return existing;
-    const Rect r = slot == "speed" ? Rect{1120, 6, 150, 52} : Rect{900, 6, 210, 52};
-    return topBar->CreateChild(slot + "Slot", r);
-}
-
-GameObject* GameSceneLayers::BottomBarCorner() {
-    if (GameObject* existing = bottomBar->FindChild("Corner")) return existing;
-    return bottomBar->CreateChild("Corner", {1000, 0, 280, 110});
-}
-
-Button* MenuSceneLayers::AddMenuButton(const std::string& name, const std::string& label, bool primary) {
-    const float y = 120 + static_cast<float>(menu->children().size() - 2) * (ui::ButtonH + 16);
-    return ui::MakeButton(menu, name, {40, y, menu->rect.w - 80, ui::ButtonH}, label,
-                          primary ? ui::ButtonStyle::Primary : ui::ButtonStyle::Neutral);
-}
-
-namespace {
 void BuildGameScene(Scene& scene) {
     GameObject* root = scene.root();
     ui::Panel(root, "Screen", {0, 0, 1280, 720}, ui::palette::Room, 0)->GetComponent<Image>()->raycastTarget = false;
@@ -86,6 +73,7 @@ void BuildGameScene(Scene& scene) {
     // sequence last: it sits at the end of the tree.
     auto global = std::make_unique<GlobalController>();
     GlobalController& g = *global;
+    g.flow = {&RunStartUp, &PlayClockHour, &PlayDevelopmentStep};
     BuildMainScreen(layers, g);
 
     auto* night = ui::Panel(overlay, "background_jianbian", {0, 0, 1280, 720}, Colors::Clear, 0)->GetComponent<Image>();
@@ -98,11 +86,16 @@ void BuildGameScene(Scene& scene) {
     BuildStudyWindowUi(layers);
     BuildCompanyUi(layers);
     BuildPartnerUi(layers);
-    BuildSalesUi(layers);
+    BuildSalesUi(layers, CurrentTitleCard(layers));
     BuildFinancesUi(layers);
     BuildProgressUi(layers);
     BuildCareerUi(layers);
-    BuildCoreToolsUi(layers);
+    BuildGameSpeedUi(layers);
+    // Hints first, so the shortfall notices are drawn over them.
+    BuildTutorialUi(layers);
+    BuildShortfallPromptsUi(layers);
+    BuildTabsUi(layers);
+    if (GameOptions::Current().debugTools) BuildDebugToolsUi(layers);
     BuildSaveNoticeUi(layers);
     BuildEventNoticesUi(layers);
     BuildGameMenuUi(layers);
@@ -143,6 +136,7 @@ void BuildMenuScene(Scene& scene) {
 }  // namespace
 
 void RegisterScenes() {
+    ConnectRewardedVideos({&Ads::PlayAd, &Ads::Ready});
     Sound::SetClickEffect(sounds::Click);
     SceneManager::Register("SampleScene", BuildGameScene);
     SceneManager::Register("CaiDan", BuildMenuScene);

@@ -6,6 +6,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/text_format.h"
+#include "game/progress/player_gains.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -41,18 +42,18 @@ TEST_F(PlayerOpsTest, ChangeMoneyRefusesAShortfallAndAnnouncesGains) {
         const std::string message =
             FormatMessage(LanguageController::GetLocalT("MSG_GetMoney"), {std::to_string(c.amount)});
         const int before = Count(message);
-        EXPECT_EQ(Data().ChangeMoney(c.amount), c.ok) << c.money << " " << c.amount;
+        EXPECT_EQ(ChangeMoney(Data(), c.amount), c.ok) << c.money << " " << c.amount;
         EXPECT_EQ(Data().Money, c.after);
         EXPECT_EQ(Count(message) - before, c.message ? 1 : 0) << c.money << " " << c.amount;
     }
     Data().Money = 155000;
-    Data().ChangeMoney(0);
+    ChangeMoney(Data(), 0);
     EXPECT_EQ(TextOf("TopBar/Money/MoneyText"), "15.5万");  // the top bar follows
 }
 
 TEST_F(PlayerOpsTest, ExperiencePaysForSeveralLevelsAtOnce) {
     Data().Level = 1, Data().CurrentXP = 0, Data().NeedXP = 51;
-    Data().GetXP(200);  // 51 + 58 + 77 are paid
+    GetXP(Data(), 200);  // 51 + 58 + 77 are paid
     EXPECT_EQ(Data().Level, 4);
     EXPECT_EQ(Data().CurrentXP, 14);
     EXPECT_EQ(Data().NeedXP, 114);
@@ -75,7 +76,7 @@ TEST_F(PlayerOpsTest, ExtremeLevelsAndExperienceNeverOverflow) {
     };
     for (const auto& c : cases) {
         Data().Level = c.level, Data().CurrentXP = c.current, Data().NeedXP = c.need;
-        Data().GetXP(c.amount);
+        GetXP(Data(), c.amount);
         if (c.levelAfter >= 0) { EXPECT_EQ(Data().Level, c.levelAfter) << c.level; }
         EXPECT_GE(Data().Level, 0) << c.level;
         EXPECT_TRUE(Data().CurrentXP < Data().NeedXP || Data().Level == kMax) << c.level;

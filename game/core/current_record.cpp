@@ -1,4 +1,4 @@
-#include "game/development/current_record.h"
+#include "game/core/current_record.h"
 
 #include "game/core/global_controller.h"
 

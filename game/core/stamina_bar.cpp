@@ -1,13 +1,15 @@
-#include "game/household/stamina_bar.h"
+#include "game/core/stamina_bar.h"
 
 #include <algorithm>
 #include <string>
 
-#include "game/core/global_controller.h"
+#include "game/core/current_record.h"
+#include "game/core/player_data.h"
 
 void TiLiTiao::Start() {
-    const PlayerData& d = *GlobalController::Instance()->Data;
-    UpdataBar(static_cast<float>(d.PlayerTiLi_Current), d.PlayerTiLi_Max);
+    const PlayerData* d = CurrentRecord();
+    if (!d) return;
+    UpdataBar(static_cast<float>(d->PlayerTiLi_Current), d->PlayerTiLi_Max);
     Tili();
 }
 
@@ -18,5 +20,6 @@ void TiLiTiao::UpdataBar(float curAmount, int MaxAmount) {
 }
 
 void TiLiTiao::Tili() {
-    if (TiliNum) TiliNum->text = std::to_string(GlobalController::Instance()->Data->PlayerTiLi_Current) + "%";
+    const PlayerData* d = CurrentRecord();
+    if (TiliNum && d) TiliNum->text = std::to_string(d->PlayerTiLi_Current) + "%";
 }

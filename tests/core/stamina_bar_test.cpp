@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/global_controller.h"
-#include "game/household/stamina_bar.h"
+#include "game/core/stamina_bar.h"
 #include "support/game_fixture.h"
 
 namespace {

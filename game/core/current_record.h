@@ -1,4 +1,4 @@
-// The record of the running game, as every development controller takes it when it acts.
+// The record of the running game, as every controller takes it when it acts.
 #pragma once
 
 struct PlayerData;
