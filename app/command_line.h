@@ -12,7 +12,7 @@ struct CommandLine {
     bool verbose = false;  // the debug log on stderr too
     bool help = false;
     bool helpCommands = false;  // print the script commands as the README lists them
-    bool realTime = false;  // a script in the window runs its frames at the pace of the clock
+    bool realTime = false;      // a script in the window runs its frames at the pace of the clock
     std::string dataDir;
     std::string assetsDir;
     std::optional<uint64_t> seed;

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/window/audio.h"
 #include "app/command_line.h"
-#include "app/window/front_end.h"
 #include "app/game_boot.h"
 #include "app/script_runner.h"
+#include "app/window/audio.h"
+#include "app/window/front_end.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/scene.h"

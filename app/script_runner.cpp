@@ -194,8 +194,7 @@ const Command kCommands[] = {
          const double seconds = Seconds(Rest(c.in), "wait", kMaxWaitSeconds);
          Frames(c.driver, std::lround(seconds / kFrame));
      }},
-    {{"ticks", "N",
-      "run frames until N more in-game hours have passed; fails if the clock stands still for a minute"},
+    {{"ticks", "N", "run frames until N more in-game hours have passed; fails if the clock stands still for a minute"},
      [](Call& c) {
          const long long target = Global().tickCount + Count(Rest(c.in), "ticks", kMaxTicks);
          long long last = Global().tickCount;

@@ -197,11 +197,10 @@ std::optional<double> Instructions(const Options& o, const std::string& script) 
 void Soak(const Options& o) {
     if (o.soak.empty()) return;
     const double from = MonotonicSeconds();
-    const std::string out = Output("SOLODEV_SOAK_YEARS=100 SDL_VIDEODRIVER=offscreen " + o.soak +
-                                   " --gtest_filter='SoakTest.*' 2>&1");
+    const std::string out =
+        Output("SOLODEV_SOAK_YEARS=100 SDL_VIDEODRIVER=offscreen " + o.soak + " --gtest_filter='SoakTest.*' 2>&1");
     const bool passed = out.find("[  PASSED  ] 1 test") != std::string::npos;
-    Add("soak of 100 in-game years (make soak), s", "<= 60",
-        passed ? Fixed(MonotonicSeconds() - from, 1) : "failed");
+    Add("soak of 100 in-game years (make soak), s", "<= 60", passed ? Fixed(MonotonicSeconds() - from, 1) : "failed");
 }
 
 void HeadlessInstructions(const Options& o) {

@@ -23,18 +23,30 @@ using Json = nlohmann::json;
 
 Json ToJson(const LongGameResult& r) {
     auto opt = [](const std::optional<double>& v) { return v ? Json(*v) : Json(nullptr); };
-    return {{"firstMillion", opt(r.firstMillion)},   {"company", opt(r.company)},
-            {"partner", opt(r.partner)},             {"abilitiesAt10", opt(r.abilitiesAt10)},
-            {"tenBillion", opt(r.tenBillion)},       {"bankrupt", opt(r.bankrupt)},
-            {"careerEnd", opt(r.careerEnd)},         {"goalsPerYear", r.goalsPerYear},
-            {"goalsEarned", r.goalsEarned},          {"goalsShipped", r.goalsShipped},
-            {"titles", r.titles},                    {"yearsPlayed", r.yearsPlayed},
-            {"maxMoney", r.maxMoney},                {"minMoney", r.minMoney},
-            {"maxTitleCopies", r.maxTitleCopies},    {"maxTitleRevenue", r.maxTitleRevenue},
-            {"maxUpkeep", r.maxUpkeep},              {"maxFans", r.maxFans},
-            {"maxCompanyLevel", r.maxCompanyLevel},  {"maxPartnerLevel", r.maxPartnerLevel},
-            {"moneyByYear", r.moneyByYear},          {"fansByYear", r.fansByYear},
-            {"faults", r.faults},                    {"illegible", r.illegible}};
+    return {{"firstMillion", opt(r.firstMillion)},
+            {"company", opt(r.company)},
+            {"partner", opt(r.partner)},
+            {"abilitiesAt10", opt(r.abilitiesAt10)},
+            {"tenBillion", opt(r.tenBillion)},
+            {"bankrupt", opt(r.bankrupt)},
+            {"careerEnd", opt(r.careerEnd)},
+            {"goalsPerYear", r.goalsPerYear},
+            {"goalsEarned", r.goalsEarned},
+            {"goalsShipped", r.goalsShipped},
+            {"titles", r.titles},
+            {"yearsPlayed", r.yearsPlayed},
+            {"maxMoney", r.maxMoney},
+            {"minMoney", r.minMoney},
+            {"maxTitleCopies", r.maxTitleCopies},
+            {"maxTitleRevenue", r.maxTitleRevenue},
+            {"maxUpkeep", r.maxUpkeep},
+            {"maxFans", r.maxFans},
+            {"maxCompanyLevel", r.maxCompanyLevel},
+            {"maxPartnerLevel", r.maxPartnerLevel},
+            {"moneyByYear", r.moneyByYear},
+            {"fansByYear", r.fansByYear},
+            {"faults", r.faults},
+            {"illegible", r.illegible}};
 }
 
 std::vector<std::string> Split(const std::string& text) {
@@ -66,8 +78,9 @@ struct Career {
 
 void PrintTables(const std::vector<Career>& careers, double years) {
     std::printf("\nMilestones (in-game years at which each was first reached; — never) over %.0f years\n\n", years);
-    std::printf("| player | seed | first million | company | partner | abilities at 10 | 1e10 | titles | goals | bankrupt | "
-                "career report |\n");
+    std::printf(
+        "| player | seed | first million | company | partner | abilities at 10 | 1e10 | titles | goals | bankrupt | "
+        "career report |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const Career& c : careers) {
         const Json& r = c.result;
@@ -84,8 +97,9 @@ void PrintTables(const std::vector<Career>& careers, double years) {
         for (const auto& n : c.result["goalsPerYear"]) row += (row.empty() ? "" : " ") + std::to_string(n.get<int>());
         std::printf("| %s | %d | %s |\n", c.player.c_str(), c.seed, row.c_str());
     }
-    std::printf("\nLargest figures reached\n\n| player | seed | money | lowest money | fans | copies of a title | "
-                "revenue of a title | company level | partner level | upkeep | years played |\n");
+    std::printf(
+        "\nLargest figures reached\n\n| player | seed | money | lowest money | fans | copies of a title | "
+        "revenue of a title | company level | partner level | upkeep | years played |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const Career& c : careers) {
         const Json& r = c.result;
@@ -107,7 +121,7 @@ void PrintTables(const std::vector<Career>& careers, double years) {
         }
     }
     std::printf("\n%s\n", sound ? "No count wrapped or went negative; every figure on screen was legible."
-                                 : "Some invariants broke (see above).");
+                                : "Some invariants broke (see above).");
 }
 }  // namespace
 
@@ -118,13 +132,20 @@ int main(int argc, char** argv) {
     int seed = 1, jobs = 6;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i], value = argv[i + 1];
-        if (flag == "--one") one = value;
-        else if (flag == "--seed") seed = std::stoi(value);
-        else if (flag == "--years") years = std::stod(value);
-        else if (flag == "--data-dir") dataDir = value;
-        else if (flag == "--seeds") seeds = Split(value);
-        else if (flag == "--players") players = Split(value);
-        else if (flag == "--jobs") jobs = std::max(1, std::stoi(value));
+        if (flag == "--one")
+            one = value;
+        else if (flag == "--seed")
+            seed = std::stoi(value);
+        else if (flag == "--years")
+            years = std::stod(value);
+        else if (flag == "--data-dir")
+            dataDir = value;
+        else if (flag == "--seeds")
+            seeds = Split(value);
+        else if (flag == "--players")
+            players = Split(value);
+        else if (flag == "--jobs")
+            jobs = std::max(1, std::stoi(value));
         else {
             std::cerr << "unknown option " << flag << '\n';
             return 2;
@@ -160,7 +181,8 @@ int main(int argc, char** argv) {
         });
     };
     while (next < careers.size() || !running.empty()) {
-        while (next < careers.size() && static_cast<int>(running.size()) < jobs) running.push_back(launch(careers[next++]));
+        while (next < careers.size() && static_cast<int>(running.size()) < jobs)
+            running.push_back(launch(careers[next++]));
         running.front().get();
         running.erase(running.begin());
     }

@@ -20,7 +20,8 @@
 
 namespace {
 constexpr double kHoursPerYear = 24.0 * 30 * 12;
-constexpr int kIdeal[5][4] = {{2, 3, 2, 2}, {1, 1, 3, 1}, {2, 1, 3, 2}, {3, 1, 1, 3}, {2, 1, 3, 3}};  // art story tech music
+constexpr int kIdeal[5][4] = {
+    {2, 3, 2, 2}, {1, 1, 3, 1}, {2, 1, 3, 2}, {3, 1, 1, 3}, {2, 1, 3, 3}};  // art story tech music
 constexpr const char* kGenreKeys[] = {"Item_Cosplay_Index", "Item_Shooting_Index", "Item_Action_Index",
                                       "Item_LeisureTime_Index", "Item_Speed_Index"};
 constexpr const char* kRows[] = {"MeiShu", "JuQing", "JiQiao", "YinYue"};
@@ -290,11 +291,19 @@ private:
     static int BestPrice(double r) {
         const int tops[] = {26, 69, 99, 113, 133};
         static const double factors[5][9] = {{1, 1, 1, 1, 1, 1, 1, 1, 1},
-                                              {0.5, 0.7, 0.9, 1, 1, 1, 1, 1, 1},
-                                              {0.4, 0.6, 0.7, 0.8, 1, 1, 1, 1, 1},
-                                              {0.3, 0.5, 0.6, 0.7, 0.8, 0.9, 1, 1, 1},
-                                              {0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1}};
-        const int column = r <= 4 ? 0 : r <= 7 ? 1 : r <= 8 ? 2 : r <= 9 ? 3 : r <= 10 ? 4 : r <= 11 ? 5 : r <= 12 ? 6 : r <= 13 ? 7 : 8;
+                                             {0.5, 0.7, 0.9, 1, 1, 1, 1, 1, 1},
+                                             {0.4, 0.6, 0.7, 0.8, 1, 1, 1, 1, 1},
+                                             {0.3, 0.5, 0.6, 0.7, 0.8, 0.9, 1, 1, 1},
+                                             {0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1}};
+        const int column = r <= 4    ? 0
+                           : r <= 7  ? 1
+                           : r <= 8  ? 2
+                           : r <= 9  ? 3
+                           : r <= 10 ? 4
+                           : r <= 11 ? 5
+                           : r <= 12 ? 6
+                           : r <= 13 ? 7
+                                     : 8;
         int best = 0;
         for (int b = 1; b < 5; ++b)
             if (tops[b] * factors[b][column] > tops[best] * factors[best][column]) best = b;
@@ -401,12 +410,10 @@ private:
             int genre = -1;
             for (int g = 0; g < 5; ++g) {
                 const int* level = d.MainTypeInformation ? d.MainTypeInformation->find(kGenreKeys[g]) : nullptr;
-                if (level && *level < 10 &&
-                    (genre < 0 || *level < *d.MainTypeInformation->find(kGenreKeys[genre])))
+                if (level && *level < 10 && (genre < 0 || *level < *d.MainTypeInformation->find(kGenreKeys[genre])))
                     genre = g;
             }
-            const double genrePrice =
-                genre >= 0 ? 10000.0 * *d.MainTypeInformation->find(kGenreKeys[genre]) : 0;
+            const double genrePrice = genre >= 0 ? 10000.0 * *d.MainTypeInformation->find(kGenreKeys[genre]) : 0;
             if (genre >= 0 && (Videos() || (d.Money > genrePrice * 4 && d.PlayerTiLi_Current >= 50))) {
                 SetToggle("MainTypeTab", true);
                 SetToggle(std::string("MainTypeSlot_") + std::to_string(genre), true);
@@ -461,8 +468,7 @@ private:
         }
     }
     void ClosePartner() {
-        for (const char* close :
-             {"ShezhiQinglvNamepanel/Cancel", "Qinglv_Panel_show/Close", "QinglvPanel/Close"})
+        for (const char* close : {"ShezhiQinglvNamepanel/Cancel", "Qinglv_Panel_show/Close", "QinglvPanel/Close"})
             if (Shown(close)) Click(close);
     }
 
@@ -537,7 +543,8 @@ private:
         for (const Count& c : counts)
             if (c.value < 0) Fault(std::string(c.name) + " is negative: " + std::to_string(c.value));
         for (const auto& info : d.mInfoList)
-            if (info.GetFans < 0 || !(info.GetMoney > -1e300)) Fault("archived title " + std::to_string(info.saveNum) + " wrapped");
+            if (info.GetFans < 0 || !(info.GetMoney > -1e300))
+                Fault("archived title " + std::to_string(info.saveNum) + " wrapped");
         for (const char* path : {"MoneyText", "FansText", "Fenshu_Show", "FansShow", "Zong_FansShow", "MoneyShow"}) {
             GameObject* o = Find(path);
             if (!Shown(o)) continue;

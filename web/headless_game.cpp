@@ -23,7 +23,8 @@ bool Play(const std::filesystem::path& script) {
     std::string text, expected;
     constexpr std::uintmax_t kLimit = 1 << 20;
     if (!file_io::ReadRegularFile(script, text, kLimit).ok() ||
-        !file_io::ReadRegularFile(std::filesystem::path(script).replace_extension(".expected"), expected, kLimit).ok()) {
+        !file_io::ReadRegularFile(std::filesystem::path(script).replace_extension(".expected"), expected, kLimit)
+             .ok()) {
         std::cerr << name << ": the script or its .expected file cannot be read\n";
         return false;
     }

@@ -38,8 +38,7 @@ bool FontAtlas::Covers(uint32_t codePoint) const { return codePoint < 0x10000 &&
 float FontAtlas::Advance(uint32_t codePoint, float px) const {
     if (!hasFile_) {
         const ImFont* f = FontFor(px);
-        return f ? f->GetCharAdvance(static_cast<ImWchar>(codePoint > 0xFFFF ? '?' : codePoint)) * px / f->FontSize
-                 : 0;
+        return f ? f->GetCharAdvance(static_cast<ImWchar>(codePoint > 0xFFFF ? '?' : codePoint)) * px / f->FontSize : 0;
     }
     return (Covers(codePoint) ? widths_[codePoint] : fallbackWidth_) * unitScale_ * px;
 }
@@ -123,7 +122,7 @@ void FontAtlas::Build(ImFontAtlas& atlas) {
     atlas.Build();
     if (data)  // the fonts share the file's buffer: it is freed once, with the first
         for (int i = 1; i < atlas.ConfigData.Size; ++i) atlas.ConfigData[i].FontData = nullptr;
-    atlas.ClearInputData();  // the file's bytes: the glyphs are in the atlas now
+    atlas.ClearInputData();     // the file's bytes: the glyphs are in the atlas now
     for (auto& size : held_) {  // what ImGui's own font lacks is not asked for again
         const ImFont* font = fonts_[size.first];
         std::erase_if(size.second, [&](ImWchar c) {

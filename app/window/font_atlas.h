@@ -65,10 +65,10 @@ private:
     float fallbackWidth_ = 0;       // the advance of what stands for a character the file lacks
 
     bool exact_ = false;
-    bool wanted_ = false;                              // a character or a size is asked for
-    std::map<int, std::set<ImWchar>> held_;            // the characters of each size's font (beyond ASCII)
-    std::map<int, std::vector<ImWchar>> ranges_;       // their ranges, kept while the atlas uses them
-    std::map<int, ImFont*> fonts_;                     // the fonts of the atlas last built, by size
-    std::set<ImWchar> unavailable_;                    // the font has no glyph for these
+    bool wanted_ = false;                         // a character or a size is asked for
+    std::map<int, std::set<ImWchar>> held_;       // the characters of each size's font (beyond ASCII)
+    std::map<int, std::vector<ImWchar>> ranges_;  // their ranges, kept while the atlas uses them
+    std::map<int, ImFont*> fonts_;                // the fonts of the atlas last built, by size
+    std::set<ImWchar> unavailable_;               // the font has no glyph for these
     std::string warning_;
 };

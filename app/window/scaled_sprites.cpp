@@ -22,7 +22,8 @@ std::vector<unsigned char> ScalePixels(const std::vector<unsigned char>& src, in
         for (int i = 0; i < to; ++i) {
             const float at = std::clamp((i + 0.5f) * k - 0.5f, 0.0f, from - 1.0f);
             const int lo = static_cast<int>(at), hi = std::min(lo + 1, from - 1);
-            out[static_cast<size_t>(i)] = {lo * stride, hi * stride, static_cast<unsigned>(std::lround((at - lo) * 256))};
+            out[static_cast<size_t>(i)] = {lo * stride, hi * stride,
+                                           static_cast<unsigned>(std::lround((at - lo) * 256))};
         }
         return out;
     };
@@ -60,9 +61,8 @@ SDL_Texture* ScaledSprites::Get(SDL_Renderer* renderer, Sprite& sprite, int w, i
 
 std::vector<unsigned char> ScaledSprites::Shape(const Sprite& sprite, const std::vector<unsigned char>& pixels, int w,
                                                 int h, int radius) {
-    std::vector<unsigned char> out = w == sprite.width && h == sprite.height
-                                         ? pixels
-                                         : ScalePixels(pixels, sprite.width, sprite.height, w, h);
+    std::vector<unsigned char> out =
+        w == sprite.width && h == sprite.height ? pixels : ScalePixels(pixels, sprite.width, sprite.height, w, h);
     RoundCorners(out, w, h, radius);
     return out;
 }

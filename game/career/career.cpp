@@ -40,10 +40,14 @@ std::string Today() {
 
 // 300 points for each power of ten of the titles released, counting from none: many small titles are worth less
 // than the success the other parts count.
-int64_t Titles(int released) { return SaturatingCast<int64_t>(std::floor(300 * std::log10(1.0 + std::max(released, 0)))); }
+int64_t Titles(int released) {
+    return SaturatingCast<int64_t>(std::floor(300 * std::log10(1.0 + std::max(released, 0))));
+}
 
 // 100 points for each power of ten of an amount of at least 1.
-int64_t Magnitude(double amount) { return amount < 1 ? 0 : SaturatingCast<int64_t>(std::floor(100 * std::log10(amount))); }
+int64_t Magnitude(double amount) {
+    return amount < 1 ? 0 : SaturatingCast<int64_t>(std::floor(100 * std::log10(amount)));
+}
 
 int CurrentSlot() {
     return With<SavaController>([](auto& save) { return save.VisitSlot(); }, SaveSlots::Current());
@@ -135,7 +139,8 @@ CareerSummary SummarizeCareer(const PlayerData& d, int slot, int goals, int goal
         {"作品", std::to_string(d.GamesaveNum) + " 部", Titles(d.GamesaveNum)},
         {"最佳评分", DecimalText(bestRating), SaturatingCast<int64_t>(std::round(100 * bestRating))},
         {"成就", std::to_string(goals) + " / " + std::to_string(goalsShipped), 50 * static_cast<int64_t>(goals)},
-        {"公司", d.GongSi ? "Lv " + std::to_string(companyLevel) : "没有公司", 100 * static_cast<int64_t>(companyLevel)},
+        {"公司", d.GongSi ? "Lv " + std::to_string(companyLevel) : "没有公司",
+         100 * static_cast<int64_t>(companyLevel)},
     };
     for (const ScorePart& p : s.parts) s.score = SaturatingAdd(s.score, p.points);
     return s;
@@ -163,9 +168,9 @@ void CareerController::EndCareer() {
     }
     SetText(BestTitle, last_.bestTitle.empty()
                            ? std::string("还没有发售过作品")
-                           : "《" + last_.bestTitle + "》 " + last_.bestGenre + " · 评分 " + DecimalText(last_.bestRating) +
-                                 " · 收入 " + CompactFigure(last_.bestRevenue) + " 元 · 粉丝 " +
-                                 CompactFigure(static_cast<double>(last_.bestFans)));
+                           : "《" + last_.bestTitle + "》 " + last_.bestGenre + " · 评分 " +
+                                 DecimalText(last_.bestRating) + " · 收入 " + CompactFigure(last_.bestRevenue) +
+                                 " 元 · 粉丝 " + CompactFigure(static_cast<double>(last_.bestFans)));
     SetText(Totals, "达成成就 " + std::to_string(last_.goals) + " / " + std::to_string(last_.goalsShipped) +
                         "，发售作品 " + std::to_string(last_.titles) + " 部");
     const std::vector<YearFigures> years = ReadCareerYears(CurrentSlot());

@@ -58,7 +58,7 @@ public:
 
     GameObject* Report = nullptr;  // the career report (backdrop and panel)
     Text* Score = nullptr;
-    Text* PartName[6] = {}, *PartFigure[6] = {}, *PartPoints[6] = {};
+    Text *PartName[6] = {}, *PartFigure[6] = {}, *PartPoints[6] = {};
     Text* BestTitle = nullptr;  // the best title: name, genre, rating, revenue
     Text* Totals = nullptr;     // goals earned and titles released
     Chart* MoneyChart = nullptr;
@@ -69,8 +69,8 @@ public:
     void HourPlayed();
     // The report of the career as it stands, kept in the hall of fame, and shown over the paused game.
     void EndCareer();
-    void PlayOn();     // the report closes and the game goes on
-    void ToMenu();     // the game is saved and the title menu opens
+    void PlayOn();  // the report closes and the game goes on
+    void ToMenu();  // the game is saved and the title menu opens
 
     const CareerSummary& last() const { return last_; }
 

@@ -18,8 +18,8 @@ void BuildReportParts(GameObject* page, CareerController& career) {
     ui::Label(card, "ScoreCaption", {20, 12, 200, 28}, "职业生涯总分", ui::type::Body, ui::palette::SoftInk);
     career.Score = ui::Label(card, "Score", {20, 40, kLeftW - 40, 64}, "", 52, ui::palette::Accent);
     for (int i = 0; i < 6; ++i) {
-        GameObject* row = ui::Panel(card, "Part" + std::to_string(i), {16, 114 + i * 44.0f, kLeftW - 32, 38},
-                                    ui::palette::Panel, 10);
+        GameObject* row =
+            ui::Panel(card, "Part" + std::to_string(i), {16, 114 + i * 44.0f, kLeftW - 32, 38}, ui::palette::Panel, 10);
         career.PartName[i] = ui::Label(row, "Name", {12, 0, 100, 38}, "", ui::type::Body, ui::palette::Ink);
         career.PartFigure[i] = ui::Label(row, "Figure", {112, 0, 200, 38}, "", ui::type::Small, ui::palette::SoftInk);
         career.PartPoints[i] = ui::Label(row, "Points", {312, 0, kLeftW - 32 - 324, 38}, "", ui::type::Body,
@@ -62,8 +62,8 @@ void BuildCareerUi(GameSceneLayers& layers) {
     career->Report = modal.root;
     GameObject* page = modal.panel;
     ui::Label(page, "Subtitle", {ui::Pad, 56, kReportW - 2 * ui::Pad, 28},
-              "三十年过去了，这是你的工作室的一生。生涯已记入主菜单的名人堂，也可以继续经营下去。",
-              ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
+              "三十年过去了，这是你的工作室的一生。生涯已记入主菜单的名人堂，也可以继续经营下去。", ui::type::Small,
+              ui::palette::SoftInk, TextAlign::Center);
     BuildReportParts(page, *career);
     BuildReportCharts(page, *career);
     Button* playOn = ui::MakeButton(page, "PlayOn", {kReportW - ui::Pad - 240, kReportH - 80, 240, 60}, "继续经营");
@@ -80,9 +80,9 @@ void BuildHallOfFameMenuUi(MenuSceneLayers& layers) {
     list->panel = modal.root;
     ui::Label(modal.panel, "Subtitle", {ui::Pad, 56, kFameW - 2 * ui::Pad, 26},
               "每一段经营满三十年的职业生涯，按总分排列", ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
-    list->root = ui::MakeScrollArea(modal.panel, "FameList", {ui::Pad, 92, kFameW - 2 * ui::Pad, kFameH - 92 - 96},
-                                    "FameRoot")
-                     .content;
+    list->root =
+        ui::MakeScrollArea(modal.panel, "FameList", {ui::Pad, 92, kFameW - 2 * ui::Pad, kFameH - 92 - 96}, "FameRoot")
+            .content;
     list->rowTemplate = FameRowTemplate(layers.scene);
     list->emptyHint = ui::Label(modal.panel, "EmptyHint", {ui::Pad, 240, kFameW - 2 * ui::Pad, 60},
                                 "还没有经营满三十年的职业生涯", ui::type::Body, ui::palette::SoftInk, TextAlign::Center)

@@ -20,10 +20,10 @@ using nlohmann::json;
 json ToJson(const CareerSummary& c) {
     json parts = json::array();
     for (const ScorePart& p : c.parts) parts.push_back({{"name", p.name}, {"figure", p.figure}, {"points", p.points}});
-    return {{"player", c.player},       {"company", c.company},   {"endedOn", c.endedOn},
-            {"slot", c.slot},           {"money", c.money},       {"fans", c.fans},
-            {"titles", c.titles},       {"goals", c.goals},       {"goalsShipped", c.goalsShipped},
-            {"parts", parts},           {"score", c.score},       {"bestTitle", c.bestTitle},
+    return {{"player", c.player},       {"company", c.company},       {"endedOn", c.endedOn},
+            {"slot", c.slot},           {"money", c.money},           {"fans", c.fans},
+            {"titles", c.titles},       {"goals", c.goals},           {"goalsShipped", c.goalsShipped},
+            {"parts", parts},           {"score", c.score},           {"bestTitle", c.bestTitle},
             {"bestGenre", c.bestGenre}, {"bestRating", c.bestRating}, {"bestRevenue", c.bestRevenue},
             {"bestFans", c.bestFans}};
 }
@@ -40,7 +40,8 @@ CareerSummary FromJson(const json& j) {
     c.goals = j.value("goals", 0);
     c.goalsShipped = j.value("goalsShipped", 0);
     for (const json& p : j.value("parts", json::array()))
-        c.parts.push_back({p.value("name", ""), p.value("figure", ""), SaturatingCast<int64_t>(p.value("points", 0.0))});
+        c.parts.push_back(
+            {p.value("name", ""), p.value("figure", ""), SaturatingCast<int64_t>(p.value("points", 0.0))});
     c.score = SaturatingCast<int64_t>(j.value("score", 0.0));
     c.bestTitle = j.value("bestTitle", "");
     c.bestGenre = j.value("bestGenre", "");
@@ -112,11 +113,12 @@ void HallOfFameList::Open() {
             SetChildText(row, "Rank", std::to_string(i + 1));
             SetChildText(row, "Name", c.player + (c.company.empty() ? "" : " · " + c.company));
             SetChildText(row, "Score", std::to_string(c.score) + " 分");
-            SetChildText(row, "Figures", "资金 " + CompactFigure(c.money) + "　粉丝 " +
-                                             CompactFigure(static_cast<double>(c.fans)) + "　作品 " +
-                                             std::to_string(c.titles) + " 部　成就 " + std::to_string(c.goals));
-            SetChildText(row, "Best", (c.bestTitle.empty() ? std::string("没有作品") : "代表作《" + c.bestTitle + "》") +
-                                          "　存档 " + std::to_string(c.slot + 1) + "　" + c.endedOn);
+            SetChildText(row, "Figures",
+                         "资金 " + CompactFigure(c.money) + "　粉丝 " + CompactFigure(static_cast<double>(c.fans)) +
+                             "　作品 " + std::to_string(c.titles) + " 部　成就 " + std::to_string(c.goals));
+            SetChildText(row, "Best",
+                         (c.bestTitle.empty() ? std::string("没有作品") : "代表作《" + c.bestTitle + "》") + "　存档 " +
+                             std::to_string(c.slot + 1) + "　" + c.endedOn);
             rows.push_back(row);
         }
         ui::ArrangeCells(root);

@@ -21,8 +21,8 @@ class HallOfFameList : public StaticScript<HallOfFameList> {
 public:
     SOLODEV_CLASS_NAME(HallOfFameList)
 
-    GameObject* panel = nullptr;      // the list's dialog (backdrop and panel)
-    GameObject* root = nullptr;       // parent of the rows
+    GameObject* panel = nullptr;        // the list's dialog (backdrop and panel)
+    GameObject* root = nullptr;         // parent of the rows
     GameObject* rowTemplate = nullptr;  // "Rank", "Name", "Score", "Figures", "Best" texts
     GameObject* emptyHint = nullptr;
     std::vector<GameObject*> rows;

@@ -75,7 +75,8 @@ void BuildCompanyScreen(GameSceneLayers& layers, GongSiOpenClose& opener, Gongsi
     constexpr float w = 800, h = 560, right = 330, rightW = w - right - 30;
     ui::Modal m = ui::MakeSplitModal(layers.panels, "CompanyScreen", w, h, "");
     m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
-    m.Keep("gongsizhujiemian", opener.gongsizhujiemian, "gongsizhujiemian_background", opener.gongsizhujiemian_background);
+    m.Keep("gongsizhujiemian", opener.gongsizhujiemian, "gongsizhujiemian_background",
+           opener.gongsizhujiemian_background);
     company.GongSiPanel = m.panel;
     company.GongSiPanelbackground = m.backdrop;
     GameObject* p = m.panel;
@@ -90,9 +91,9 @@ void BuildCompanyScreen(GameSceneLayers& layers, GongSiOpenClose& opener, Gongsi
     ui::Label(p, "LevelPrefix", {right, 96, 40, 44}, "Lv.", ui::type::Body, ui::palette::Ink);
     Text* level = ui::Label(p, "gongsi_level", {right + 38, 92, 70, 48}, "1", 36, ui::palette::Ink);
     opener.Gongsi_level_show = company.gongsi_level = level;
-    company.TopLevelNote = ui::Label(p, "TopLevelNote", {right, 136, 240, 20}, "已达最高等级", ui::type::Small,
-                                     ui::palette::Secondary)
-                               ->gameObject();
+    company.TopLevelNote =
+        ui::Label(p, "TopLevelNote", {right, 136, 240, 20}, "已达最高等级", ui::type::Small, ui::palette::Secondary)
+            ->gameObject();
     company.TopLevelNote->SetActive(false);
     const float xpX = right + 130, xpW = rightW - 130;
     ui::Label(p, "XpCaption", {xpX, 70, xpW, 26}, "经验", ui::type::Small, ui::palette::SoftInk);

@@ -100,8 +100,7 @@ void GlobalController::ChargeMonth() {
     if (d.Qinglv) {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent - d.Meiyuebaoyangfei;
         SetText(gongsimeiyuefeiyong, "公司-" + PlainFigure(d.GongSi_Guanlifei));
-        SetText(Nvpengyoubaoyangfei,
-                std::string(PartnerKindName(d.QingLvNum)) + "-" + PlainFigure(d.Meiyuebaoyangfei));
+        SetText(Nvpengyoubaoyangfei, std::string(PartnerKindName(d.QingLvNum)) + "-" + PlainFigure(d.Meiyuebaoyangfei));
     } else {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent;
         SetText(gongsimeiyuefeiyong, "公司-" + PlainFigure(d.GongSi_Guanlifei));

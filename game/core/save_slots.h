@@ -71,11 +71,11 @@ struct Summary {
     int year = 0, month = 0, day = 0, hour = 0;
     double money = 0;
     int64_t fans = 0;
-    int released = 0;         // titles put on sale: those archived and the one on sale now
-    std::string savedAt;      // local time of the file read, "2025-03-14 18:30"
-    bool fromBackup = false;  // played, but from the backup: the save itself is missing or damaged
-    std::string damagedFile;  // the file that could not be read (Broken, Unreadable, or Played from the backup)
-    std::string reason;       // Unreadable: the system's message
+    int released = 0;             // titles put on sale: those archived and the one on sale now
+    std::string savedAt;          // local time of the file read, "2025-03-14 18:30"
+    bool fromBackup = false;      // played, but from the backup: the save itself is missing or damaged
+    std::string damagedFile;      // the file that could not be read (Broken, Unreadable, or Played from the backup)
+    std::string reason;           // Unreadable: the system's message
     bool inUseElsewhere = false;  // another running copy of the game plays it
 };
 

@@ -30,6 +30,4 @@ Routine MoneyIsNot::HideStaminaLater() {
     Tili_show();
 }
 
-void MoneyIsNot::Tili_show() {
-    SetActive(TiliPanel, false);
-}
+void MoneyIsNot::Tili_show() { SetActive(TiliPanel, false); }

@@ -66,7 +66,7 @@ public:
 
 private:
     std::array<SaveSlots::Summary, SaveSlots::kCount> summaries{};
-    int pending = -1;  // the slot a confirmation is about
+    int pending = -1;     // the slot a confirmation is about
     double lastLook = 0;  // when the slots' locks were last looked at
 
     void ShowCard(int slot);

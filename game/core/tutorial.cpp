@@ -1,13 +1,11 @@
-#include "game/core/current_record.h"
 #include "game/core/tutorial.h"
+#include "game/core/current_record.h"
 
 #include "engine/time.h"
 #include "game/core/global_controller.h"
 #include "game/core/widget_helpers.h"
 
-void XinShouYinDao::Show(GameObject* hint) {
-    SetActive(hint, true);
-}
+void XinShouYinDao::Show(GameObject* hint) { SetActive(hint, true); }
 
 void XinShouYinDao::Close(GameObject* hint, bool PlayerData::*flag) {
     SetActive(hint, false);
@@ -25,8 +23,7 @@ void XinShouYinDao::disibu_xuexi_open() { Show(xuexi); }
 void XinShouYinDao::disibu_xuexi_close() { Close(xuexi, &PlayerData::disibu); }
 
 void XinShouYinDao::HidePageHints() {
-    for (GameObject* hint : {pigntai, yanfa})
-        SetActive(hint, false);
+    for (GameObject* hint : {pigntai, yanfa}) SetActive(hint, false);
 }
 
 void XinShouYinDao::ContinueAfterStudyHint() {

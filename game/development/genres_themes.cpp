@@ -1,5 +1,5 @@
-#include "game/core/controller_call.h"
 #include "game/development/genres_themes.h"
+#include "game/core/controller_call.h"
 
 #include <algorithm>
 #include <array>

@@ -60,8 +60,8 @@ public:
     GameObject* MainTypeButtonTemplate = nullptr;  // one genre button (a scene template)
     GameObject* ButtonRoot = nullptr;
     std::vector<MainType> MainTypeButtonList;
-    Text* MainTypeName = nullptr;   // chosen genre's name
-    Text* MainTypeLevel = nullptr;  // chosen genre's rating value
+    Text* MainTypeName = nullptr;          // chosen genre's name
+    Text* MainTypeLevel = nullptr;         // chosen genre's rating value
     Text* RememberedAllocation = nullptr;  // what the genre shown was last made with, and how much of it matched
     std::vector<GameObject*> MainTypeButton_;
 

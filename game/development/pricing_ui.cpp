@@ -20,8 +20,8 @@ void BuildPricePanel(GameSceneLayers& layers) {
     ui::Modal modal = ui::MakeModal(layers.panels, "MoneyShezhi_panel", kW, kH, "设定售价");
     GameObject* page = modal.panel;
     ui::Label(page, "Subtitle", {ui::Pad, 56, kW - 2 * ui::Pad, 28},
-              "每卖出一份收入这么多元；价格越高，买的人越少。发售后价格不能再改", ui::type::Small,
-              ui::palette::SoftInk, TextAlign::Center);
+              "每卖出一份收入这么多元；价格越高，买的人越少。发售后价格不能再改", ui::type::Small, ui::palette::SoftInk,
+              TextAlign::Center);
     readout->MoneyShow =
         ui::Label(page, "MoneyShow", {kW / 2 - 160, 96, 200, 72}, "", 56, ui::palette::Accent, TextAlign::Right);
     ui::Label(page, "Unit", {kW / 2 + 48, 118, 120, 40}, "元 / 份", ui::type::Body, ui::palette::Ink);
@@ -58,9 +58,8 @@ void BuildPricePanel(GameSceneLayers& layers) {
         readout->JiaGeDuan[i] = lit;
         ui::Label(chip, "Text", {0, 6, chipW, 30}, PriceBandRange(i), ui::type::Small, ui::palette::Ink,
                   TextAlign::Center);
-        readout->BandEstimate[i] =
-            ui::Label(chip, "Estimate", {4, 38, chipW - 8, 28}, "", ui::type::Small, ui::palette::Secondary,
-                      TextAlign::Center);
+        readout->BandEstimate[i] = ui::Label(chip, "Estimate", {4, 38, chipW - 8, 28}, "", ui::type::Small,
+                                             ui::palette::Secondary, TextAlign::Center);
         GameObject* best = ui::Panel(page, std::string("BandBest_") + std::to_string(i), {x + 14, 276, chipW - 28, 24},
                                      ui::palette::MatchSoft, 12);
         best->GetComponent<Image>()->raycastTarget = false;
@@ -70,8 +69,8 @@ void BuildPricePanel(GameSceneLayers& layers) {
     }
     readout->JiaGeDuanText = ui::Label(page, "JiaGeDuanText", {60, 378, kW - 120, 28}, "", ui::type::Small,
                                        ui::palette::Secondary, TextAlign::Center);
-    readout->Estimate = ui::Label(page, "Estimate", {40, 410, kW - 80, 28}, "", ui::type::Small, ui::palette::Ink,
-                                  TextAlign::Center);
+    readout->Estimate =
+        ui::Label(page, "Estimate", {40, 410, kW - 80, 28}, "", ui::type::Small, ui::palette::Ink, TextAlign::Center);
 
     ui::MakeButton(page, "jiageshezhiWancheng", {kW - 24 - 240, kH - 84, 240, 60}, "确认发售")
         ->onClick.Add(panel, "JinDuTiaoPanel.jiageshezhiWancheng", &JinDuTiaoPanel::jiageshezhiWancheng);

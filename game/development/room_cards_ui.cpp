@@ -59,7 +59,8 @@ void BuildPermitUi(GameSceneLayers& layers, const DevelopmentControllers& c) {
 
     // The dialog with the two kinds of application; it opens over the platform page too.
     ui::Modal dialog = ui::MakeSplitModal(layers.panels, "shenqingbanhao", 600, 330, "申请版号");
-    dialog.Keep("shenqingbanhao_Panel", permit.shenqingbanhao_Panel, "shenqingbanhao_Panel_background", permit.shenqingbanhao_Panel_background);
+    dialog.Keep("shenqingbanhao_Panel", permit.shenqingbanhao_Panel, "shenqingbanhao_Panel_background",
+                permit.shenqingbanhao_Panel_background);
     ui::CloseButton(dialog.panel)
         ->onClick.Add(&permit, "shenqingbanhao.closeShenqingbanhaoPanel", &shenqingbanhao::closeShenqingbanhaoPanel);
     ui::Label(dialog.panel, "Body", {40, 72, 520, 90},

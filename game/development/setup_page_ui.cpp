@@ -136,10 +136,10 @@ void BuildSetupPage(GameSceneLayers& layers, GameObject* parent, const Developme
     fenpei->JiQiaoText = nengli->JiqiaoText = values[2];
     fenpei->YinYueText = nengli->YinyueText = values[3];
     // A value of 0 is a value never set: it matches no genre's best.
-    nengli->AllocationHint = ui::Label(page, "AllocationHint", {kLeft + 230, 444, kColumnW - 230, 26},
-                                       "数值 0 不符合任何类型，每项至少加到 1", ui::type::Small,
-                                       ui::palette::Shortfall, TextAlign::Right)
-                                 ->gameObject();
+    nengli->AllocationHint =
+        ui::Label(page, "AllocationHint", {kLeft + 230, 444, kColumnW - 230, 26},
+                  "数值 0 不符合任何类型，每项至少加到 1", ui::type::Small, ui::palette::Shortfall, TextAlign::Right)
+            ->gameObject();
     nengli->AllocationHint->SetActive(false);
 
     // Genres and themes, generated from the catalogues at start-up.
@@ -167,8 +167,8 @@ void BuildSetupPage(GameSceneLayers& layers, GameObject* parent, const Developme
         ui::Label(chosen, "MainTypeLevel", {16, 106, rw - 32, 34}, "0", ui::type::Title, ui::palette::Secondary);
     Caption(chosen, "SecondTypeCaption", {16, 152, rw - 32, 24}, "题材");
     themes->SecondTypeName = ui::Label(chosen, "SecondTypeName", {16, 176, rw - 32, 34}, "", ui::type::Title);
-    Text* remembered = ui::Label(page, "RememberedAllocation", {rx, 362, rw, 80}, "", ui::type::Small,
-                                 ui::palette::SoftInk);
+    Text* remembered =
+        ui::Label(page, "RememberedAllocation", {rx, 362, rw, 80}, "", ui::type::Small, ui::palette::SoftInk);
     remembered->wrap = true;
     genres->RememberedAllocation = remembered;
     bar.MainTypeName = genres->MainTypeName;

@@ -137,8 +137,8 @@ void QingLvOpenClose::shengji() {
         if (AddPartnerExperience(*d, gain)) {
             SetText(maigeyuehaofei, PlainFigure(d->Meiyuebaoyangfei));
             SetText(QinglvLevel, std::to_string(d->QinglvLevel));
-            LogMessage("MSG_PartnerLevelUp", {d->QingLvName.value_or(""), std::to_string(d->QinglvLevel),
-                                              PlainFigure(d->Meiyuebaoyangfei)});
+            LogMessage("MSG_PartnerLevelUp",
+                       {d->QingLvName.value_or(""), std::to_string(d->QinglvLevel), PlainFigure(d->Meiyuebaoyangfei)});
         }
         UpdataBar_Qinglv(static_cast<float>(d->QingLvjingyan_current), d->Qinglvjingyan_Max);
         Qinglv_JingYanTiao();

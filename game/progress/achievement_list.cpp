@@ -1,5 +1,5 @@
-#include "game/core/controller_call.h"
 #include "game/progress/achievement_list.h"
+#include "game/core/controller_call.h"
 
 #include <algorithm>
 #include <cmath>

@@ -120,8 +120,7 @@ double MeasureOf(const PlayerData& d, AchievementType type) {
         case AchievementType::粉丝: return static_cast<double>(d.Fans_Num);
         case AchievementType::公司: return d.GongSi ? d.GongSi_Level : 0;
         case AchievementType::伴侣: return d.Qinglv ? 1.0 + d.QinglvLevel : 0;
-        case AchievementType::能力:
-            return std::min({d.PlayerMeiShu, d.PlayerJuQing, d.PlayerJiQiao, d.playerYinYue});
+        case AchievementType::能力: return std::min({d.PlayerMeiShu, d.PlayerJuQing, d.PlayerJiQiao, d.playerYinYue});
         case AchievementType::精通: {
             if (!d.MainTypeInformation || d.MainTypeInformation->empty()) return 0;
             int lowest = 10;

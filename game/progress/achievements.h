@@ -42,7 +42,7 @@ struct Achievement {
     std::string DescribeIndex;  // language key of the requirement text
     Sprite* Icon = nullptr;
     AchievementType Type;
-    bool Finish = false;  // finished; restored at start-up from the record's map Achievement
+    bool Finish = false;              // finished; restored at start-up from the record's map Achievement
     std::vector<ItemRequire> Reward;  // items given when the goal is reached
 
     virtual ~Achievement() = default;
@@ -55,7 +55,6 @@ struct LevelAchieve : Achievement {
     LevelAchieve() : Achievement(AchievementType::等级) {}
     int AmountRequire = 0;  // player level
 };
-
 
 struct ItemAchieve : Achievement {
     ItemAchieve() : Achievement(AchievementType::物品) {}

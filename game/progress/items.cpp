@@ -1,5 +1,5 @@
-#include "game/core/current_record.h"
 #include "game/progress/items.h"
+#include "game/core/current_record.h"
 
 #include <utility>
 

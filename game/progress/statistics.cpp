@@ -106,9 +106,8 @@ void StatisticController::UpdateMoney() {
 void StatisticController::UpdateMeasures() {
     for (int kind = static_cast<int>(AchievementType::作品); kind <= static_cast<int>(AchievementType::精通); ++kind) {
         const auto type = static_cast<AchievementType>(kind);
-        TestGoals<MeasureAchieve>(type, [&](const MeasureAchieve& goal) {
-            return MeasureOf(*data, type) >= goal.AmountRequire;
-        });
+        TestGoals<MeasureAchieve>(
+            type, [&](const MeasureAchieve& goal) { return MeasureOf(*data, type) >= goal.AmountRequire; });
     }
 }
 
@@ -124,16 +123,16 @@ void StatisticController::Update() {
     const double abilities = static_cast<double>(d.PlayerMeiShu) * 1000 + static_cast<double>(d.PlayerJuQing) * 100 +
                              static_cast<double>(d.PlayerJiQiao) * 10 + d.playerYinYue;
     const Seen now{d.Money,
-                            static_cast<double>(d.Level),
-                            static_cast<double>(d.GamesaveNum),
-                            static_cast<double>(d.mInfoList.size()),
-                            d.ShiFouZhengZaiFaShou ? d.DangQianZuoPinPingFen : -1,
-                            d.ShiFouZhengZaiFaShou ? d.HouXuZongMaiChujiaNum : -1,
-                            static_cast<double>(d.Fans_Num),
-                            d.GongSi ? static_cast<double>(d.GongSi_Level) : -1,
-                            d.Qinglv ? static_cast<double>(d.QinglvLevel) : -1,
-                            abilities,
-                            genres};
+                   static_cast<double>(d.Level),
+                   static_cast<double>(d.GamesaveNum),
+                   static_cast<double>(d.mInfoList.size()),
+                   d.ShiFouZhengZaiFaShou ? d.DangQianZuoPinPingFen : -1,
+                   d.ShiFouZhengZaiFaShou ? d.HouXuZongMaiChujiaNum : -1,
+                   static_cast<double>(d.Fans_Num),
+                   d.GongSi ? static_cast<double>(d.GongSi_Level) : -1,
+                   d.Qinglv ? static_cast<double>(d.QinglvLevel) : -1,
+                   abilities,
+                   genres};
     if (seenAny_ && now == seen_) return;
     const bool first = !seenAny_;
     if (first || now[0] != seen_[0]) UpdateMoney();

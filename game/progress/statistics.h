@@ -24,8 +24,8 @@ public:
 
     PlayerData* data = nullptr;                                      // taken at start-up, after the save is loaded
     OrderedMap<std::unique_ptr<Achievement>> AchievementDictionary;  // in load order
-    AchievementSync* Sync = nullptr;                                 // the list refilled after each test (may be absent)
-    Button* openButton = nullptr;  // opens the list; the notice of a goal reached does the same
+    AchievementSync* Sync = nullptr;  // the list refilled after each test (may be absent)
+    Button* openButton = nullptr;     // opens the list; the notice of a goal reached does the same
 
     // Loads the goals and restores the finished marks the record keeps.
     void Init();

@@ -1,5 +1,5 @@
-#include "game/core/controller_call.h"
 #include "game/sales/sales_charts.h"
+#include "game/core/controller_call.h"
 
 #include <string>
 

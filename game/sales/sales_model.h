@@ -32,13 +32,13 @@ public:
 
     void Start() override;
 
-    void AGamePingFen();         // rating; the company's experience of the title
-    void Ajiage();               // price factor; heat from price and art
-    void MoneySuanFa();          // first-day sales and their payment
-    void ShengYuFenShu();        // one sales step; ends the sale when its days are used up
-    void FansJiSuan();           // fans of one sales step
-    void GameStart_Updata_UI();  // the sales panel from the record, after a restart
-    void Updata_UI();            // the sales panel emptied, at the end of sales
+    void AGamePingFen();                                     // rating; the company's experience of the title
+    void Ajiage();                                           // price factor; heat from price and art
+    void MoneySuanFa();                                      // first-day sales and their payment
+    void ShengYuFenShu();                                    // one sales step; ends the sale when its days are used up
+    void FansJiSuan();                                       // fans of one sales step
+    void GameStart_Updata_UI();                              // the sales panel from the record, after a restart
+    void Updata_UI();                                        // the sales panel emptied, at the end of sales
     void UpdataBar_shoumai(float curAmount, int MaxAmount);  // the sales days left
     // The title's name, genre and theme as the card shows them, its rating and its revenue, kept in the record.
     void EveryDayBaoCun();

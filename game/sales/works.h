@@ -17,8 +17,8 @@ public:
     SOLODEV_CLASS_NAME(GameSalesInformation)
 
     PlayerData* data = nullptr;
-    GameObject* ButtonA = nullptr;  // template of one row
-    GameObject* ButtonN = nullptr;  // parent of the rows, with the LazyList that makes them
+    GameObject* ButtonA = nullptr;      // template of one row
+    GameObject* ButtonN = nullptr;      // parent of the rows, with the LazyList that makes them
     std::vector<GameObject*> SlotList;  // the rows made, for the titles in view, in archive order
 
     void XiaoShouZuoPinMianBan();

@@ -1,5 +1,5 @@
-#include "game/core/widget_helpers.h"
 #include "game/services/account_login.h"
+#include "game/core/widget_helpers.h"
 
 #include "engine/log.h"
 #include "engine/settings.h"

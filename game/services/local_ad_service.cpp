@@ -1,5 +1,5 @@
-#include "game/core/widget_helpers.h"
 #include "game/services/local_ad_service.h"
+#include "game/core/widget_helpers.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,5 +1,5 @@
-#include "game/core/widget_helpers.h"
 #include "game/services/local_compliance_service.h"
+#include "game/core/widget_helpers.h"
 
 #include "engine/log.h"
 

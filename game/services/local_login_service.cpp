@@ -1,5 +1,5 @@
-#include "game/core/widget_helpers.h"
 #include "game/services/local_login_service.h"
+#include "game/core/widget_helpers.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -145,9 +145,7 @@ void LocalLoginService::CancelSignIn() {
     });
 }
 
-void LocalLoginService::CloseDialog() {
-    SetActive(signInDialog, false);
-}
+void LocalLoginService::CloseDialog() { SetActive(signInDialog, false); }
 
 void LocalLoginService::getProfile(Done<LoginProfile> done) {
     if (RefuseUninitialised(done)) return;

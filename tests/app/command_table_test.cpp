@@ -28,8 +28,9 @@ TEST(CommandTableTest, TheReadmeListsTheCommandsOfTheTable) {
     const std::vector<std::string> lines = Lines(ReadFile(readme));
     const auto begin = std::find(lines.begin(), lines.end(), kBegin);
     const auto end = std::find(begin, lines.end(), kEnd);
-    ASSERT_TRUE(begin != lines.end() && end != lines.end())
-        << readme << " needs the lines\n" << kBegin << "\n" << kEnd << "\naround the list of the runner's commands";
+    ASSERT_TRUE(begin != lines.end() && end != lines.end()) << readme << " needs the lines\n"
+                                                            << kBegin << "\n"
+                                                            << kEnd << "\naround the list of the runner's commands";
     const std::vector<std::string> listed(begin + 1, end), table = Lines(CommandsMarkdown());
     if (listed == table) return;
     std::string differences;

@@ -173,7 +173,9 @@ TEST_F(KillTest, EveryKillLeavesTheLatestOrThePreviousSave) {
         EXPECT_TRUE(money == allowed[0] || money == allowed[1])
             << "saved " << money << ", expected " << allowed[0] << " or " << allowed[1];
         const fs::path backup = save.string() + ".bak";
-        if (fs::exists(backup)) { EXPECT_LE(MoneyIn(backup), money); }
+        if (fs::exists(backup)) {
+            EXPECT_LE(MoneyIn(backup), money);
+        }
         if (TempFileLeft()) ++killedWhileSaving;
         previous = money;
         if (HasFailure()) break;

@@ -75,7 +75,9 @@ protected:
         // The ledger's cash is the record's, one entry a month, and its file reads back.
         const LedgerBook& book = Ledger::Instance()->book();
         EXPECT_FALSE(book.months.empty()) << when;
-        if (!book.months.empty()) { EXPECT_EQ(book.months.back().money, d.Money) << when; }
+        if (!book.months.empty()) {
+            EXPECT_EQ(book.months.back().money, d.Money) << when;
+        }
         LedgerBook file;
         EXPECT_EQ(LedgerFromText(ReadFile(dataDir / "Saves" / "0" / "Ledger.json"), file), "") << when;
         return finite && !HasFailure();

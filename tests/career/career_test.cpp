@@ -145,28 +145,33 @@ TEST_F(CareerTest, FilesTheSystemWillNotReadAreNotWrittenOver) {
         std::function<bool()> add;
     } cases[] = {
         {"the hall of fame", HallOfFameFile(), [&] { return AddToHallOfFame(a); }},
-        {"the career's years", CareerFile(0), [] { return AddCareerYear(0, {7, 8}); }},
+        {"the career's years", CareerFile(0),
+         [] {
+             return AddCareerYear(0, {7, 8});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (auto folder = c.file.parent_path(); folder.has_relative_path() && folder != folder.parent_path();
              folder = folder.parent_path())
-            std::filesystem::permissions(folder, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+            std::filesystem::permissions(folder, std::filesystem::perms::others_exec,
+                                         std::filesystem::perm_options::add);
         std::filesystem::permissions(c.file.parent_path(), std::filesystem::perms::all);  // nobody may replace it
         const std::string before = ReadFile(c.file);
         std::filesystem::permissions(c.file, std::filesystem::perms::none);
-        EXPECT_EQ(AsUnprivileged([&] {
-                      std::string said;
-                      Debug::SetObserver([&said](LogLevel, std::string_view line) { said += std::string(line) + "\n"; });
-                      const bool added = c.add();
-                      Debug::SetObserver({});
-                      // The refusal is told, and nothing else is tried.
-                      if (added || said.find("cannot be read: Permission denied") == std::string::npos ||
-                          std::count(said.begin(), said.end(), '\n') != 1)
-                          return said;
-                      return std::string();
-                  }),
-                  "");
+        EXPECT_EQ(
+            AsUnprivileged([&] {
+                std::string said;
+                Debug::SetObserver([&said](LogLevel, std::string_view line) { said += std::string(line) + "\n"; });
+                const bool added = c.add();
+                Debug::SetObserver({});
+                // The refusal is told, and nothing else is tried.
+                if (added || said.find("cannot be read: Permission denied") == std::string::npos ||
+                    std::count(said.begin(), said.end(), '\n') != 1)
+                    return said;
+                return std::string();
+            }),
+            "");
         std::filesystem::permissions(c.file, std::filesystem::perms(0644));
         EXPECT_EQ(ReadFile(c.file), before);
     }

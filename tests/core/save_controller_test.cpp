@@ -15,10 +15,10 @@
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
 #include "game/core/save_controller.h"
-#include "game/progress/statistics.h"
 #include "game/core/save_format.h"
 #include "game/core/save_notice_ui.h"
 #include "game/core/text_format.h"
+#include "game/progress/statistics.h"
 #include "support/files.h"
 #include "support/game_fixture.h"
 

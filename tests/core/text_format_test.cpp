@@ -24,8 +24,7 @@ TEST(TextFormat, WholeNumbersRoundHalfAwayFromZero) {
     const struct {
         double v;
         const char* out;
-    } cases[] = {{15.5, "16"},          {-15.5, "-16"}, {0.4, "0"}, {-0.4, "0"}, {99999, "99999"},
-                 {1e12, "1000000000000"}};
+    } cases[] = {{15.5, "16"}, {-15.5, "-16"}, {0.4, "0"}, {-0.4, "0"}, {99999, "99999"}, {1e12, "1000000000000"}};
     for (const auto& c : cases) EXPECT_EQ(WholeNumber(c.v), c.out) << c.v;
     // Every digit of the largest amounts, where a short buffer once gave "0".
     EXPECT_EQ(WholeNumber(-1e300).size(), 302u);
@@ -113,12 +112,10 @@ TEST(TextFormat, ConditionFiguresShowEnoughDigitsToTellWhyAConditionIsUnmet) {
         {199999, 200000, "199999", "200000"},  // both read 20万
         {199960, 200000, "199960", "200000"},  // both read 20万
         {195000, 200000, "19.5万", "20万"},    // the compact form tells them apart
-        {150000, 200000, "15万", "20万"},
-        {200000, 200000, "20万", "20万"},    // met
-        {204999, 200000, "20.5万", "20万"},  // met
-        {200040, 200000, "20万", "20万"},    // met, however it reads
-        {-5000, 200000, "-5000", "20万"},
-        {99999, 100000, "99999", "10万"},
+        {150000, 200000, "15万", "20万"},         {200000, 200000, "20万", "20万"},  // met
+        {204999, 200000, "20.5万", "20万"},                                          // met
+        {200040, 200000, "20万", "20万"},                                            // met, however it reads
+        {-5000, 200000, "-5000", "20万"},         {99999, 100000, "99999", "10万"},
         {99999.6, 100000, "99999", "100000"},  // rounds to the need: still short of it
         {4999999, 5000000, "4999999", "5000000"},
     };

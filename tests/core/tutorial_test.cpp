@@ -113,7 +113,9 @@ TEST_F(TutorialTest, StepFourStaysWhileItsCallerPausesTheGame) {
 }
 
 void ExpectNoRaycastTarget(const GameObject* o) {
-    if (auto* img = o->GetComponent<Image>()) { EXPECT_FALSE(img->raycastTarget) << o->Path(); }
+    if (auto* img = o->GetComponent<Image>()) {
+        EXPECT_FALSE(img->raycastTarget) << o->Path();
+    }
     for (auto& child : o->children()) ExpectNoRaycastTarget(child.get());
 }
 

@@ -84,8 +84,12 @@ TEST_F(RunTest, TheStartStopsWithoutANameOrWithTooLittleStamina) {
         const bool started = c.staminaAfter != c.stamina;
         EXPECT_EQ(Data().DevelopingGames, started);
         EXPECT_EQ(IsActive("KaiFaXuanZe"), !started);
-        if (c.prompt) { EXPECT_TRUE(IsActive("TiliPanel")); }
-        if (started) { EXPECT_EQ(Data().LINSHI_GameName, "标题"); }  // without the spaces around it
+        if (c.prompt) {
+            EXPECT_TRUE(IsActive("TiliPanel"));
+        }
+        if (started) {
+            EXPECT_EQ(Data().LINSHI_GameName, "标题");
+        }  // without the spaces around it
         // The tutorial's third step is closed by any start with a name.
         EXPECT_EQ(Data().disanbu, c.hint);
     }

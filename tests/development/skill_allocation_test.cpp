@@ -34,7 +34,9 @@ TEST_F(AllocationTest, PlusAndMinusStayWithinTheirBounds) {
             Data().*r.member = s.start;
             for (int i = 0; i < s.presses; ++i) Press(std::string("JiNengFenPei.") + (s.plus ? r.plus : r.minus));
             EXPECT_EQ(Data().*r.member, s.expected);
-            if (s.expected != s.start) { EXPECT_EQ(TextOf(r.text), std::to_string(s.expected)); }
+            if (s.expected != s.start) {
+                EXPECT_EQ(TextOf(r.text), std::to_string(s.expected));
+            }
         }
     }
 }

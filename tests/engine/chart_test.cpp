@@ -146,7 +146,9 @@ TEST(ChartTest, LabelsUnderACrowdedSeriesAreThinnedAndKeepTheLatest) {
         EXPECT_EQ(layout.labels.back().text, std::to_string(n));
         for (size_t i = 1; i < layout.labels.size(); ++i)
             EXPECT_LE(layout.labels[i - 1].rect.x + layout.labels[i - 1].rect.w, layout.labels[i].rect.x + 0.01f);
-        if (n == 3) { EXPECT_EQ(layout.labels.size(), 3u); }
+        if (n == 3) {
+            EXPECT_EQ(layout.labels.size(), 3u);
+        }
     }
 }
 

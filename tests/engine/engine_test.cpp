@@ -517,22 +517,31 @@ TEST(Curve, EvaluatesKeysAndClampsOutside) {
 TEST(Saturating, ConversionsAndSumsStopAtTheLimitsOfTheirType) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
     const double inf = std::numeric_limits<double>::infinity();
-    const struct { double value; int64_t expected; } casts[] = {
-        {0.0, 0}, {-2.9, -2}, {2.9, 2}, {9.2e18, 9200000000000000000}, {9.3e18, kMax}, {1e308, kMax},
-        {inf, kMax}, {-inf, kMin}, {-1e308, kMin}, {std::nan(""), 0},
+    const struct {
+        double value;
+        int64_t expected;
+    } casts[] = {
+        {0.0, 0},       {-2.9, -2},        {2.9, 2},    {9.2e18, 9200000000000000000},
+        {9.3e18, kMax}, {1e308, kMax},     {inf, kMax}, {-inf, kMin},
+        {-1e308, kMin}, {std::nan(""), 0},
     };
     for (const auto& c : casts) EXPECT_EQ(SaturatingCast<int64_t>(c.value), c.expected) << c.value;
     EXPECT_EQ(SaturatingCast<int>(3e9), std::numeric_limits<int>::max());
     EXPECT_EQ(SaturatingCast<int>(-3e9), std::numeric_limits<int>::min());
 
-    const struct { int64_t a, b, expected; } sums[] = {
+    const struct {
+        int64_t a, b, expected;
+    } sums[] = {
         {1, 2, 3}, {kMax, 1, kMax}, {kMax - 1, 1, kMax}, {kMin, -1, kMin}, {kMax, kMin, -1}, {kMin, kMax, -1},
     };
     for (const auto& c : sums) EXPECT_EQ(SaturatingAdd(c.a, c.b), c.expected) << c.a << " + " << c.b;
     EXPECT_EQ(SaturatingAdd(std::numeric_limits<int>::max(), 1), std::numeric_limits<int>::max());
 
     const float kFloatMax = std::numeric_limits<float>::max();
-    const struct { double value; float expected; } floats[] = {
+    const struct {
+        double value;
+        float expected;
+    } floats[] = {
         {1.5, 1.5f}, {-2.0, -2.0f}, {1e39, kFloatMax}, {-1e300, -kFloatMax}, {inf, kFloatMax}, {-inf, -kFloatMax},
     };
     for (const auto& c : floats) EXPECT_EQ(SaturatingFloat(c.value), c.expected) << c.value;
@@ -559,7 +568,12 @@ TEST(Utf8, LimitsAndRepairsTypedText) {
 TEST(Utf8, ASequenceIsWholeExactlyWhenItIsTheShortestFormOfAScalarValue) {
     const auto reference = [](const std::string& s) {
         const auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(s[i])); };
-        const size_t n = b(0) < 0x80 ? 1 : b(0) >= 0xF8 ? 0 : b(0) >= 0xF0 ? 4 : b(0) >= 0xE0 ? 3 : b(0) >= 0xC0 ? 2 : 0;
+        const size_t n = b(0) < 0x80    ? 1
+                         : b(0) >= 0xF8 ? 0
+                         : b(0) >= 0xF0 ? 4
+                         : b(0) >= 0xE0 ? 3
+                         : b(0) >= 0xC0 ? 2
+                                        : 0;
         if (n == 0 || n != s.size()) return false;
         uint32_t v = b(0) & (0xFF >> (n + 1));
         for (size_t i = 1; i < n; ++i) {
@@ -574,8 +588,12 @@ TEST(Utf8, ASequenceIsWholeExactlyWhenItIsTheShortestFormOfAScalarValue) {
         const size_t taken = utf8::SequenceStart(s, whole);
         const bool valid = whole && taken == s.size();
         ASSERT_EQ(valid, reference(s)) << std::hex << int(static_cast<unsigned char>(s[0])) << " length " << s.size();
-        if (valid) { ASSERT_EQ(utf8::Sanitize(s), s); }
-        if (!whole) { ASSERT_NE(utf8::Sanitize(s), s); }  // a broken sequence is repaired
+        if (valid) {
+            ASSERT_EQ(utf8::Sanitize(s), s);
+        }
+        if (!whole) {
+            ASSERT_NE(utf8::Sanitize(s), s);
+        }  // a broken sequence is repaired
     };
     for (int a = 0; a < 256; ++a) {
         check(std::string(1, char(a)));

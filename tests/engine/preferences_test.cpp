@@ -82,7 +82,9 @@ TEST_F(DataFolderTest, WhatStandsInThePreferencesPlaceNeitherStopsNorHangsTheSta
         EXPECT_EQ(Preferences::GetInt("window.width", 1280), 1280);
         Preferences::SetInt("window.width", 1500);
         EXPECT_EQ(Preferences::Save(), c.saves);
-        if (c.saves) { EXPECT_NE(ReadFile(file_).find("1500"), std::string::npos); }
+        if (c.saves) {
+            EXPECT_NE(ReadFile(file_).find("1500"), std::string::npos);
+        }
     }
 }
 

@@ -35,7 +35,9 @@ TEST_F(SoundTest, EffectsAreWeighedByTheirVolumeAndSilencedByMute) {
         Frame();
         Sound::PlayEffect("Sounds/a");
         ASSERT_EQ(speakers.effects.size(), c.heard ? 1u : 0u) << c.volume << " muted " << c.muted;
-        if (c.heard) { EXPECT_FLOAT_EQ(speakers.effects[0].volume, std::min(c.volume, 1.0f)); }
+        if (c.heard) {
+            EXPECT_FLOAT_EQ(speakers.effects[0].volume, std::min(c.volume, 1.0f));
+        }
     }
 }
 

@@ -42,7 +42,9 @@ TEST_F(CareerGoalTest, EachCareerKindMeasuresItsFigure) {
          },
          [](PlayerData& d) { d.ShiFouZhengZaiFaShou = true; }},
         {"rating archived", AchievementType::评分, 10, [](PlayerData& d) { d.mInfoList.clear(); },
-         [](PlayerData& d) { d.mInfoList.push_back({1, "神作", 10, "", "", std::nullopt, 0, std::nullopt, 0}); }},
+         [](PlayerData& d) {
+             d.mInfoList.push_back({1, "神作", 10, "", "", std::nullopt, 0, std::nullopt, 0});
+         }},
         {"copies", AchievementType::销量, 1e16,
          [](PlayerData& d) {
              d.ShiFouZhengZaiFaShou = true;
@@ -50,8 +52,7 @@ TEST_F(CareerGoalTest, EachCareerKindMeasuresItsFigure) {
          },
          [](PlayerData& d) { d.HouXuZongMaiChujiaNum = 1e16; }},
         {"fans at the limit", AchievementType::粉丝, 9223372036854775807.0,
-         [](PlayerData& d) { d.Fans_Num = 9000000000000000000; },
-         [](PlayerData& d) { d.Fans_Num = INT64_MAX; }},
+         [](PlayerData& d) { d.Fans_Num = 9000000000000000000; }, [](PlayerData& d) { d.Fans_Num = INT64_MAX; }},
         {"company", AchievementType::公司, 5,
          [](PlayerData& d) {
              d.GongSi_Level = 7;  // a level left from a company closed counts for nothing

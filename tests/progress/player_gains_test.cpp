@@ -77,7 +77,9 @@ TEST_F(PlayerOpsTest, ExtremeLevelsAndExperienceNeverOverflow) {
     for (const auto& c : cases) {
         Data().Level = c.level, Data().CurrentXP = c.current, Data().NeedXP = c.need;
         GetXP(Data(), c.amount);
-        if (c.levelAfter >= 0) { EXPECT_EQ(Data().Level, c.levelAfter) << c.level; }
+        if (c.levelAfter >= 0) {
+            EXPECT_EQ(Data().Level, c.levelAfter) << c.level;
+        }
         EXPECT_GE(Data().Level, 0) << c.level;
         EXPECT_TRUE(Data().CurrentXP < Data().NeedXP || Data().Level == kMax) << c.level;
     }

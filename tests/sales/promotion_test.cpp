@@ -301,8 +301,8 @@ TEST_F(PromotionTest, TheCardsAndThePricePanelSayWhatPaysOff) {
     EXPECT_EQ(marked, 1);
     // The read-out follows the slider.
     Find("TuoDongTiao")->GetComponent<Slider>()->SetValue(26);
-    EXPECT_NE(TextOf("MoneyShezhi_panel/Panel/Estimate").find(
-                  CompactFigure(SalesForecaster(Data()).At(26, Data().GameZengjiaXiaoLiang).net)),
+    EXPECT_NE(TextOf("MoneyShezhi_panel/Panel/Estimate")
+                  .find(CompactFigure(SalesForecaster(Data()).At(26, Data().GameZengjiaXiaoLiang).net)),
               std::string::npos);
 }
 }  // namespace

@@ -19,8 +19,8 @@ protected:
         NewGame();
     }
 
-    // The title of the worked example: mastery contribution 1.5 and scores 1, 1, 1, 0.5 (rating 2.5), provisional rating
-    // 5 (12 sales days), technique, art and story level 1, platform A; no company, no furniture, no fans.
+    // The title of the worked example: mastery contribution 1.5 and scores 1, 1, 1, 0.5 (rating 2.5), provisional
+    // rating 5 (12 sales days), technique, art and story level 1, platform A; no company, no furniture, no fans.
     void FinishTitle(const std::string& name = "剑之旅") {
         PlayerData& d = Data();
         d.LINSHI_GameName = name;

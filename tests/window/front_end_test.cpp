@@ -334,7 +334,7 @@ TEST_F(FrontEndTest, AnIdleGameIsNotDrawnAgainAndAChangeIsDrawnOnce) {
 // The font atlas holds the characters in use and takes a new one as it is typed.
 TEST_F(FrontEndTest, ACharacterTypedForTheFirstTimeJoinsTheAtlas) {
     constexpr ImWchar kMeow = 0x55B5;  // 喵: in the font, in no text of the game
-    auto held = [] {  // by a font of the atlas (one for each text size with the software renderer)
+    auto held = [] {                   // by a font of the atlas (one for each text size with the software renderer)
         for (ImFont* font : ImGui::GetIO().Fonts->Fonts)
             if (font->FindGlyphNoFallback(kMeow)) return true;
         return false;

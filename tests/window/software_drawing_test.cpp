@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct RendererCase {
-    const char* hint;                 // SDL_RENDER_DRIVER
+    const char* hint;                  // SDL_RENDER_DRIVER
     std::vector<std::string> devices;  // the entries of the devices folder; "-" for no folder at all
     bool nvidia;                       // NVIDIA's control device is there
     bool software;
@@ -64,7 +64,7 @@ TEST(RendererChoiceTest, SoftwareOnlyWithoutAGraphicsDeviceOrWhenNamed) {
 using Pixels = std::vector<unsigned char>;
 
 TEST(ScalePixelsTest, MixesTheTexelsAroundEachPixelCentre) {
-    const Pixels two = {0, 0, 0, 0, 200, 100, 50, 255};  // 2 x 1
+    const Pixels two = {0, 0, 0, 0, 200, 100, 50, 255};                                           // 2 x 1
     const Pixels four = {0, 0, 0, 255, 100, 100, 100, 255, 200, 200, 200, 255, 40, 40, 40, 255};  // 4 x 1
     struct Case {
         const char* what;
@@ -88,12 +88,14 @@ TEST(RoundedCornersTest, TheQuarterDiscCoversTowardItsCentre) {
     const int r = 8;
     const Pixels disc = QuarterDisc(r);
     ASSERT_EQ(disc.size(), static_cast<size_t>(r * r));
-    EXPECT_EQ(disc.front(), 0);  // the outer corner
+    EXPECT_EQ(disc.front(), 0);   // the outer corner
     EXPECT_EQ(disc.back(), 255);  // next to the centre
     for (int y = 0; y < r; ++y)
         for (int x = 0; x < r; ++x) {
             EXPECT_EQ(disc[y * r + x], disc[x * r + y]) << x << "," << y;  // symmetric about the diagonal
-            if (x > 0) { EXPECT_GE(disc[y * r + x], disc[y * r + x - 1]) << x << "," << y; }
+            if (x > 0) {
+                EXPECT_GE(disc[y * r + x], disc[y * r + x - 1]) << x << "," << y;
+            }
         }
 }
 

@@ -32,7 +32,7 @@ TEST(TextLayout, ALineThatDoesNotFitIsDrawnSmallerDownToHalfItsSize) {
         float width, size;
         float fitted;
     } cases[] = {
-        {"12.3万", 4, 20, 20},         // 3.5 wide: fits
+        {"12.3万", 4, 20, 20},  // 3.5 wide: fits
         {"-9876.54万亿", 4, 20, 4 / 6.0f * 20},
         {"-9876.54万亿", 2, 20, 10},  // a third would fit: half the size is as small as it gets
         {"1.29e21", 3, 20, 3 / 3.5f * 20},

@@ -68,7 +68,9 @@ TEST(WindowStateTest, TheWindowIsMadeToFitTheDisplaysBeforeItIsMade) {
         EXPECT_EQ(fitted.width, c.w);
         EXPECT_EQ(fitted.height, c.h);
         EXPECT_EQ(fitted.hasPosition, c.placed);
-        if (c.placed) { EXPECT_EQ(fitted.x, c.remembered.x); }
+        if (c.placed) {
+            EXPECT_EQ(fitted.x, c.remembered.x);
+        }
     }
 }
 // The window a damaged file remembers as a billion pixels wide opens as large as the display (the offscreen

@@ -43,10 +43,13 @@ float Canvas::coverage(const Shape& shape, int px, int py) const {
 
 void Canvas::fill(const Shape& shape, const Paint& paint) {
     Box b = shape.box;
-    if (clip_) b = {std::max(b.x0, clip_->box.x0), std::max(b.y0, clip_->box.y0), std::min(b.x1, clip_->box.x1),
-                    std::min(b.y1, clip_->box.y1)};
-    int x0 = std::max(0, static_cast<int>(std::floor(b.x0)) - 1), y0 = std::max(0, static_cast<int>(std::floor(b.y0)) - 1);
-    int x1 = std::min(width_, static_cast<int>(std::ceil(b.x1)) + 1), y1 = std::min(height_, static_cast<int>(std::ceil(b.y1)) + 1);
+    if (clip_)
+        b = {std::max(b.x0, clip_->box.x0), std::max(b.y0, clip_->box.y0), std::min(b.x1, clip_->box.x1),
+             std::min(b.y1, clip_->box.y1)};
+    int x0 = std::max(0, static_cast<int>(std::floor(b.x0)) - 1),
+        y0 = std::max(0, static_cast<int>(std::floor(b.y0)) - 1);
+    int x1 = std::min(width_, static_cast<int>(std::ceil(b.x1)) + 1),
+        y1 = std::min(height_, static_cast<int>(std::ceil(b.y1)) + 1);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             float cov = coverage(shape, x, y);

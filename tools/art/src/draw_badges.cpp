@@ -86,14 +86,16 @@ void ratingGlyph(Canvas& c, Color ink) {
 
 // A stack of boxed copies.
 void copiesGlyph(Canvas& c, Color ink) {
-    for (int row = 0; row < 3; ++row) c.fill(roundRect(44 + row * 3.0f, 72 - row * 13.0f, 40 - row * 6.0f, 10, 2.5f), ink);
+    for (int row = 0; row < 3; ++row)
+        c.fill(roundRect(44 + row * 3.0f, 72 - row * 13.0f, 40 - row * 6.0f, 10, 2.5f), ink);
 }
 
 void heart(Canvas& c, Vec at, float r, Color ink) {
     c.fill(circle({at.x - r * 0.55f, at.y}, r * 0.62f), ink);
     c.fill(circle({at.x + r * 0.55f, at.y}, r * 0.62f), ink);
-    c.fill(polygon({{at.x - r * 1.12f, at.y + r * 0.18f}, {at.x + r * 1.12f, at.y + r * 0.18f}, {at.x, at.y + r * 1.35f}}),
-           ink);
+    c.fill(
+        polygon({{at.x - r * 1.12f, at.y + r * 0.18f}, {at.x + r * 1.12f, at.y + r * 0.18f}, {at.x, at.y + r * 1.35f}}),
+        ink);
 }
 
 void fansGlyph(Canvas& c, Color ink) { heart(c, {64, 52}, 19, ink); }

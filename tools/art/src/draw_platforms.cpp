@@ -52,7 +52,8 @@ void drawPlatformD(Canvas& c) {
     Shape wheel = subtract(teeth, circle(centre, 30));
     dropShadow(c, wheel, 0, 3, 0.2f);
     fillOutlined(c, wheel, Paint(linear({0, 6}, rgb(0x4F6A8A), {0, 122}, navy)), darker(navy, 0.4f), 3);
-    for (int i = 0; i < 3; ++i) fillOutlined(c, line(centre, onCircle(centre, 32, -90.0f + i * 120), 9), rgb(0x9FB3C8), 2);
+    for (int i = 0; i < 3; ++i)
+        fillOutlined(c, line(centre, onCircle(centre, 32, -90.0f + i * 120), 9), rgb(0x9FB3C8), 2);
     fillOutlined(c, circle(centre, 13), rgb(0x9FB3C8), 2.5f);
     c.fill(circle(centre, 5), navy);
 }

@@ -29,7 +29,8 @@ void drawRoomBackground(Canvas& c) {
         c.fill(rect(0, y, 880, 2), darker(wood, 0.22f));
         for (float x = (row % 3) * 70.0f + 40; x < 880; x += 210) c.fill(rect(x, y, 2, plank), darker(wood, 0.18f));
     }
-    c.fill(rect(0, kFloorTop, 880, 16), linear({0, kFloorTop}, rgb(0x3A2414, 0.25f), {0, kFloorTop + 16}, rgb(0x3A2414, 0)));
+    c.fill(rect(0, kFloorTop, 880, 16),
+           linear({0, kFloorTop}, rgb(0x3A2414, 0.25f), {0, kFloorTop + 16}, rgb(0x3A2414, 0)));
 }
 
 void drawWindow(Canvas& c) {
@@ -43,8 +44,16 @@ void drawWindow(Canvas& c) {
     Shape bars = unite(rect(g.x + g.w / 2.0f - 4, g.y, 8, g.h), rect(g.x, g.y + g.h / 2.0f - 4, g.w, 8));
     fillOutlined(c, intersect(bars, glass), wood, 2);
     c.setClip(glass);
-    c.fill(polygon({{g.x + 30.0f, g.y + 0.0f}, {g.x + 70.0f, g.y + 0.0f}, {g.x + 10.0f, g.y + 90.0f}, {g.x - 30.0f, g.y + 90.0f}}), withAlpha(white, 0.18f));
-    c.fill(polygon({{g.x + 190.0f, g.y + 90.0f}, {g.x + 210.0f, g.y + 90.0f}, {g.x + 160.0f, g.y + g.h + 0.0f}, {g.x + 140.0f, g.y + g.h + 0.0f}}), withAlpha(white, 0.14f));
+    c.fill(polygon({{g.x + 30.0f, g.y + 0.0f},
+                    {g.x + 70.0f, g.y + 0.0f},
+                    {g.x + 10.0f, g.y + 90.0f},
+                    {g.x - 30.0f, g.y + 90.0f}}),
+           withAlpha(white, 0.18f));
+    c.fill(polygon({{g.x + 190.0f, g.y + 90.0f},
+                    {g.x + 210.0f, g.y + 90.0f},
+                    {g.x + 160.0f, g.y + g.h + 0.0f},
+                    {g.x + 140.0f, g.y + g.h + 0.0f}}),
+           withAlpha(white, 0.14f));
     c.setClip(std::nullopt);
     // Sill along the bottom.
     fillOutlined(c, roundRect(2, g.y + g.h + 14.0f, 336, 18, 5), rgb(0xB47A48), 3);

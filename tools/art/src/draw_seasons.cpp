@@ -19,7 +19,8 @@ void ground(Canvas& c, Color far, Color near, float groundY) {
 }
 
 void trunk(Canvas& c, Vec base, float height, Color color) {
-    Shape t = polygon({{base.x - 9, base.y}, {base.x - 4, base.y - height}, {base.x + 4, base.y - height}, {base.x + 9, base.y}});
+    Shape t = polygon(
+        {{base.x - 9, base.y}, {base.x - 4, base.y - height}, {base.x + 4, base.y - height}, {base.x + 9, base.y}});
     Shape branch = line({base.x, base.y - height * 0.55f}, {base.x + 22, base.y - height * 0.9f}, 5);
     fillOutlined(c, unite(t, branch), color, 1.5f);
 }
@@ -72,12 +73,16 @@ void drawSummer(Canvas& c) {
     // Big sun with soft rays.
     Vec sun{250, 50};
     c.fill(circle(sun, 44), withAlpha(rgb(0xFFE9A0), 0.35f));
-    for (int i = 0; i < 12; ++i) c.fill(line(onCircle(sun, 36, i * 30.0f), onCircle(sun, 46, i * 30.0f), 4), rgb(0xFFD766));
-    fillOutlined(c, circle(sun, 28), Paint(radial({sun.x - 8, sun.y - 8}, 34, rgb(0xFFF2B0), mustard)), rgb(0xE39B2E), 2);
+    for (int i = 0; i < 12; ++i)
+        c.fill(line(onCircle(sun, 36, i * 30.0f), onCircle(sun, 46, i * 30.0f), 4), rgb(0xFFD766));
+    fillOutlined(c, circle(sun, 28), Paint(radial({sun.x - 8, sun.y - 8}, 34, rgb(0xFFF2B0), mustard)), rgb(0xE39B2E),
+                 2);
     c.fill(cloud({160, 36}, 64, 26), withAlpha(white, 0.95f));
     // Sea line with sparkles, then the beach grass.
     c.fill(rect(0, 112, 320, 40), linear({0, 112}, rgb(0x2A9DB8), {0, 150}, rgb(0x3E8E86)));
-    for (int i = 0; i < 8; ++i) c.fill(line({20.0f + i * 40, 122.0f + (i % 3) * 8}, {34.0f + i * 40, 122.0f + (i % 3) * 8}, 2), withAlpha(white, 0.7f));
+    for (int i = 0; i < 8; ++i)
+        c.fill(line({20.0f + i * 40, 122.0f + (i % 3) * 8}, {34.0f + i * 40, 122.0f + (i % 3) * 8}, 2),
+               withAlpha(white, 0.7f));
     c.fill(unite(rect(0, 160, 320, 40), ellipse({120, 162}, 200, 22)), rgb(0x4FA34D));
     grassTufts(c, 180, darker(leaf, 0.25f));
     trunk(c, {70, 180}, 80, darkWood);
@@ -116,9 +121,16 @@ void drawWinter(Canvas& c) {
     // Bare tree with snow on its branches.
     Vec base{80, 178};
     trunk(c, base, 90, rgb(0x6B4A33));
-    const Vec twigs[][2] = {{{80, 120}, {48, 88}}, {{78, 104}, {110, 70}}, {{60, 100}, {52, 78}}, {{96, 88}, {106, 64}}, {{80, 92}, {82, 60}}};
+    const Vec twigs[][2] = {{{80, 120}, {48, 88}},
+                            {{78, 104}, {110, 70}},
+                            {{60, 100}, {52, 78}},
+                            {{96, 88}, {106, 64}},
+                            {{80, 92}, {82, 60}}};
     for (auto& t : twigs) fillOutlined(c, line(t[0], t[1], 4), rgb(0x6B4A33), 1);
-    for (auto& t : twigs) c.fill(line({t[1].x + (t[0].x - t[1].x) * 0.1f, t[1].y - 2}, {(t[0].x + t[1].x) / 2, (t[0].y + t[1].y) / 2 - 2}, 3), white);
+    for (auto& t : twigs)
+        c.fill(line({t[1].x + (t[0].x - t[1].x) * 0.1f, t[1].y - 2}, {(t[0].x + t[1].x) / 2, (t[0].y + t[1].y) / 2 - 2},
+                    3),
+               white);
     // Snowman.
     Vec sm{220, 160};
     fillOutlined(c, circle(sm, 24), white, 2);

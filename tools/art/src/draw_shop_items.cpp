@@ -11,7 +11,9 @@ namespace {
 
 using namespace palette;
 
-void floorShadow(Canvas& c, float cx, float y, float rx) { c.fill(ellipse({cx, y}, rx, rx * 0.14f), rgb(0x3A2414, 0.16f)); }
+void floorShadow(Canvas& c, float cx, float y, float rx) {
+    c.fill(ellipse({cx, y}, rx, rx * 0.14f), rgb(0x3A2414, 0.16f));
+}
 
 // Round bowl seen from slightly above; returns the broth surface so toppings can be clipped to it.
 Shape noodleBowl(Canvas& c, Color bowl, Color broth, Color noodles) {
@@ -84,7 +86,9 @@ void drawBeefNoodles(Canvas& c) {
     for (int i = 0; i < 3; ++i) {
         Shape slice = rotated(ellipse(slices[i], 18, 10), slices[i], -20.0f + i * 20);
         fillOutlined(c, slice, rgb(0x8A4A2C), 2);
-        c.fill(rotated(line({slices[i].x - 10, slices[i].y}, {slices[i].x + 8, slices[i].y - 2}, 2), slices[i], -20.0f + i * 20), rgb(0xB06A45));
+        c.fill(rotated(line({slices[i].x - 10, slices[i].y}, {slices[i].x + 8, slices[i].y - 2}, 2), slices[i],
+                       -20.0f + i * 20),
+               rgb(0xB06A45));
     }
     scallions(c, {{160, 126}, {172, 116}, {184, 128}, {66, 130}, {150, 134}, {98, 132}});
     c.setClip(std::nullopt);
@@ -98,7 +102,8 @@ void drawSeafoodNoodles(Canvas& c) {
     const Vec shrimps[] = {{96, 118}, {150, 120}};
     for (Vec s : shrimps) {
         fillOutlined(c, arc(s, 13, 160, 380, 11), coral, 2);
-        for (int k = 0; k < 3; ++k) c.fill(line(onCircle(s, 8, 200.0f + k * 60), onCircle(s, 18, 200.0f + k * 60), 1.6f), lighter(coral, 0.4f));
+        for (int k = 0; k < 3; ++k)
+            c.fill(line(onCircle(s, 8, 200.0f + k * 60), onCircle(s, 18, 200.0f + k * 60), 1.6f), lighter(coral, 0.4f));
         Vec tail = onCircle(s, 13, 160);
         fillOutlined(c, polygon({tail, {tail.x - 10, tail.y + 8}, {tail.x - 2, tail.y + 10}}), rgb(0xD9583F), 1.5f);
         c.fill(circle(onCircle(s, 12, 20), 1.8f), navy);

@@ -87,7 +87,8 @@ Shape polyline(std::vector<Vec> pts, float width) {
     Box box = boundsOf(pts, width / 2);
     return {[pts = std::move(pts), half = width / 2](Vec p) {
                 float d = 1e9f;
-                for (std::size_t i = 0; i + 1 < pts.size(); ++i) d = std::min(d, segmentDistance(p, pts[i], pts[i + 1]));
+                for (std::size_t i = 0; i + 1 < pts.size(); ++i)
+                    d = std::min(d, segmentDistance(p, pts[i], pts[i + 1]));
                 if (pts.size() == 1) d = length({p.x - pts[0].x, p.y - pts[0].y});
                 return d - half;
             },
@@ -129,7 +130,9 @@ Shape subtract(const Shape& a, const Shape& b) {
 }
 
 Shape moved(const Shape& s, float dx, float dy) {
-    return {[d = s.distance, dx, dy](Vec p) { return d({p.x - dx, p.y - dy}); },
+    return {[d = s.distance, dx, dy](Vec p) {
+                return d({p.x - dx, p.y - dy});
+            },
             {s.box.x0 + dx, s.box.y0 + dy, s.box.x1 + dx, s.box.y1 + dy}};
 }
 
