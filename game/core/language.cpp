@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
+#include "game/core/text_format.h"
 
 namespace {
 constexpr const char* kDefaultLanguage = "简体中文";
@@ -87,4 +88,9 @@ void LanguageController::LoadLanguagePack() {
 std::string LanguageController::GetLocalT(const std::string& index) {
     const auto it = CurrentLanguage.Lib.find(index);
     return it == CurrentLanguage.Lib.end() ? index : it->second;
+}
+
+std::string Tr(const std::string& key, const std::vector<std::string>& args) {
+    const std::string text = LanguageController::GetLocalT(key);
+    return args.empty() ? text : FormatMessage(text, args);
 }

@@ -38,3 +38,7 @@ private:
 
     void AddPack(Language pack);
 };
+
+// The current pack's text for the key with {0}, {1}, ... filled in from the arguments: the way a panel, a notice
+// or a log line gets its words.
+std::string Tr(const std::string& key, const std::vector<std::string>& args = {});

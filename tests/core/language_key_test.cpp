@@ -25,7 +25,7 @@ using Uses = std::map<std::string, std::string>;
 
 // Keys looked up with a literal, and message keys handed to a helper that looks them up ("MSG_...").
 void ScanCode(Uses& uses) {
-    const std::regex lookup(R"re(GetLocalT\(\s*"([^"\\]+)"\s*\))re");
+    const std::regex lookup(R"re(\b(?:GetLocalT|Tr)\(\s*"([^"\\]+)"\s*[,)])re");
     const std::regex messageKey(R"re("((?:MSG|Unit)_[A-Za-z0-9_]+)")re");
     for (const auto& entry : fs::recursive_directory_iterator(kRepo / "game")) {
         const auto ext = entry.path().extension();
