@@ -71,6 +71,10 @@ void LanguageController::LoadLanguagePack() {
     }
 
     CurrentLanguage = Language();
+    ChineseKeys.clear();
+    for (const Language& pack : LanguageLib)
+        if (pack.LanguageType == kDefaultLanguage)
+            for (const auto& [key, text] : pack.Lib) ChineseKeys.emplace(text, key);  // the first key of a text
     if (LanguageLib.empty()) {
         Debug::LogError("No language pack in Resources/Language: texts are shown as their keys");
         return;
@@ -88,6 +92,13 @@ void LanguageController::LoadLanguagePack() {
 std::string LanguageController::GetLocalT(const std::string& index) {
     const auto it = CurrentLanguage.Lib.find(index);
     return it == CurrentLanguage.Lib.end() ? index : it->second;
+}
+
+std::string LanguageController::KnownName(const std::string& saved) {
+    const auto key = ChineseKeys.find(saved);
+    if (key == ChineseKeys.end()) return saved;
+    const auto it = CurrentLanguage.Lib.find(key->second);
+    return it == CurrentLanguage.Lib.end() ? saved : it->second;
 }
 
 std::string Tr(const std::string& key, const std::vector<std::string>& args) {

@@ -31,10 +31,14 @@ public:
     void LoadLanguagePack();
     // The current pack's text for the key, or the key itself when the pack has none.
     static std::string GetLocalT(const std::string& index);
+    // A text as a save keeps it: a name the game ships (a genre, a theme, an article, written in Chinese in the
+    // Simplified Chinese pack) in the current language; anything else, such as the player's own words, as saved.
+    static std::string KnownName(const std::string& saved);
 
 private:
     std::vector<Language> LanguageLib;  // one pack per language, in the order the loader returned them
     static inline Language CurrentLanguage;
+    static inline std::map<std::string, std::string> ChineseKeys;  // text of the Simplified Chinese packs -> key
 
     void AddPack(Language pack);
 };

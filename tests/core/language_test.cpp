@@ -110,3 +110,25 @@ TEST_F(LanguagePackTest, AFileThatIsNotAPackIsSkippedByName) {
     for (const auto& b : broken) EXPECT_TRUE(ErrorMentions(fs::path(b.file).stem().string())) << b.file;
 }
 }  // namespace
+
+// A saved text that the Chinese packs hold reads in the current language; the player's own words stay as saved.
+TEST_F(LanguagePackTest, SavedShippedNamesReadInTheCurrentLanguage) {
+    WritePack("zh.json",
+              R"({"LanguageType": "简体中文", "Lib": {"SecondType_PengRen": "烹饪", "Only_Zh": "只有中文"}})");
+    WritePack("en.json", R"({"LanguageType": "English", "Lib": {"SecondType_PengRen": "Cooking"}})");
+    const struct {
+        const char* language;
+        const char* saved;
+        const char* shown;
+    } cases[] = {
+        {"English", "烹饪", "Cooking"},
+        {"English", "只有中文", "只有中文"},  // no English text: as saved
+        {"English", "我的烹饪", "我的烹饪"},  // the player's words
+        {"English", "", ""},
+        {"简体中文", "烹饪", "烹饪"},
+    };
+    for (const auto& c : cases) {
+        Load(c.language);
+        EXPECT_EQ(LanguageController::KnownName(c.saved), c.shown) << c.language << " " << c.saved;
+    }
+}
