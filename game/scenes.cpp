@@ -64,7 +64,8 @@ void BuildGameScene(Scene& scene) {
     GameSceneLayers layers{scene, room, topBar, log, bottomBar, overlay, panels, notices, controllers};
 
     // Controllers of the features whose panels come later; their operations are empty until then.
-    controllers->CreateChild("LanguageController")->AddComponent<LanguageController>();
+    // The packs load first: every builder below takes its words from them.
+    controllers->CreateChild("LanguageController")->AddComponent<LanguageController>()->LoadLanguagePack();
     controllers->CreateChild("SavaController")->AddComponent<SavaController>();
     controllers->CreateChild("Ledger")->AddComponent<Ledger>();
     controllers->CreateChild("PanelStack")->AddComponent<PanelStack>()->layer = panels;
@@ -106,6 +107,8 @@ void BuildGameScene(Scene& scene) {
 
 void BuildMenuScene(Scene& scene) {
     GameObject* root = scene.root();
+    // The menu's words come from the packs too; the game scene loads them again on each visit.
+    root->CreateChild("LanguageController")->AddComponent<LanguageController>()->LoadLanguagePack();
     auto* back = ui::Picture(root, "Background", {0, 0, 1280, 720}, "Room/background");
     back->preserveAspect = false;
     ui::Panel(root, "Shade", {0, 0, 1280, 720}, ui::palette::TopBar.WithAlpha(0.35f), 0)

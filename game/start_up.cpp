@@ -22,7 +22,6 @@
 
 void RunStartUp(GlobalController& g) {
     // The definitions and the record.
-    With<LanguageController>([](auto& c) { c.LoadLanguagePack(); });
     With<ItemController>([](auto& c) { c.Init(); });
     With<StudyMainTypeController>([](auto& c) { c.Init(); });
     With<SavaController>([](auto& c) { c.Init(); });
