@@ -273,6 +273,15 @@ void Benchmarks(const Options& o) {
     Add("works panel scrolled headless, 10000 titles, us", "",
         Value(works, "BM_ScrollWorksPanelHeadless/titles:10000", 2));
 
+    // Each draw command is handed only its own vertices: a frame's cost grows with its commands, not their square.
+    const auto draw = Medians(o, "draw_commands_bench", ".", 3);
+    Add("a frame of 16000 draw commands to the software renderer, ms", "",
+        Value(draw, "BM_DrawCommands/commands:16000", 2));
+    Add("the same, 16000 / 1000 commands", "<= 20",
+        Ratio(draw, "BM_DrawCommands/commands:16000", "BM_DrawCommands/commands:1000"));
+    Add("the same through ImGui's own SDL_Renderer backend, 16000 / 1000 commands", "",
+        Ratio(draw, "BM_LibraryBackend/commands:16000", "BM_LibraryBackend/commands:1000"));
+
     const auto log = Medians(o, "message_log_bench", ".", 5);
     Add("AddMsg after 10 lines, ns", "", Value(log, "BM_AddMsgAfter/10", 0));
     Add("AddMsg after 100000 / after 10 lines", "<= 1.2", Ratio(log, "BM_AddMsgAfter/100000", "BM_AddMsgAfter/10"));

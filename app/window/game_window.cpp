@@ -1,11 +1,11 @@
 #include "app/window/game_window.h"
 
-#include <imgui_impl_sdlrenderer.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <string_view>
 
+#include "app/window/draw_commands.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 
@@ -132,7 +132,7 @@ void GameWindow::Submit() {
     SDL_SetRenderDrawColor(renderer_, 24, 20, 18, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // for the shapes drawn without a texture
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    DrawCommands(renderer_, *ImGui::GetDrawData());
 }
 
 void GameWindow::Present() {
