@@ -87,6 +87,28 @@ void IdleWindow(const Options& o, const std::string& scene, const std::string& n
     game.Stop();
 }
 
+// The game left alone in its window beside an SDL window that only waits for events, both sampled over the same
+// `seconds`: the idle game's CPU against the least a window costs.
+void IdleBesideBareWindow(const Options& o, double seconds) {
+    if (o.bareWindow.empty()) return;
+    GameProcess game(o.game, {"--scene", "SampleScene"}, o.probe);
+    GameProcess bare(o.bareWindow, {"--idle"}, "");
+    if (!game.WaitForFirstPresent(30)) return Add("idle game window beside a bare window", "", "did not start");
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double from = MonotonicSeconds();
+    const ProcessSample gameStart = game.Sample(), bareStart = bare.Sample();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double wall = MonotonicSeconds() - from;
+    const double gameCpu = 100 * (game.Sample().cpuSeconds - gameStart.cpuSeconds) / wall;
+    const double bareCpu = 100 * (bare.Sample().cpuSeconds - bareStart.cpuSeconds) / wall;
+    const std::string span = " (" + Fixed(seconds, 0) + " s side by side)";
+    Add("idle game window: CPU, % of one core" + span, "<= 1", Fixed(gameCpu, 2));
+    Add("bare SDL window waiting for events: CPU, % of one core" + span, "", Fixed(bareCpu, 2));
+    Add("idle game window less the bare window, points of a core", "<= 0.5", Fixed(gameCpu - bareCpu, 2));
+    game.Stop();
+    bare.Stop();
+}
+
 // Process start to the first frame on screen, the median of `runs`.
 void FirstFrame(const Options& o, const std::string& scene, const std::string& name, int runs) {
     std::vector<double> times;
@@ -340,6 +362,7 @@ int main(int argc, char** argv) {
     IdleWindow(o, "CaiDan", "menu", idle, 0);
     ScriptInWindow(o, o.quick ? 10 : 600);
     BareWindow(o);
+    IdleBesideBareWindow(o, o.quick ? 2 : 20);
     FirstFrame(o, "CaiDan", "menu", o.quick ? 1 : 9);
     FirstFrame(o, "SampleScene", "game scene", o.quick ? 1 : 9);
     HeadlessYear(o);

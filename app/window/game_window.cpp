@@ -63,6 +63,8 @@ bool GameWindow::Open(bool software, std::string* error) {
     if (info.name && std::string_view(info.name).starts_with("opengl") &&
         std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
         flushFrames_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    const std::string_view video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    systemWaits_ = video == "x11" || video == "wayland" || video == "windows" || video == "cocoa";
     SDL_DisplayMode mode{};
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
@@ -149,13 +151,31 @@ double GameWindow::Now() {
 
 void GameWindow::PresentIfChanged() {
     const double now = Now();
+    unchanged_ = false;
     if (!redraw_.Due(now)) return;
     int w = 0, h = 0;
     OutputSize(&w, &h);
-    if (!redraw_.Differs(*ImGui::GetDrawData(), w, h)) return;
+    unchanged_ = !redraw_.Differs(*ImGui::GetDrawData(), w, h);
+    if (unchanged_) return;
     Submit();
     Present();
     redraw_.Shown(now);
+}
+
+void GameWindow::WaitForEvent(double seconds) const {
+    if (seconds <= 0) return;
+    if (systemWaits_) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+        return;
+    }
+    // Elsewhere (the offscreen and dummy drivers) SDL would look for events every millisecond: this looks once a
+    // display interval.
+    const double end = Now() + seconds;
+    for (double left = seconds; left > 0.001; left = end - Now()) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        SDL_Delay(static_cast<Uint32>(std::min(left, redraw_.interval()) * 1000));
+    }
 }
 
 bool GameWindow::SaveFrame(const std::string& file, std::string* error) {

@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -96,6 +97,12 @@ const std::string* InputRouter::TooltipToShow() const {
     if (!tooltipOwner_ || buttonHeld_ || !pointerInside_ || Time::unscaledTime - hoverSince_ < kTooltipDelay)
         return nullptr;
     return &tooltipText_;
+}
+
+double InputRouter::SecondsToTooltip() const {
+    if (!tooltipOwner_ || buttonHeld_ || !pointerInside_) return std::numeric_limits<double>::infinity();
+    const double left = kTooltipDelay - (Time::unscaledTime - hoverSince_);
+    return left > 0 ? left : std::numeric_limits<double>::infinity();
 }
 
 // ---------------------------------------------------------------- focus and typing

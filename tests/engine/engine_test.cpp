@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include <stb/stb_image_write.h>
 #include <unistd.h>
@@ -87,6 +88,41 @@ TEST_F(EngineTest, ScaledRoutinesFollowTheTimeScale) {
         EXPECT_EQ(w->resumed, c.expected)
             << "scale " << c.scale << " paused " << c.paused << " unscaled " << c.unscaled;
     }
+}
+
+// The moment the loop may sleep to: the first wait to end, in real seconds at the time scale now.
+TEST_F(EngineTest, TheNextDueMomentIsTheFirstWaitToEndInRealSeconds) {
+    const double never = std::numeric_limits<double>::infinity();
+    struct Case {
+        float scale;
+        bool paused, unscaled;
+        double expected;  // after half a second of frames, with a wait of 2 s and a delayed call in 3 s
+    };
+    const Case cases[] = {
+        {1, false, false, 1.5},   {0.5f, false, false, 3.5},  // the routine's wait, the first to end
+        {4, false, false, 0.25},                              // the delayed call: 1 scaled second left
+        {0, false, false, never}, {1, true, false, never},    // scaled time stands
+        {0, true, true, 1.5},                                 // an unscaled wait goes on
+    };
+    for (const auto& c : cases) {
+        Waiter* w = nullptr;
+        Load([&](Scene& s) {
+            w = s.root()->CreateChild("W")->AddComponent<Waiter>();
+            w->seconds = 2;
+            w->unscaled = c.unscaled;
+        });
+        w->Invoke([] {}, 3.0f);
+        Time::timeScale = c.scale;
+        Time::paused = c.paused;
+        Frames(30);
+        const double due = SceneManager::SecondsToNextDue();
+        if (c.expected == never)
+            EXPECT_EQ(due, never) << "scale " << c.scale << " paused " << c.paused;
+        else
+            EXPECT_NEAR(due, c.expected, 0.02) << "scale " << c.scale << " paused " << c.paused;
+    }
+    Root()->CreateChild("Late")->AddComponent<Waiter>();
+    EXPECT_EQ(SceneManager::SecondsToNextDue(), 0) << "a component yet to start";
 }
 
 // Waits of a whole number of frames take exactly that many, however the float frame durations round: the
