@@ -38,7 +38,7 @@ void DrawCommand(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd
 }
 }  // namespace
 
-void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data) {
+void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect* within) {
     // A scale the renderer applies itself is not applied twice.
     float rendererX = 1, rendererY = 1;
     SDL_RenderGetScale(renderer, &rendererX, &rendererY);
@@ -68,10 +68,24 @@ void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data) {
             }
             SDL_Rect r;
             if (cmd.ElemCount == 0 || !ClipInPixels(cmd, data.DisplayPos, scale, width, height, &r)) continue;
+            if (within && !SDL_IntersectRect(&r, within, &r)) continue;
             SDL_RenderSetClipRect(renderer, &r);
             DrawCommand(renderer, list, cmd, rebased);
         }
     }
     SDL_RenderSetViewport(renderer, &viewport);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+}
+
+void RedrawWithin(SDL_Renderer* renderer, const ImDrawData& data, const std::vector<SDL_Rect>& rects,
+                  SDL_Color background) {
+    for (const SDL_Rect& r : rects) {
+        SDL_RenderSetClipRect(renderer, &r);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);  // as a clear, within the rectangle
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(renderer, &r);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        DrawCommands(renderer, data, &r);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -10,6 +10,8 @@
 #include "engine/platform.h"
 
 namespace {
+constexpr SDL_Color kBackground{24, 20, 18, 255};  // around the letterboxed picture
+
 // The displays' usable areas, which the remembered place and size must fit (a smaller screen than last time, a
 // damaged preferences file).
 std::vector<WindowState::Area> Displays() {
@@ -75,7 +77,7 @@ bool GameWindow::Open(bool software, std::string* error) {
 
 void GameWindow::HandleEvent(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT) return HandleWindowEvent(e.window);
-    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) redraw_.Forget();
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) ForgetShown();
 }
 
 void GameWindow::HandleWindowEvent(const SDL_WindowEvent& w) {
@@ -86,7 +88,7 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_EXPOSED:
             visible_ = true;
-            redraw_.Forget();  // what was on screen may be gone
+            ForgetShown();  // what was on screen may be gone
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MOVED: {
@@ -131,10 +133,15 @@ SDL_Point GameWindow::ToPoint(ImVec2 pixel) const {
 }
 
 void GameWindow::Submit() {
-    SDL_SetRenderDrawColor(renderer_, 24, 20, 18, 255);
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // for the shapes drawn without a texture
     DrawCommands(renderer_, *ImGui::GetDrawData());
+}
+
+void GameWindow::ForgetShown() {
+    redraw_.Forget();
+    damage_.Forget();
 }
 
 void GameWindow::Present() {
@@ -157,9 +164,14 @@ void GameWindow::PresentIfChanged() {
     OutputSize(&w, &h);
     unchanged_ = !redraw_.Differs(*ImGui::GetDrawData(), w, h);
     if (unchanged_) return;
-    Submit();
+    // The software renderer's picture stays from one present to the next: only what changed is drawn again.
+    if (software_ && damage_.Find(*ImGui::GetDrawData(), w, h, &damaged_))
+        RedrawWithin(renderer_, *ImGui::GetDrawData(), damaged_, kBackground);
+    else
+        Submit();
     Present();
     redraw_.Shown(now);
+    if (software_) damage_.Keep();
 }
 
 void GameWindow::WaitForEvent(double seconds) const {
@@ -190,6 +202,8 @@ bool GameWindow::SaveFrame(const std::string& file, std::string* error) {
     Present();
     redraw_.Differs(*ImGui::GetDrawData(), w, h);
     redraw_.Shown(Now());
+    damage_.Find(*ImGui::GetDrawData(), w, h, &damaged_);
+    damage_.Keep();
     if (!stbi_write_png(file.c_str(), w, h, 4, pixels.data(), w * 4)) {
         *error = "cannot write " + file;
         return false;
