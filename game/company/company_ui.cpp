@@ -1,5 +1,7 @@
 #include "game/company/company_ui.h"
 
+#include <string>
+
 #include "game/company/company.h"
 #include "game/company/company_button.h"
 #include "game/company/company_closing.h"
