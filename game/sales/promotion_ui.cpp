@@ -5,6 +5,7 @@
 #include "game/core/current_record.h"
 #include "game/core/global_controller.h"
 #include "game/core/language.h"
+#include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_ui_parts.h"
@@ -69,7 +70,7 @@ Toggle* ChannelCard(GameObject* page, const std::string& objectName, int i, cons
     promotion.ChannelRecommended[i] = recommended;
     GameObject* chip = ui::Panel(card, "PriceChip", {24, 276, kCardW - 48, 44}, ui::palette::Panel, 22);
     chip->GetComponent<Image>()->raycastTarget = false;
-    Text* price = ui::Label(chip, "Price", {0, 0, kCardW - 48, 44}, Tr("Sales_CardPrice", {std::to_string(ch.price)}),
+    Text* price = ui::Label(chip, "Price", {0, 0, kCardW - 48, 44}, Tr("Sales_CardPrice", {PlainFigure(ch.price)}),
                             ui::type::Body, ui::palette::Ink, TextAlign::Center);
     auto* tag = card->AddComponent<PriceTag>();
     tag->text = price;

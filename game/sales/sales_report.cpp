@@ -83,7 +83,7 @@ std::string PromotionNote(const LaunchFacts& f, int later) {
 std::vector<ReportLine> SalesLines(const TitleSales& sales, const LaunchFacts& f, const StepCounts& counts) {
     std::vector<ReportLine> lines;
     const std::string factor = Times(f.priceFactor);
-    lines.push_back({Tr("Sales_ReportPrice"), Tr("Sales_YuanAmount", {std::to_string(f.price)}),
+    lines.push_back({Tr("Sales_ReportPrice"), Tr("Sales_YuanAmount", {PlainFigure(f.price)}),
                      f.priceBand >= 0 ? Tr("Sales_ReportPriceBand", {PriceBandRange(f.priceBand), factor})
                                       : Tr("Sales_ReportPriceOutOfBand", {factor}),
                      f.priceFactor < 1 ? ReportTone::Bad : ReportTone::Good});
