@@ -3,36 +3,19 @@
 // as saved.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
-
 #include "game/core/language.h"
 #include "game/sales/sales_model.h"
 #include "sales_fixture.h"
-#include "support/copied_assets.h"
 
 namespace {
 class SavedNamesTest : public SalesTest {
 protected:
-    std::unique_ptr<CopiedAssets> assets;
-    void SetUp() override {
-        SalesTest::SetUp();
-        assets = std::make_unique<CopiedAssets>(dataDir / "assets");
-    }
     void TearDown() override {
-        assets.reset();
-        LanguageController().LoadLanguagePack();  // the shipped packs again
+        LanguageController().LoadLanguagePack();  // the default language again
         SalesTest::TearDown();
     }
-    // English from now on, with names for the worked title's genre, platform and verdict.
-    void PlayInEnglish() {
-        const auto pack = [this](const char* file, const char* text) {
-            std::ofstream(assets->Folder("Language") / file, std::ios::binary) << text;
-        };
-        pack("zh-CN-names.json",
-             R"({"LanguageType": "简体中文", "Lib": {"T_Penguin": "小企鹅", "T_Fair": "差强人意"}})");
-        pack("en-names.json", R"({"LanguageType": "English", "Lib": {"Item_Cosplay_Index": "Role-playing",
-              "T_Penguin": "Little Penguin", "T_Fair": "Fair"}})");
+    // The shipped English pack from now on.
+    static void PlayInEnglish() {
         LanguageController english;
         english.DefaultLanguage = "English";
         english.LoadLanguagePack();
@@ -47,7 +30,7 @@ TEST_F(SavedNamesTest, ASaleInEnglishShowsKnownNamesInEnglishAndTheRecordKeepsTh
     Data().LINSHI_SecondType = "我的题材";  // as an older save may hold it: a name no pack knows
     PlayInEnglish();
     MoneyJiSuan::Instance()->GameStart_Updata_UI();  // as after a restart
-    EXPECT_EQ(TextOf("MainTypeNameShow"), "Role-playing");
+    EXPECT_EQ(TextOf("MainTypeNameShow"), "RPG");
     EXPECT_EQ(TextOf("SecondTypeNameShow"), "我的题材");
 
     // The day end copies the card into the record: the names stay as they were saved.
@@ -60,12 +43,12 @@ TEST_F(SavedNamesTest, ASaleInEnglishShowsKnownNamesInEnglishAndTheRecordKeepsTh
     EXPECT_EQ(Data().mInfoList[0].MainType, "角色扮演");
     EXPECT_EQ(Data().mInfoList[0].SecondType, "我的题材");
     EXPECT_EQ(Data().mInfoList[0].GetJiangXiang, "银牌");
-    EXPECT_EQ(TextOf("ZuoPinShow_MainTypeName"), "Role-playing");
+    EXPECT_EQ(TextOf("ZuoPinShow_MainTypeName"), "RPG");
     EXPECT_EQ(TextOf("ZuoPinShow_SecondTypeName"), "我的题材");
-    EXPECT_EQ(TextOf("ZuoPinShow_Game_pingtai"), "Little Penguin");
-    EXPECT_EQ(TextOf("ZuoPinShow_SetMOney"), "Fair");
-    EXPECT_EQ(TextOf("RatingReport/Row0/Note"), "Your Role-playing mastery");
-    EXPECT_EQ(TextOf("SalesReport/Row4/Note"), "Players on Little Penguin");
+    EXPECT_EQ(TextOf("ZuoPinShow_Game_pingtai"), "Penguin");
+    EXPECT_EQ(TextOf("ZuoPinShow_SetMOney"), "Passable");
+    EXPECT_EQ(TextOf("RatingReport/Row0/Note"), "Your RPG mastery");
+    EXPECT_EQ(TextOf("SalesReport/Row4/Note"), "Players on Penguin");
 
     Press("ZuoPinShow.QuerenGuanbi");
     Click("WorksButton");
