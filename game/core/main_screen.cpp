@@ -66,28 +66,34 @@ void BuildDate(GameObject* date, GlobalController& g) {
     for (int f = 0; f < 4; ++f)  // a pattern that leaves a figure out still shows it, at the end
         if (!used[f]) pieces.push_back({"", f});
 
+    // A figure is right-aligned before its unit ("1年") and left-aligned after a word glued to it ("Y1"), which
+    // then is right-aligned itself, so that the two touch whatever the word's real width.
+    auto leftFigure = [&](size_t i) {
+        const bool wordAfter = i + 1 < pieces.size() && pieces[i + 1].field < 0 && pieces[i + 1].word.front() != ' ';
+        const bool wordBefore = i > 0 && pieces[i - 1].field < 0 && pieces[i - 1].word.back() != ' ';
+        return wordBefore && !wordAfter;
+    };
     constexpr float kFigureW = 34, kFigureGap = 2, kFirstWordW = 24, kWordW = 26, kWordGap = 4;
     float x = 48;
     std::string wordName = "Prefix";
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& p = pieces[i];
         if (p.field < 0) {
-            const bool first = i == 0;
+            const bool first = i == 0, glued = i + 1 < pieces.size() && leftFigure(i + 1);
             const bool latin = std::all_of(p.word.begin(), p.word.end(), [](char c) { return c >= 0; });
             const float w = std::max(latin   ? 0
                                      : first ? kFirstWordW
                                              : kWordW,
                                      EstimateTextWidth(p.word, ui::type::Body));
             ui::Label(date, wordName, {x, 16, w, 32}, p.word, ui::type::Body,
-                      first ? ui::palette::TopBarText : ui::palette::TopBarText.WithAlpha(0.8f));
-            x += w + (first ? 0 : kWordGap);
+                      first ? ui::palette::TopBarText : ui::palette::TopBarText.WithAlpha(0.8f),
+                      glued ? TextAlign::Right : TextAlign::Left);
+            x += w + (first || glued ? 0 : kWordGap);
             continue;
         }
         const Field& field = fields[p.field];
-        const bool wordAfter = i + 1 < pieces.size() && pieces[i + 1].field < 0 && pieces[i + 1].word.front() != ' ';
-        const bool wordBefore = i > 0 && pieces[i - 1].field < 0 && pieces[i - 1].word.back() != ' ';
         *field.target = ui::Label(date, field.name, {x, 16, kFigureW, 32}, "0", ui::type::Body, ui::palette::TopBarText,
-                                  wordAfter || !wordBefore ? TextAlign::Right : TextAlign::Left);
+                                  leftFigure(i) ? TextAlign::Left : TextAlign::Right);
         x += kFigureW + kFigureGap;
         wordName = std::string(field.name) + "_unit";
     }
