@@ -28,9 +28,7 @@ TEST(TextLayout, BreaksChineseAnywhereLatinBetweenWordsAndNeverBeforeClosingPunc
 // A text wider or taller than its box is drawn smaller, down to three quarters of its size; past that it is cut,
 // its last line ending in "…", and said to be cut. Each Chinese character is `size` wide here, each Latin one half.
 TEST(TextLayout, ATextThatDoesNotFitIsDrawnSmallerElseCut) {
-    const auto advanceAt = [](float size) {
-        return [size](uint32_t cp) { return cp < 0x80 ? size / 2 : size; };
-    };
+    const auto advanceAt = [](float size) { return [size](uint32_t cp) { return cp < 0x80 ? size / 2 : size; }; };
     const struct {
         const char* text;
         text_layout::Box box;
@@ -42,7 +40,7 @@ TEST(TextLayout, ATextThatDoesNotFitIsDrawnSmallerElseCut) {
         {"12.3万", {60, 20}, 20, 20, false, {"12.3万"}},
         {"1.29e21", {60, 20}, 20, 60 / 70.0f * 20, false, {"1.29e21"}},  // in proportion
         {"-9876.54万亿", {80, 20}, 20, 15, true, {"-9876.54…"}},         // two thirds would fit: too small
-        {"一\n二三四", {30, 5}, 10, 10, false, {"一", "二三四"}},  // lines of their own need only the width
+        {"一\n二三四", {30, 5}, 10, 10, false, {"一", "二三四"}},        // lines of their own need only the width
         {"独立游戏工作室", {30, 31, true}, 10, 10, false, {"独立游", "戏工作", "室"}},
         {"独立游戏工作室", {30, 26, true}, 10, 8.5f, false, {"独立游", "戏工作", "室"}},  // at a step of 5%
         {"独立游戏工作室", {30, 12, true}, 10, 7.5f, true, {"独立游…"}},
