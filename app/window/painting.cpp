@@ -152,8 +152,9 @@ void Painter::DrawText(ImDrawList* dl, const void* place, const Text& t, const R
     const text_layout::Request request{t.text, r.w, size, t.wrap, false, false, r.h};
     text_layout::Cache::Lines* fitted = layouts_.Find(place, 2, request);
     if (!fitted) {
-        text_layout::Fitted fit =
-            text_layout::Fit(t.text, {r.w, r.h, t.wrap}, size, [this](float px) { return textures_.AdvanceAt(px); });
+        text_layout::Fitted fit = text_layout::Fit(
+            t.text, {r.w, r.h, t.wrap}, size, [this](float px) { return textures_.AdvanceAt(px); },
+            [this](float px) { return textures_.SnapSize(px); });
         std::vector<std::string> lines = std::move(fit.lines);
         fitted = &layouts_.Store(place, 2, request, fit.cut ? std::move(lines) : std::vector<std::string>{});
         fitted->fit = std::move(fit);

@@ -141,7 +141,9 @@ std::string EndedWithEllipsis(const std::string& line, float width, const Advanc
 }
 }  // namespace
 
-Fitted Fit(const std::string& text, const Box& box, float size, const std::function<Advance(float)>& advanceAt) {
+Fitted Fit(const std::string& text, const Box& box, float size, const std::function<Advance(float)>& advanceAt,
+           const std::function<float(float)>& snap) {
+    const auto drawnAt = [&snap](float s) { return snap ? snap(s) : s; };
     const float wrapAt = box.wrap ? box.width : 0;
     Fitted fit{size, false, BreakLines(text, wrapAt, advanceAt(size))};
     if (box.width <= 0 || (box.wrap && box.height <= 0) || Fits(fit.lines, box, size, advanceAt(size))) return fit;
@@ -154,17 +156,18 @@ Fitted Fit(const std::string& text, const Box& box, float size, const std::funct
             return fit;
         }
     } else {
-        for (float s = size * 0.95f; s >= smallest - 0.01f; s -= size * 0.05f) {
+        for (float step = size * 0.95f; step >= smallest - 0.01f; step -= size * 0.05f) {
+            const float s = drawnAt(step);
             std::vector<std::string> lines = BreakLines(text, wrapAt, advanceAt(s));
             if (Fits(lines, box, s, advanceAt(s))) return {s, false, std::move(lines)};
         }
     }
-    fit.size = smallest;
+    fit.size = drawnAt(smallest);
     fit.cut = true;
-    const Advance advance = advanceAt(smallest);
+    const Advance advance = advanceAt(fit.size);
     fit.lines = BreakLines(text, wrapAt, advance);
     size_t keep = box.wrap ? 1 : fit.lines.size();
-    while (keep < fit.lines.size() && GlyphsHeight(keep + 1, smallest, box.lineFactor) <= box.height + kEdgeSlack)
+    while (keep < fit.lines.size() && GlyphsHeight(keep + 1, fit.size, box.lineFactor) <= box.height + kEdgeSlack)
         ++keep;
     const bool dropped = keep < fit.lines.size();
     fit.lines.resize(keep);

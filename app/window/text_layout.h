@@ -35,7 +35,10 @@ struct Fitted {
     bool cut = false;
     std::vector<std::string> lines;  // as drawn
 };
-Fitted Fit(const std::string& text, const Box& box, float size, const std::function<Advance(float size)>& advanceAt);
+// `snap` gives the size a smaller text is drawn at (the nearest size the font is made at), so that wrapped and cut
+// lines are measured as they are drawn.
+Fitted Fit(const std::string& text, const Box& box, float size, const std::function<Advance(float size)>& advanceAt,
+           const std::function<float(float size)>& snap = {});
 }  // namespace text_layout
 
 namespace text_layout {
