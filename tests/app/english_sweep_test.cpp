@@ -11,6 +11,7 @@
 #include "engine/utf8.h"
 #include "engine/widgets.h"
 #include "game/core/language.h"
+#include "game/core/player_data.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -94,7 +95,8 @@ TEST_F(EnglishSweepTest, DISABLED_EveryPanelOfBothScenesShowsEnglishOnly) {
     for (const char* handler :
          {"GameStartOpenCloseButton.OpenGameStartPanelShow", "WorksOpenClose.OpenWorksPanelShow", "TiliButton.OpenShop",
           "StudyOpenButton.OpenStudyPanelShow", "FinancesPanel.Open", "ButtonOpenClose.OpenAchievementPanelShow",
-          "GongSiOpenClose.OpenGongsiPanel", "QingLvOpenClose.openQinglvpanel", "GameMenu.Open"}) {
+          "GongSiOpenClose.OpenGongsiPanel", "QingLvOpenClose.openQinglvpanel", "GameMenu.Open",
+          "InventoryOpenClose.OpenInventoryPanel", "shenqingbanhao.openShenqingbanhaoPanel"}) {
         LoadScene();
         Press(handler);
         Frames(60);
@@ -105,6 +107,16 @@ TEST_F(EnglishSweepTest, DISABLED_EveryPanelOfBothScenesShowsEnglishOnly) {
     Press("GameMenu.OpenSound");
     Frames(30);
     Sweep("sound panel (game menu)");
+
+    // Money below zero to the end of the countdown: the bankruptcy prompt, and the question before giving up.
+    LoadScene();
+    Data().Money = -100;
+    Data().pochanshengyutianshu = 1;
+    Seconds(60);
+    Sweep("bankruptcy");
+    Press("GlobalController.AskGiveUp");
+    Frames(30);
+    Sweep("give up");
 
     // A title the whole road: platform, set-up, development, promotion, price, sale, end of sales, works.
     LoadScene();
@@ -119,7 +131,6 @@ TEST_F(EnglishSweepTest, DISABLED_EveryPanelOfBothScenesShowsEnglishOnly) {
     Press("YanFaButton.CloseGameStartPanel");
     Frames(60);
     Sweep("development");
-    Click("xuexi");
     Seconds(40);
     Sweep("promotion");
     SetToggle("toggles_zhubo");
