@@ -3,6 +3,7 @@
 // words (this game types English ones).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,7 +45,14 @@ protected:
         if (!o->activeSelf() || o->isDestroyed()) return;
         auto note = [&](const char* kind, const std::string& text) {
             if (!HasChinese(text) || allowed.count(text)) return;
-            const std::string entry = o->Path() + " (" + kind + "): " + utf8::Shorten(text, 60);
+            // A text of many lines (the message log) by its first line with Chinese in it.
+            std::string line;
+            for (size_t at = 0; at <= text.size() && !HasChinese(line);) {
+                const size_t end = std::min(text.find('\n', at), text.size());
+                line = text.substr(at, end - at);
+                at = end + 1;
+            }
+            const std::string entry = o->Path() + " (" + kind + "): " + utf8::Shorten(line, 60);
             if (seen_.insert(entry).second) found_ += "\n  " + where + ": " + entry;
         };
         for (auto& c : o->components()) {
