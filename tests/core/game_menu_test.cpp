@@ -204,6 +204,7 @@ TEST_F(GameMenuTest, AnotherLanguageSavesThenPlaysOnInIt) {
     EXPECT_EQ(Data().Money, 4321);  // saved before the scene was loaded again
     EXPECT_EQ(Preferences::GetCode("language", ""), "en");
     EXPECT_NE(ReadFile(dataDir / "preferences.json").find("\"language\": \"en\""), std::string::npos);
+    Ticks(2);  // the menu's hold went with the scene it held
 
     Key(KeyCode::Escape);
     EXPECT_EQ(TextOf("GameMenuWindow/Panel/Continue/Text"), "Continue");
