@@ -109,20 +109,116 @@ void IdleBesideBareWindow(const Options& o, double seconds) {
     bare.Stop();
 }
 
-// Process start to the first frame on screen, the median of `runs`.
-void FirstFrame(const Options& o, const std::string& scene, const std::string& name, int runs) {
+// Process start to the first frame on screen, the median of `runs` (0 when none started); `extra` arguments follow the
+// scene's.
+double FirstFrameMs(const Options& o, const std::string& scene, int runs, const std::vector<std::string>& extra) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        GameProcess game(o.game, {"--scene", scene}, o.probe);
+        std::vector<std::string> args{"--scene", scene};
+        args.insert(args.end(), extra.begin(), extra.end());
+        GameProcess game(o.game, args, o.probe);
         if (!game.WaitForFirstPresent(30)) continue;
         const auto presents = game.Presents();
         if (!presents.empty()) times.push_back(presents.front() - game.startedAt());
         game.Stop();
     }
-    if (times.empty()) return Add("first frame of the " + name + ", ms", "<= 120", "did not start");
+    if (times.empty()) return 0;
     std::sort(times.begin(), times.end());
+    return times[times.size() / 2] * 1000;
+}
+
+void FirstFrame(const Options& o, const std::string& scene, const std::string& name, int runs) {
+    const double ms = FirstFrameMs(o, scene, runs, {});
     Add("first frame of the " + name + " from process start, ms (median of " + std::to_string(runs) + ")", "<= 120",
-        Fixed(times[times.size() / 2] * 1000, 0));
+        ms > 0 ? Fixed(ms, 0) : "did not start");
+}
+
+fs::path WriteScript(const std::string& name, const std::string& text);
+
+// A data folder made by playing `script` headless (it ends with `quit`, which saves), for a window run to start from.
+fs::path PreparedData(const Options& o, const std::string& name, const std::string& script) {
+    const fs::path data = fs::temp_directory_path() / ("solodev_bench_" + name + "_" + std::to_string(getpid()));
+    fs::remove_all(data);
+    const fs::path file = WriteScript(name, script);
+    Output(o.game + " --headless --seed 1 --data-dir " + data.string() + " --script " + file.string() +
+           " >/dev/null 2>&1");
+    fs::remove(file);
+    return data;
+}
+
+// The save of a long career: 10000 archived titles (a save of about 3 MB).
+std::string TenThousandTitles() {
+    std::string list = "[";
+    for (int i = 1; i <= 10000; ++i)
+        list += (i > 1 ? "," : "") + std::string("{\"saveNum\":") + std::to_string(i) + ",\"GameName\":\"作品" +
+                std::to_string(i) +
+                "\",\"GamePingFen\":7.5,\"MainType\":\"竞速\",\"SecondType\":\"滑雪\",\"Icon\":\"SuCai3/"
+                "竞速\",\"GetMoney\":" +
+                std::to_string(12345 * i) + ",\"GetJiangXiang\":\"银牌\",\"GetFans\":" + std::to_string(100 + i) + "}";
+    return "scene SampleScene\nset mInfoList " + list + "]\nset GamesaveNum 10000\nquit\n";
+}
+
+// The first frame of the game scene over a save of 10000 titles against one of a new game, side by side.
+void FirstFrameOfABigArchive(const Options& o, int runs) {
+    const fs::path big = PreparedData(o, "big_archive", TenThousandTitles());
+    const fs::path none = PreparedData(o, "no_archive", "scene SampleScene\nquit\n");
+    const double withTitles = FirstFrameMs(o, "SampleScene", runs, {"--data-dir", big.string()});
+    const double without = FirstFrameMs(o, "SampleScene", runs, {"--data-dir", none.string()});
+    Add("first frame of the game scene, save of 10000 titles, ms (median of " + std::to_string(runs) + ")", "",
+        Fixed(withTitles, 0));
+    Add("first frame of the game scene, save of no titles, ms", "", Fixed(without, 0));
+    Add("first frame, 10000 titles / no titles", "<= 1.3", without > 0 ? Fixed(withTitles / without, 2) : "-");
+    fs::remove_all(big);
+    fs::remove_all(none);
+}
+
+// A title on sale at the top speed (x4) in the window as a player leaves it: the CPU and the presents a second over
+// `seconds`, from a save made headless in the middle of the sale.
+void SaleAtTopSpeed(const Options& o, double seconds) {
+    const fs::path data = PreparedData(o, "sale", R"(scene SampleScene
+ad complete
+click GameStartButton
+toggle Pingtai_A on
+click Xiayibu
+type GameName 剑之旅
+press JiNengFenPei.meishuPlus
+press JiNengFenPei.meishuPlus
+press JiNengFenPei.juqingPlus
+press JiNengFenPei.juqingPlus
+press JiNengFenPei.juqingPlus
+press JiNengFenPei.JiQiaoPlus
+press JiNengFenPei.JiQiaoPlus
+press JiNengFenPei.yinyuePlus
+press JiNengFenPei.yinyuePlus
+press YanFaButton.CloseGameStartPanel
+click xuexi
+wait 40
+toggle toggles_zhubo on
+press GameTuiGuang.WanchengButton
+slider TuoDongTiao 30
+press JinDuTiaoPanel.jiageshezhiWancheng
+set YongJiuJieSuo_SuDu true
+set Gamesudu_level 4
+set Gamesudu_level_Show 4
+set GameSudu 0.1
+quit
+)");
+    GameProcess game(o.game, {"--scene", "SampleScene", "--data-dir", data.string()}, o.probe);
+    if (!game.WaitForFirstPresent(30)) return Add("a sale at x4 in the window", "", "did not start");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double from = MonotonicSeconds();
+    const ProcessSample start = game.Sample();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double to = MonotonicSeconds();
+    const ProcessSample end = game.Sample();
+    int presents = 0;
+    for (double t : game.Presents()) presents += t >= from && t < to;
+    const std::string span = " (" + Fixed(seconds, 0) + " s)";
+    Add("a sale at x4 in the window: CPU, % of one core" + span, "<= 10",
+        Fixed(100 * (end.cpuSeconds - start.cpuSeconds) / (to - from), 1));
+    Add("a sale at x4 in the window: frames presented a second", "<= 61", Fixed(presents / (to - from), 1));
+    game.Stop();
+    fs::remove_all(data);
 }
 
 // A script run in the window: its frames go as fast as they can, its presents at most at the display's rate.
@@ -216,13 +312,21 @@ std::optional<double> Instructions(const Options& o, const std::string& script) 
 }
 
 // The long soak of the tests (a hundred in-game years played, the invariants checked every month), timed.
+// The data folder on disk (the system's temporary folder) and in memory (/dev/shm): the game saves every in-game day,
+// so on a busy disk the first measures the disk's waits more than the game.
 void Soak(const Options& o) {
     if (o.soak.empty()) return;
-    const double from = MonotonicSeconds();
-    const std::string out =
-        Output("SOLODEV_SOAK_YEARS=100 SDL_VIDEODRIVER=offscreen " + o.soak + " --gtest_filter='SoakTest.*' 2>&1");
-    const bool passed = out.find("[  PASSED  ] 1 test") != std::string::npos;
-    Add("soak of 100 in-game years (make soak), s", "<= 60", passed ? Fixed(MonotonicSeconds() - from, 1) : "failed");
+    for (const bool memory : {false, true}) {
+        if (memory && !fs::is_directory("/dev/shm")) continue;
+        const double from = MonotonicSeconds();
+        const std::string out =
+            Output(std::string(memory ? "TMPDIR=/dev/shm " : "") + "SOLODEV_SOAK_YEARS=100 SDL_VIDEODRIVER=offscreen " +
+                   o.soak + " --gtest_filter='SoakTest.*' 2>&1");
+        const bool passed = out.find("[  PASSED  ] 1 test") != std::string::npos;
+        Add(std::string("soak of 100 in-game years (make soak), data folder ") + (memory ? "in /dev/shm" : "on disk") +
+                ", s",
+            memory ? "" : "<= 60", passed ? Fixed(MonotonicSeconds() - from, 1) : "failed");
+    }
 }
 
 void HeadlessInstructions(const Options& o) {
@@ -285,6 +389,9 @@ void Benchmarks(const Options& o) {
     // The list makes only the rows in view: 10000 titles cost what 10 do. In the window the rest of the frame is the
     // renderer drawing the panel; headless only the game's own work is left.
     const auto works = Medians(o, "works_panel_bench", ".", 3);
+    Add("works panel opened, 1000 titles (list built, frame drawn), ms", "<= 16.7",
+        Value(works, "BM_OpenWorksPanel/titles:1000", 1));
+    Add("works panel scrolled a step, 1000 titles, ms", "<= 16.7", Value(works, "BM_ScrollWorksPanel/titles:1000", 1));
     Add("works panel opened, 10000 titles (list built, frame drawn), ms", "<= 16.7",
         Value(works, "BM_OpenWorksPanel/titles:10000", 1));
     Add("works panel scrolled a step, 10000 titles, ms", "<= 16.7",
@@ -365,6 +472,8 @@ int main(int argc, char** argv) {
     IdleBesideBareWindow(o, o.quick ? 2 : 20);
     FirstFrame(o, "CaiDan", "menu", o.quick ? 1 : 9);
     FirstFrame(o, "SampleScene", "game scene", o.quick ? 1 : 9);
+    FirstFrameOfABigArchive(o, o.quick ? 1 : 9);
+    SaleAtTopSpeed(o, o.quick ? 3 : 10);
     HeadlessYear(o);
     if (!o.quick) Soak(o);
     Benchmarks(o);
