@@ -382,9 +382,14 @@ void Benchmarks(const Options& o) {
     Add("drawn frame, nothing changed, log empty, us", "", Value(frame, "BM_DrawnFrame/log:0", 1));
     Add("drawn frame, nothing changed, log of 200 lines, us", "", Value(frame, "BM_DrawnFrame/log:200", 1));
 
-    const auto save = Medians(o, "save_bench", "BM_SaveToDisk|BM_BareWrite|BM_WriteSaveText", 7);
+    const auto save =
+        Medians(o, "save_bench", "BM_SaveToDisk|BM_BareWrite|BM_WriteSaveText|BM_ReadSaveText|BM_Bare", 7);
     Add("save text of a record with 1000 titles, us", "", Value(save, "BM_WriteSaveText", 0));
     Add("save / bare write of the same bytes (1000 titles)", "<= 1.5", Ratio(save, "BM_SaveToDisk", "BM_BareWrite"));
+    Add("save text of a record with 1000 titles read, us", "", Value(save, "BM_ReadSaveText", 0));
+    Add("the same text parsed into the JSON library's tree (the floor), us", "", Value(save, "BM_BareParse", 0));
+    Add("the same text only checked by the JSON library, us", "", Value(save, "BM_BareCheck", 0));
+    Add("save read / bare parse of the same text", "", Ratio(save, "BM_ReadSaveText", "BM_BareParse"));
 
     // The list makes only the rows in view: 10000 titles cost what 10 do. In the window the rest of the frame is the
     // renderer drawing the panel; headless only the game's own work is left.

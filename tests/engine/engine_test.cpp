@@ -9,6 +9,7 @@
 #include <stb/stb_image_write.h>
 #include <unistd.h>
 
+#include "engine/bounded_json.h"
 #include "engine/curve.h"
 #include "engine/layout.h"
 #include "engine/log.h"
@@ -538,6 +539,31 @@ TEST(Resources, PicturesDecodeWhenAskedAndDamagedOnesGiveNoPixels) {
     Debug::SetObserver({});
     Resources::ClearCache();
     std::filesystem::remove_all(dir);
+}
+
+// Text within the depth limit parses as the library parses it; only deeper text has its deep containers cut. Brackets
+// inside strings (escaped quotes too) are no nesting.
+TEST(BoundedJson, OnlyTextDeeperThanTheLimitHasItsDeepContainersKeptEmpty) {
+    const auto nested = [](int levels) { return std::string(levels, '[') + "1" + std::string(levels, ']'); };
+    const struct {
+        std::string text;
+        int depth;
+    } cases[] = {
+        {"1", 0},
+        {R"({"a": [1, {"b": []}]})", 4},
+        {R"(["[[[", "\"{{", "x\\"])", 1},
+        {nested(bounded_json::kMaxDepth), bounded_json::kMaxDepth},
+        {nested(bounded_json::kMaxDepth + 1), bounded_json::kMaxDepth + 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bounded_json::NestingDepth(c.text), c.depth) << c.text.substr(0, 40);
+        const auto parsed = bounded_json::Parse<nlohmann::json>(c.text);
+        if (c.depth <= bounded_json::kMaxDepth)
+            EXPECT_EQ(parsed, nlohmann::json::parse(c.text)) << c.text.substr(0, 40);
+        else
+            EXPECT_NE(parsed, nlohmann::json::parse(c.text)) << "the deepest array is kept empty";
+    }
+    EXPECT_TRUE(bounded_json::Parse<nlohmann::json>("[1, {").is_discarded());
 }
 
 TEST(Curve, EvaluatesKeysAndClampsOutside) {
