@@ -53,6 +53,25 @@ void Add(const std::string& figure, const std::string& goal, const std::string& 
 
 // ---------------------------------------------------------------- the window
 
+// What a running window did over `seconds` from now: its CPU (% of one core) and frames presented a second.
+struct Stretch {
+    double cpuPercent = 0, presentsPerSecond = 0;
+    ProcessSample end;
+};
+Stretch Watch(const GameProcess& game, double seconds) {
+    const double from = MonotonicSeconds();
+    const ProcessSample start = game.Sample();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double to = MonotonicSeconds();
+    Stretch s;
+    s.end = game.Sample();
+    int presents = 0;
+    for (double t : game.Presents()) presents += t >= from && t < to;
+    s.cpuPercent = 100 * (s.end.cpuSeconds - start.cpuSeconds) / (to - from);
+    s.presentsPerSecond = presents / (to - from);
+    return s;
+}
+
 // The game left alone in its window: frames presented and CPU used over `seconds` after it settled, and its
 // memory then and `later` seconds on.
 void IdleWindow(const Options& o, const std::string& scene, const std::string& name, double seconds, double later) {
@@ -62,17 +81,12 @@ void IdleWindow(const Options& o, const std::string& scene, const std::string& n
         return;
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));  // start-up messages and fades
-    const double from = MonotonicSeconds();
-    const ProcessSample start = game.Sample();
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const double to = MonotonicSeconds();
-    const ProcessSample end = game.Sample();
-    int presents = 0;
-    for (double t : game.Presents()) presents += t >= from && t < to;
+    const Stretch idle = Watch(game, seconds);
+    const ProcessSample& end = idle.end;
     Add("idle " + name + " window: frames presented a second (" + Fixed(seconds, 0) + " s)", "<= 61",
-        Fixed(presents / (to - from), 1));
+        Fixed(idle.presentsPerSecond, 1));
     Add("idle " + name + " window: CPU, % of one core (" + Fixed(seconds, 0) + " s)", "<= 10",
-        Fixed(100 * (end.cpuSeconds - start.cpuSeconds) / (to - from), 1));
+        Fixed(idle.cpuPercent, 1));
     if (later > 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(later));
         const ProcessSample last = game.Sample();
@@ -206,17 +220,10 @@ quit
     GameProcess game(o.game, {"--scene", "SampleScene", "--data-dir", data.string()}, o.probe);
     if (!game.WaitForFirstPresent(30)) return Add("a sale at x4 in the window", "", "did not start");
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const double from = MonotonicSeconds();
-    const ProcessSample start = game.Sample();
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const double to = MonotonicSeconds();
-    const ProcessSample end = game.Sample();
-    int presents = 0;
-    for (double t : game.Presents()) presents += t >= from && t < to;
-    const std::string span = " (" + Fixed(seconds, 0) + " s)";
-    Add("a sale at x4 in the window: CPU, % of one core" + span, "<= 10",
-        Fixed(100 * (end.cpuSeconds - start.cpuSeconds) / (to - from), 1));
-    Add("a sale at x4 in the window: frames presented a second", "<= 61", Fixed(presents / (to - from), 1));
+    const Stretch sale = Watch(game, seconds);
+    Add("a sale at x4 in the window: CPU, % of one core (" + Fixed(seconds, 0) + " s)", "<= 10",
+        Fixed(sale.cpuPercent, 1));
+    Add("a sale at x4 in the window: frames presented a second", "<= 61", Fixed(sale.presentsPerSecond, 1));
     game.Stop();
     fs::remove_all(data);
 }
