@@ -30,13 +30,12 @@ void GongsiJiaoben::tiaojian() {
     const bool met = CanFoundCompany(*d);
     SetActive(chuangjiangongsi, !met);
     if (chuangjiangongsi_button) chuangjiangongsi_button->interactable = met;
-    ui::ShowCondition(
-        zuopin, EnoughTitles(*d),
-        FormatMessage("已开发作品 {0} / {1} 部", {std::to_string(d->zuopinNum), std::to_string(kFoundingTitles)}));
+    ui::ShowCondition(zuopin, EnoughTitles(*d),
+                      Tr("Company_TitlesCondition", {std::to_string(d->zuopinNum), std::to_string(kFoundingTitles)}));
     const auto fansShown = ConditionFigures(static_cast<double>(d->Fans_Num), static_cast<double>(kFoundingFans));
-    ui::ShowCondition(fans, EnoughFans(*d), FormatMessage("粉丝 {0} / {1}", {fansShown.first, fansShown.second}));
+    ui::ShowCondition(fans, EnoughFans(*d), Tr("Company_FansCondition", {fansShown.first, fansShown.second}));
     const auto moneyShown = ConditionFigures(d->Money, kFoundingMoney);
-    ui::ShowCondition(money, EnoughMoney(*d), FormatMessage("资金 {0} / {1}", {moneyShown.first, moneyShown.second}));
+    ui::ShowCondition(money, EnoughMoney(*d), Tr("Company_MoneyCondition", {moneyShown.first, moneyShown.second}));
 }
 
 void GongsiJiaoben::Gongsiname() {
@@ -63,8 +62,7 @@ void GongsiJiaoben::Gongsiname() {
     if (gongsiOpenClose) gongsiOpenClose->ShowCompanyFigures();
     const std::vector<std::string> said = {name, std::to_string(d->GongSi_Guanlifei)};
     LogMessage("MSG_CompanyFounded", said, LogKind::Important);
-    ShowEventNotice("Icons/company", FormatMessage(LanguageController::GetLocalT("MSG_CompanyFoundedNotice"), said),
-                    PressOf(CompanyButton()));
+    ShowEventNotice("Icons/company", Tr("MSG_CompanyFoundedNotice", said), PressOf(CompanyButton()));
     With<SavaController>([](auto& s) { s.Save(); });
 }
 

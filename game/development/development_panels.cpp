@@ -3,6 +3,7 @@
 #include "engine/time.h"
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
+#include "game/core/language.h"
 #include "game/core/player_data.h"
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
@@ -86,9 +87,9 @@ void PanelOpenClose::XiaYiYe() {
 }
 
 void PanelOpenClose::yanfazhongText() {
-    if (Yanfazhong) Yanfazhong->text = "研发中..";
+    if (Yanfazhong) Yanfazhong->text = Tr("Dev_Developing");
 }
 
 void PanelOpenClose::yanfazhongText_B() {
-    if (Yanfazhong) Yanfazhong->text = "研发";
+    if (Yanfazhong) Yanfazhong->text = Tr("Dev_Develop");
 }

@@ -1,5 +1,8 @@
 #include "game/development/development_run.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/sound.h"
@@ -9,6 +12,7 @@
 #include "game/core/event_notices.h"
 #include "game/core/game_sounds.h"
 #include "game/core/game_speed.h"
+#include "game/core/language.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/shortfall_prompts.h"
@@ -17,6 +21,7 @@
 #include "game/core/tutorial.h"
 #include "game/core/widget_helpers.h"
 #include "game/development/development_panels.h"
+#include "game/development/genres_themes.h"
 #include "game/development/type_matching.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_model.h"
@@ -65,19 +70,27 @@ void UIProgressBar::gogo() {
     d.zuopinNum += 1;
 }
 
+// The genre and theme the set-up page shows become the title's: the record keeps their names as a save keeps
+// them, the card shows them in the current language.
 void UIProgressBar::MainTypeShows() {
+    data = CurrentRecord();
+    auto* genres = MainTypeController::Instance();
+    const std::string saved = genres ? std::exchange(genres->ShownName, std::string()) : std::string();
+    if (data) data->LINSHI_MainType = saved;
     SetText(MainTypeNameShow, TextOf(MainTypeName));
     SetText(MainTypeName, "");
 }
 
-void UIProgressBar::SecondTypeShows() { SetText(SecondTypeNameShow, TextOf(SecondTypeName)); }
+void UIProgressBar::SecondTypeShows() {
+    data = CurrentRecord();
+    const auto* themes = SecondTypeController::Instance();
+    if (data) data->LINSHI_SecondType = themes ? themes->ShownName : std::string();
+    SetText(SecondTypeNameShow, TextOf(SecondTypeName));
+}
 
 void UIProgressBar::RecordCurrentTitle() {
     data = CurrentRecord();
-    if (!data) return;
-    data->LINSHI_GameName = TextOf(GameNameShow);
-    data->LINSHI_MainType = TextOf(MainTypeNameShow);
-    data->LINSHI_SecondType = TextOf(SecondTypeNameShow);
+    if (data) data->LINSHI_GameName = TextOf(GameNameShow);
 }
 
 void UIProgressBar::RestoreCurrentTitle() {
@@ -85,8 +98,8 @@ void UIProgressBar::RestoreCurrentTitle() {
     if (!data) return;
     const PlayerData& d = *data;
     SetText(GameNameShow, d.LINSHI_GameName.value_or(""));
-    SetText(MainTypeNameShow, d.LINSHI_MainType.value_or(""));
-    SetText(SecondTypeNameShow, d.LINSHI_SecondType.value_or(""));
+    SetText(MainTypeNameShow, LanguageController::KnownName(d.LINSHI_MainType.value_or("")));
+    SetText(SecondTypeNameShow, LanguageController::KnownName(d.LINSHI_SecondType.value_or("")));
     if (GameTupian) GameTupian->sprite = Resources::LoadSprite(d.DangqianxuanzhongMainType_Image.value_or(""));
     UpdataBar(static_cast<float>(d.CurrentTime), d.MaxTime);
     With<MoneyJiSuan>([&d](auto& c) {

@@ -29,7 +29,8 @@ public:
     void gogo();
     void MainTypeShows();
     void SecondTypeShows();
-    // The title's name, genre and theme kept in the record at the start, so they survive a restart.
+    // The title's name kept in the record at the start, as MainTypeShows and SecondTypeShows keep its genre and
+    // theme, so they survive a restart.
     void RecordCurrentTitle();
     // After a restart: the current title's name, genre, theme, picture and bars shown again from the record.
     void RestoreCurrentTitle();

@@ -1,5 +1,6 @@
 #include "game/development/development_ui.h"
 
+#include "game/core/language.h"
 #include "game/core/ui_kit.h"
 #include "game/development/development_panels.h"
 #include "game/development/development_run.h"
@@ -22,9 +23,8 @@ void BuildDevelopmentUi(GameSceneLayers& layers) {
     auto* permit = controllers->CreateChild("shenqingbanhao")->AddComponent<shenqingbanhao>();
 
     // The develop button opens the platform page; it is off while a title is in development or on sale.
-    Button* start = layers.AddBottomButton(
-        "GameStartButton", "Icons/develop", "开发",
-        "开发一款新游戏：选平台、起名字、定类型和题材（一次只能做一款，研发和销售中不能开始新的）");
+    Button* start =
+        layers.AddBottomButton("GameStartButton", "Icons/develop", Tr("Dev_StartButton"), Tr("Dev_StartButtonTip"));
     auto* starter = start->gameObject()->AddComponent<GameStartOpenCloseButton>();
     starter->GameStartButton = start;
 

@@ -170,7 +170,8 @@ void MainTypeController::MainTypeShow(int order) {
     data = CurrentRecord();
     const MainType& def = MainTypeButtonList[order];
     data->MainTypePingFenQuZhi(def.Index);
-    if (MainTypeName) MainTypeName->text = NameOf(def.Type);
+    ShownName = NameOf(def.Type);
+    if (MainTypeName) MainTypeName->text = LanguageController::KnownName(ShownName);
     if (MainTypeLevel) MainTypeLevel->text = ShortestNumber(data->MainTypeLevelNow);
     if (RememberedAllocation) RememberedAllocation->text = RememberedAllocationText(*data, order);
 }
@@ -201,7 +202,8 @@ void SecondTypeController::SecondTypeOption(int order) {
 
 void SecondTypeController::SecondTypeShow(int order) {
     if (order < 0 || order >= static_cast<int>(SecondTypeButtonList.size())) return;
-    if (SecondTypeName) SecondTypeName->text = NameOf(SecondTypeButtonList[order].Type);
+    ShownName = NameOf(SecondTypeButtonList[order].Type);
+    if (SecondTypeName) SecondTypeName->text = LanguageController::KnownName(ShownName);
 }
 
 void MainTypeButton::Click() {

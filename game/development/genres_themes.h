@@ -11,7 +11,8 @@
 
 struct PlayerData;
 
-// The display names of genres and themes are these enumerators' identifiers.
+// The names of genres and themes are these enumerators' identifiers: a title keeps them in the record and the
+// archive as they are, in Chinese, and they are shown through LanguageController::KnownName.
 enum class MainTypeName { 角色扮演 = 0, 动作技巧 = 1, 射击冒险 = 2, 休闲 = 3, 竞速 = 4 };
 enum class SecondTypeName {
     剑仙传奇 = 0,
@@ -60,7 +61,8 @@ public:
     GameObject* MainTypeButtonTemplate = nullptr;  // one genre button (a scene template)
     GameObject* ButtonRoot = nullptr;
     std::vector<MainType> MainTypeButtonList;
-    Text* MainTypeName = nullptr;          // chosen genre's name
+    Text* MainTypeName = nullptr;          // chosen genre's name, in the current language
+    std::string ShownName;                 // the genre MainTypeName shows, as a title keeps it; empty with it
     Text* MainTypeLevel = nullptr;         // chosen genre's rating value
     Text* RememberedAllocation = nullptr;  // what the genre shown was last made with, and how much of it matched
     std::vector<GameObject*> MainTypeButton_;
@@ -80,7 +82,8 @@ public:
     GameObject* SecondTypeButtonTemplate = nullptr;
     GameObject* ButtonRoot = nullptr;
     std::vector<SecondType> SecondTypeButtonList;
-    Text* SecondTypeName = nullptr;
+    Text* SecondTypeName = nullptr;  // in the current language
+    std::string ShownName;           // the theme SecondTypeName shows, as a title keeps it
     std::vector<GameObject*> SecondTypeButton_;
 
     void LoadAllSecondTypeButton();

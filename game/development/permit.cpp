@@ -7,6 +7,7 @@
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
 #include "game/core/event_notices.h"
+#include "game/core/language.h"
 #include "game/core/player_data.h"
 #include "game/core/rewarded_video.h"
 #include "game/core/widget_helpers.h"
@@ -19,11 +20,10 @@ int PermitDays(int kind) { return kind == kVideoPermit ? kVideoPermitDays : kOrd
 
 int PermitBarDays(const PlayerData& d, int kind) { return kind == kVideoPermit ? kVideoPermitDays : d.banhaotime_max; }
 
-std::string OrdinaryPermitLabel() { return "普通申请（" + std::to_string(kOrdinaryPermitDays) + "天）"; }
-std::string VideoPermitLabel() { return "看视频加急（" + std::to_string(kVideoPermitDays) + "天）"; }
+std::string OrdinaryPermitLabel() { return Tr("Dev_OrdinaryPermit", {std::to_string(kOrdinaryPermitDays)}); }
+std::string VideoPermitLabel() { return Tr("Dev_VideoPermit", {std::to_string(kVideoPermitDays)}); }
 std::string ApplyForPermitTip() {
-    return "申请版号：普通申请" + std::to_string(kOrdinaryPermitDays) + "天，看视频加急" +
-           std::to_string(kVideoPermitDays) + "天（同一时间只能有一个申请在办理）";
+    return Tr("Dev_ApplyForPermitTip", {std::to_string(kOrdinaryPermitDays), std::to_string(kVideoPermitDays)});
 }
 
 void CountPermitDay(PlayerData& d) {

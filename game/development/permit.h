@@ -17,7 +17,7 @@ inline constexpr int kOrdinaryPermitDays = 100, kVideoPermitDays = 15;
 int PermitDays(int kind);
 // The days the bar of a pending application spans: the record's banhaotime_max for an ordinary one.
 int PermitBarDays(const PlayerData& d, int kind);
-// The apply buttons' labels ("普通申请（100天）") and the permit card's tooltip, with those days.
+// The apply buttons' labels ("Standard (100 days)") and the permit card's tooltip, with those days.
 std::string OrdinaryPermitLabel();
 std::string VideoPermitLabel();
 std::string ApplyForPermitTip();

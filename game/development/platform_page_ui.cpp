@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/language.h"
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/development/development_panels.h"
@@ -13,8 +14,10 @@ namespace {
 constexpr float kPageW = 900, kPageH = 560;
 constexpr float kCardW = 198, kCardH = 250, kCardY = 96;
 
+// A card's player base: in ten thousands from 10000 on ("玩家 5万"), English in thousands ("50K players").
 std::string PlayerBaseText(int players) {
-    return players >= 10000 ? WholeNumber(players / 10000.0) + "万" : std::to_string(players);
+    if (players < 10000) return Tr("Dev_CardPlayers", {std::to_string(players)});
+    return Tr("Dev_CardPlayersTenThousands", {WholeNumber(players / 10000.0), WholeNumber(players / 1000.0)});
 }
 
 // A dimmed cover with a lock and its reason over `rect`; it takes the clicks meant for what lies under it, and
@@ -39,16 +42,17 @@ GameObject* Lock(GameObject* parent, const std::string& name, Rect rect, const s
 Toggle* PlatformCard(GameObject* page, const PlatformRow& row, int i, ToggleGroup* group) {
     const char letter = static_cast<char>('A' + i);
     const Rect rect{24 + i * (kCardW + 16), kCardY, kCardW, kCardH};
-    Toggle* t = ui::MakeToggle(page, std::string("Pingtai_") + letter, rect, row.name, group);
+    Toggle* t =
+        ui::MakeToggle(page, std::string("Pingtai_") + letter, rect, LanguageController::GetLocalT(row.key), group);
     GameObject* card = t->gameObject();
     Text* name = ui::LabelOf(t);
     name->gameObject()->rect = {0, 132, kCardW, 34};
     name->size = ui::type::Title;
     auto* picture = ui::Picture(card, "Picture", {24, 14, kCardW - 48, 110}, std::string("Platforms/") + letter);
     picture->rounding = 10;
-    ui::Label(card, "Players", {0, 172, kCardW, 26}, "玩家 " + PlayerBaseText(row.APlayerNum), ui::type::Small,
+    ui::Label(card, "Players", {0, 172, kCardW, 26}, PlayerBaseText(row.APlayerNum), ui::type::Small,
               ui::palette::SoftInk, TextAlign::Center);
-    ui::Label(card, "Share", {0, 200, kCardW, 26}, "平台分成 " + WholeNumber(row.PingTaiFeiYong * 100) + "%",
+    ui::Label(card, "Share", {0, 200, kCardW, 26}, Tr("Dev_CardShare", {WholeNumber(row.PingTaiFeiYong * 100)}),
               ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
     return t;
 }
@@ -56,13 +60,13 @@ Toggle* PlatformCard(GameObject* page, const PlatformRow& row, int i, ToggleGrou
 
 void BuildPlatformPage(GameObject* parent, const DevelopmentControllers& c) {
     PanelOpenClose& pages = *c.pages;
-    ui::Modal modal = ui::MakeSplitModal(parent, "PlatformPage", kPageW, kPageH, "选择发行平台");
+    ui::Modal modal = ui::MakeSplitModal(parent, "PlatformPage", kPageW, kPageH, Tr("Dev_PlatformPageTitle"));
     modal.Keep("PingTaiXuanZe", pages.PingTaiXuanZe, "Beijing", pages.Beijing);
     GameObject* page = modal.panel;
     ui::CloseButton(page)->onClick.Add(c.starter, "GameStartOpenCloseButton.CloseGameStartPanelShow",
                                        &GameStartOpenCloseButton::CloseGameStartPanelShow);
-    ui::Label(page, "Subtitle", {ui::Pad, 56, kPageW - 2 * ui::Pad, 28}, "平台决定玩家数量和平台抽取的分成",
-              ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
+    ui::Label(page, "Subtitle", {ui::Pad, 56, kPageW - 2 * ui::Pad, 28}, Tr("Dev_PlatformSubtitle"), ui::type::Small,
+              ui::palette::SoftInk, TextAlign::Center);
 
     auto* platform = page->AddComponent<PingTai>();
     auto* show = page->AddComponent<PingTaiShow>();
@@ -80,41 +84,42 @@ void BuildPlatformPage(GameObject* parent, const DevelopmentControllers& c) {
     show->Pingtai_C = cards[2];
     auto cardRect = [](int i) { return Rect{24 + i * (kCardW + 16), kCardY, kCardW, kCardH}; };
     show->PingTai_B_Suoding =
-        Lock(page, "PingTai_B_Suoding", cardRect(1), "需要成立公司", "成立公司后，可以在「橙子」平台发行");
-    show->PingTai_C_Suoding = Lock(page, "PingTai_C_Suoding", cardRect(2), "需要公司和版号",
-                                   "成立公司，并打开下面的「使用版号发行」，才能在「暴风」平台发行");
-    show->PingTai_D_Suoding = Lock(page, "PingTai_D_Suoding", cardRect(3), "暂未开放", "「Staem」平台暂未开放");
+        Lock(page, "PingTai_B_Suoding", cardRect(1), Tr("Dev_LockNeedsCompany"), Tr("Dev_LockNeedsCompanyTip"));
+    show->PingTai_C_Suoding =
+        Lock(page, "PingTai_C_Suoding", cardRect(2), Tr("Dev_LockNeedsPermit"), Tr("Dev_LockNeedsPermitTip"));
+    show->PingTai_D_Suoding =
+        Lock(page, "PingTai_D_Suoding", cardRect(3), Tr("Dev_LockClosed"), Tr("Dev_LockClosedTip"));
     cards[1]->interactable = cards[2]->interactable = cards[3]->interactable = false;
 
     // The permit row: use a permit for this title, how many are held, apply for one.
     const float rowY = kCardY + kCardH + 24;
-    Toggle* banhao = ui::MakeToggle(page, "banhao", {24, rowY, 412, 76}, "使用版号发行");
+    Toggle* banhao = ui::MakeToggle(page, "banhao", {24, rowY, 412, 76}, Tr("Dev_UsePermit"));
     ui::LabelOf(banhao)->gameObject()->rect = {64, 6, 240, 36};
     ui::LabelOf(banhao)->align = TextAlign::Left;
     ui::Picture(banhao->gameObject(), "Icon", {14, 18, 40, 40}, "Icons/permit");
-    ui::Label(banhao->gameObject(), "Caption", {64, 40, 120, 28}, "持有版号", ui::type::Small, ui::palette::SoftInk);
+    ui::Label(banhao->gameObject(), "Caption", {64, 40, 120, 28}, Tr("Dev_PermitsHeld"), ui::type::Small,
+              ui::palette::SoftInk);
     show->BanHaoNumText = ui::Label(banhao->gameObject(), "BanHaoNum", {150, 36, 80, 32}, "0", ui::type::Body);
     banhao->onValueChanged.Add(show, "PingTaiShow.Pingtaishow_banhao", &PingTaiShow::Pingtaishow_banhao);
     banhao->interactable = false;
     platform->banhao = banhao;
     show->banhao = banhao;
-    show->BanHao_Suo =
-        Lock(page, "BanHao_Suo", {24, rowY, 412, 76}, "暂无版号", "还没有版号：点右边的「申请版号」，批下来后就能使用");
-    Button* apply =
-        ui::MakeButton(page, "ShenqingBanhao", {452, rowY + 10, 190, 56}, "申请版号", ui::ButtonStyle::Secondary);
+    show->BanHao_Suo = Lock(page, "BanHao_Suo", {24, rowY, 412, 76}, Tr("Dev_NoPermit"), Tr("Dev_NoPermitTip"));
+    Button* apply = ui::MakeButton(page, "ShenqingBanhao", {452, rowY + 10, 190, 56}, Tr("Dev_ApplyForPermit"),
+                                   ui::ButtonStyle::Secondary);
     apply->onClick.Add(c.permit, "shenqingbanhao.openShenqingbanhaoPanel", &shenqingbanhao::openShenqingbanhaoPanel);
     show->shenqingButton = apply;
     ui::SetTooltip(apply->gameObject(), ApplyForPermitTip());
-    ui::Label(page, "PermitNote", {660, rowY + 8, 220, 60}, "「暴风」平台需要公司和版号\n每次发行用掉一个版号",
-              ui::type::Small, ui::palette::SoftInk);
+    ui::Label(page, "PermitNote", {660, rowY + 8, 220, 60}, Tr("Dev_PermitNote"), ui::type::Small,
+              ui::palette::SoftInk);
 
-    GameObject* hint =
-        ui::Label(page, "Tishi", {24, kPageH - 76, 520, 52}, "请先选择一个平台", ui::type::Body, ui::palette::Shortfall)
-            ->gameObject();
+    GameObject* hint = ui::Label(page, "Tishi", {24, kPageH - 76, 520, 52}, Tr("Dev_ChoosePlatformFirst"),
+                                 ui::type::Body, ui::palette::Shortfall)
+                           ->gameObject();
     hint->SetActive(false);
     platform->Tishi = hint;
     pages.Tishi = hint;
-    Button* next = ui::MakeButton(page, "Xiayibu", {kPageW - 24 - 200, kPageH - 80, 200, 60}, "下一步");
+    Button* next = ui::MakeButton(page, "Xiayibu", {kPageW - 24 - 200, kPageH - 80, 200, 60}, Tr("Dev_NextStep"));
     next->onClick.Add(platform, "PingTai.Xiayibu", &PingTai::Xiayibu);
     platform->pingtai = page;
     platform->pingtaiback = modal.backdrop;

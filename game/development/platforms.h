@@ -9,12 +9,15 @@ struct PlayerData;
 
 struct PlatformRow {
     int PingTaiNum;
-    const char* name;  // written to LINSHI_PingTai
+    const char* name;  // written to LINSHI_PingTai: a save keeps the Chinese name
+    const char* key;   // text key of the name shown, whose Simplified Chinese text is `name`
     int APlayerNum;
     double PingTaiFeiYong;
 };
-inline constexpr PlatformRow kPlatforms[] = {
-    {1, "小企鹅", 50000, 0.15}, {2, "橙子", 100000, 0.23}, {3, "暴风", 150000, 0.32}, {4, "Staem", 1000, 0.4}};
+inline constexpr PlatformRow kPlatforms[] = {{1, "小企鹅", "Dev_PlatformA", 50000, 0.15},
+                                             {2, "橙子", "Dev_PlatformB", 100000, 0.23},
+                                             {3, "暴风", "Dev_PlatformC", 150000, 0.32},
+                                             {4, "Staem", "Dev_PlatformD", 1000, 0.4}};
 
 class PingTai : public Script<PingTai> {
 public:

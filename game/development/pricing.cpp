@@ -8,6 +8,7 @@
 #include "engine/time.h"
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
+#include "game/core/language.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/text_format.h"
@@ -88,12 +89,11 @@ void MoneyJinDuTiao::HuaDongTiao() {
     SetText(MoneyShow, ShortestNumber(value));
     const auto band = PriceBandOf(SaturatingCast<int>(std::trunc(value)));
     for (int i = 0; i < 5; ++i) SetActive(JiaGeDuan[i], band && *band == i);
-    SetText(JiaGeDuanText, band ? std::string("价位 ") + PriceBandRange(*band) : std::string("超出价位"));
+    SetText(JiaGeDuanText, band ? Tr("Dev_PriceBand", {PriceBandRange(*band)}) : Tr("Dev_OutOfBands"));
     const PlayerData* d = CurrentRecord();
     if (d && Estimate && AwaitsRelease(*d)) {
         const SaleForecast f = SalesForecaster(*d).At(static_cast<int>(std::trunc(value)), d->GameZengjiaXiaoLiang);
-        Estimate->text = "按这个价格，这部作品预计净赚约 " + CompactFigure(f.net) + " 元（约卖 " +
-                         CompactFigure(f.copies) + " 份，已扣平台分成）";
+        Estimate->text = Tr("Dev_PriceEstimate", {CompactFigure(f.net), CompactFigure(f.copies)});
     }
 }
 
@@ -107,7 +107,7 @@ void MoneyJinDuTiao::ShowBandEstimates() {
     for (int band = 0; band < 5; ++band) {
         nets[band] = forecast.At(*PriceBandTop(band), promotion).net;
         if (nets[band] > nets[best]) best = band;
-        SetText(BandEstimate[band], "约 " + CompactFigure(nets[band]) + " 元");
+        SetText(BandEstimate[band], Tr("Dev_BandEstimate", {CompactFigure(nets[band])}));
     }
     for (int band = 0; band < 5; ++band) SetActive(BandBest[band], band == best);
 }

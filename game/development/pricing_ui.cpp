@@ -2,6 +2,7 @@
 // and the release button.
 #include <string>
 
+#include "game/core/language.h"
 #include "game/core/ui_kit.h"
 #include "game/development/development_ui_parts.h"
 #include "game/development/pricing.h"
@@ -17,14 +18,13 @@ void BuildPricePanel(GameSceneLayers& layers) {
     auto* panel = layers.controllers->CreateChild("JinDuTiaoPanel")->AddComponent<JinDuTiaoPanel>();
     auto* readout = layers.controllers->CreateChild("MoneyJinDuTiao")->AddComponent<MoneyJinDuTiao>();
 
-    ui::Modal modal = ui::MakeModal(layers.panels, "MoneyShezhi_panel", kW, kH, "设定售价");
+    ui::Modal modal = ui::MakeModal(layers.panels, "MoneyShezhi_panel", kW, kH, Tr("Dev_PriceTitle"));
     GameObject* page = modal.panel;
-    ui::Label(page, "Subtitle", {ui::Pad, 56, kW - 2 * ui::Pad, 28},
-              "每卖出一份收入这么多元；价格越高，买的人越少。发售后价格不能再改", ui::type::Small, ui::palette::SoftInk,
-              TextAlign::Center);
+    ui::Label(page, "Subtitle", {ui::Pad, 56, kW - 2 * ui::Pad, 28}, Tr("Dev_PriceSubtitle"), ui::type::Small,
+              ui::palette::SoftInk, TextAlign::Center);
     readout->MoneyShow =
         ui::Label(page, "MoneyShow", {kW / 2 - 160, 96, 200, 72}, "", 56, ui::palette::Accent, TextAlign::Right);
-    ui::Label(page, "Unit", {kW / 2 + 48, 118, 120, 40}, "元 / 份", ui::type::Body, ui::palette::Ink);
+    ui::Label(page, "Unit", {kW / 2 + 48, 118, 120, 40}, Tr("Dev_PriceUnit"), ui::type::Body, ui::palette::Ink);
 
     Slider* slider = ui::MakeSlider(page, "TuoDongTiao", {60, 180, kW - 120, 44}, 0, 133, true);
     slider->SetValueWithoutNotify(kStartPrice);
@@ -36,8 +36,8 @@ void BuildPricePanel(GameSceneLayers& layers) {
 
     // The bands of the price, as the sales model reads them, each with what its highest price would earn; a chip
     // sets the price to the top of its band.
-    ui::Label(page, "BandsCaption", {60, 250, kW - 120, 24},
-              "价位 · 这部作品按每档最高价的预计净收入（点一下定为该价）", ui::type::Small, ui::palette::SoftInk);
+    ui::Label(page, "BandsCaption", {60, 250, kW - 120, 24}, Tr("Dev_BandsCaption"), ui::type::Small,
+              ui::palette::SoftInk);
     const float chipW = (kW - 120 - 4 * ui::Gap) / 5;
     for (int i = 0; i < kBands; ++i) {
         const float x = 60 + i * (chipW + ui::Gap);
@@ -49,7 +49,7 @@ void BuildPricePanel(GameSceneLayers& layers) {
         pick->band = i;
         pick->readout = readout;
         chip->AddComponent<Button>()->onClick.Add(pick, "PriceBandChip.Click", &PriceBandChip::Click);
-        ui::SetTooltip(chip, "售价定为 " + std::to_string(PriceBandTop(i).value_or(0)) + " 元");
+        ui::SetTooltip(chip, Tr("Dev_BandTip", {std::to_string(PriceBandTop(i).value_or(0))}));
         GameObject* lit = ui::Panel(chip, "JiaGeDuan", {0, 0, chipW, 72}, ui::palette::Accent.WithAlpha(0.22f), 10);
         lit->GetComponent<Image>()->outlineColor = ui::palette::Accent;
         lit->GetComponent<Image>()->outlineWidth = 3;
@@ -63,7 +63,8 @@ void BuildPricePanel(GameSceneLayers& layers) {
         GameObject* best = ui::Panel(page, std::string("BandBest_") + std::to_string(i), {x + 14, 276, chipW - 28, 24},
                                      ui::palette::MatchSoft, 12);
         best->GetComponent<Image>()->raycastTarget = false;
-        ui::Label(best, "Text", {0, 0, chipW - 28, 24}, "最划算", ui::type::Small, Colors::White, TextAlign::Center);
+        ui::Label(best, "Text", {0, 0, chipW - 28, 24}, Tr("Dev_BestBand"), ui::type::Small, Colors::White,
+                  TextAlign::Center);
         best->SetActive(false);
         readout->BandBest[i] = best;
     }
@@ -72,7 +73,7 @@ void BuildPricePanel(GameSceneLayers& layers) {
     readout->Estimate =
         ui::Label(page, "Estimate", {40, 410, kW - 80, 28}, "", ui::type::Small, ui::palette::Ink, TextAlign::Center);
 
-    ui::MakeButton(page, "jiageshezhiWancheng", {kW - 24 - 240, kH - 84, 240, 60}, "确认发售")
+    ui::MakeButton(page, "jiageshezhiWancheng", {kW - 24 - 240, kH - 84, 240, 60}, Tr("Dev_Release"))
         ->onClick.Add(panel, "JinDuTiaoPanel.jiageshezhiWancheng", &JinDuTiaoPanel::jiageshezhiWancheng);
     panel->MoneyShezhi_panel = modal.root;
 }

@@ -1,6 +1,7 @@
 // The set-up page: name, genre and theme buttons, the four allocation values, the develop button.
 #include <string>
 
+#include "game/core/language.h"
 #include "game/core/ui_kit.h"
 #include "game/development/development_panels.h"
 #include "game/development/development_run.h"
@@ -69,29 +70,33 @@ Text* Caption(GameObject* parent, const std::string& name, Rect rect, const std:
 }
 
 struct AllocationRow {
-    const char* label;
-    const char* text;  // name of the value text
+    const char* label;  // text key of the ability's name
+    const char* text;   // name of the value text
     const char* plus;
     void (JiNengFenPei::*onPlus)();
     const char* minus;
     void (JiNengFenPei::*onMinus)();
 };
 constexpr AllocationRow kRows[] = {
-    {"美术", "MeiShuText", "meishuPlus", &JiNengFenPei::meishuPlus, "meishuMinues", &JiNengFenPei::meishuMinues},
-    {"剧情", "JuQingText", "juqingPlus", &JiNengFenPei::juqingPlus, "juqingMinus", &JiNengFenPei::juqingMinus},
-    {"技巧", "JiQiaoText", "JiQiaoPlus", &JiNengFenPei::JiQiaoPlus, "JiQiaoMinues", &JiNengFenPei::JiQiaoMinues},
-    {"音乐", "YinYueText", "yinyuePlus", &JiNengFenPei::yinyuePlus, "yinyueMinues", &JiNengFenPei::yinyueMinues},
+    {"Ability_MeiShu", "MeiShuText", "meishuPlus", &JiNengFenPei::meishuPlus, "meishuMinues",
+     &JiNengFenPei::meishuMinues},
+    {"Ability_JuQing", "JuQingText", "juqingPlus", &JiNengFenPei::juqingPlus, "juqingMinus",
+     &JiNengFenPei::juqingMinus},
+    {"Ability_JiQiao", "JiQiaoText", "JiQiaoPlus", &JiNengFenPei::JiQiaoPlus, "JiQiaoMinues",
+     &JiNengFenPei::JiQiaoMinues},
+    {"Ability_YinYue", "YinYueText", "yinyuePlus", &JiNengFenPei::yinyuePlus, "yinyueMinues",
+     &JiNengFenPei::yinyueMinues},
 };
 
 // The four rows: label, minus, value, plus. Returns the value texts in the order art, story, technique, music.
 void BuildAllocation(GameObject* page, JiNengFenPei& allocation, Text* values[4]) {
     const float y = 474;
-    Caption(page, "AllocationCaption", {kLeft, y - 30, 300, 26}, "能力分配（每项 1 到 3）");
+    Caption(page, "AllocationCaption", {kLeft, y - 30, 300, 26}, Tr("Dev_AllocationCaption"));
     for (int i = 0; i < 4; ++i) {
         const AllocationRow& row = kRows[i];
         GameObject* group =
             ui::Panel(page, std::string(row.text) + "Row", {kLeft + i * 166.0f, y, 156, 56}, ui::palette::Card, 10);
-        ui::Label(group, "Label", {10, 0, 48, 56}, row.label, ui::type::Body);
+        ui::Label(group, "Label", {10, 0, 48, 56}, LanguageController::GetLocalT(row.label), ui::type::Body);
         Button* minus = ui::MakeButton(group, row.minus, {58, 10, 36, 36}, "−", ui::ButtonStyle::Neutral);
         ui::LabelOf(minus)->size = ui::type::Title;
         minus->onClick.Add(&allocation, std::string("JiNengFenPei.") + row.minus, row.onMinus);
@@ -100,8 +105,7 @@ void BuildAllocation(GameObject* page, JiNengFenPei& allocation, Text* values[4]
         ui::LabelOf(plus)->size = ui::type::Title;
         plus->onClick.Add(&allocation, std::string("JiNengFenPei.") + row.plus, row.onPlus);
     }
-    ui::Label(page, "MatchNote", {kLeft, y + 62, kColumnW, 24},
-              "绿色数字：和这个类型的最佳搭配一致（做过这个类型的游戏后才知道）", ui::type::Small,
+    ui::Label(page, "MatchNote", {kLeft, y + 62, kColumnW, 24}, Tr("Dev_MatchNote"), ui::type::Small,
               ui::palette::MatchSoft);
 }
 }  // namespace
@@ -109,16 +113,17 @@ void BuildAllocation(GameObject* page, JiNengFenPei& allocation, Text* values[4]
 void BuildSetupPage(GameSceneLayers& layers, GameObject* parent, const DevelopmentControllers& c) {
     PanelOpenClose& pages = *c.pages;
     UIProgressBar& bar = *c.bar;
-    ui::Modal modal = ui::MakeModal(parent, "KaiFaXuanZe", kPageW, kPageH, "新游戏");
+    ui::Modal modal = ui::MakeModal(parent, "KaiFaXuanZe", kPageW, kPageH, Tr("Dev_SetupTitle"));
     GameObject* page = modal.panel;
     pages.KaiFaXuanZe = modal.root;
     ui::CloseButton(page)->onClick.Add(c.starter, "GameStartOpenCloseButton.CloseGameStartPanelShow",
                                        &GameStartOpenCloseButton::CloseGameStartPanelShow);
 
     // Name: as wide as sixteen characters, its counter beside it and the hint after that.
-    ui::Label(page, "NameCaption", {kLeft, 66, 100, 44}, "游戏名称", ui::type::Body);
-    InputField* name = ui::MakeInput(page, "GameName", {kLeft + 100, 62, 400, 48}, "给你的游戏起个名字", kNameLimit);
-    GameObject* nameHint = ui::Label(page, "TishiGameName", {kLeft + 570, 66, 210, 44}, "请输入游戏名称",
+    ui::Label(page, "NameCaption", {kLeft, 66, 100, 44}, Tr("Dev_NameCaption"), ui::type::Body);
+    InputField* name =
+        ui::MakeInput(page, "GameName", {kLeft + 100, 62, 400, 48}, Tr("Dev_NamePlaceholder"), kNameLimit);
+    GameObject* nameHint = ui::Label(page, "TishiGameName", {kLeft + 570, 66, 210, 44}, Tr("Dev_NameMissing"),
                                      ui::type::Body, ui::palette::Shortfall)
                                ->gameObject();
     nameHint->SetActive(false);
@@ -136,21 +141,20 @@ void BuildSetupPage(GameSceneLayers& layers, GameObject* parent, const Developme
     fenpei->JiQiaoText = nengli->JiqiaoText = values[2];
     fenpei->YinYueText = nengli->YinyueText = values[3];
     // A value of 0 is a value never set: it matches no genre's best.
-    nengli->AllocationHint =
-        ui::Label(page, "AllocationHint", {kLeft + 230, 444, kColumnW - 230, 26},
-                  "数值 0 不符合任何类型，每项至少加到 1", ui::type::Small, ui::palette::Shortfall, TextAlign::Right)
-            ->gameObject();
+    nengli->AllocationHint = ui::Label(page, "AllocationHint", {kLeft + 230, 444, kColumnW - 230, 26},
+                                       Tr("Dev_ZeroHint"), ui::type::Small, ui::palette::Shortfall, TextAlign::Right)
+                                 ->gameObject();
     nengli->AllocationHint->SetActive(false);
 
     // Genres and themes, generated from the catalogues at start-up.
-    Caption(page, "GenreCaption", {kLeft, 122, 300, 26}, "类型");
+    Caption(page, "GenreCaption", {kLeft, 122, 300, 26}, Tr("Dev_GenreCaption"));
     GameObject* genreRoot = page->CreateChild("MainTypeButtonRoot", {kLeft, 150, kColumnW, 150});
     auto* genreGroup = genreRoot->AddComponent<ToggleGroup>();
     MainTypeController* genres = c.genres;
     genres->MainTypeButtonTemplate = GenreTemplate(layers.scene, genreGroup, values);
     genres->ButtonRoot = genreRoot;
 
-    Caption(page, "ThemeCaption", {kLeft, 312, 300, 26}, "题材");
+    Caption(page, "ThemeCaption", {kLeft, 312, 300, 26}, Tr("Dev_ThemeCaption"));
     GameObject* themeRoot = page->CreateChild("SecondTypeButtonRoot", {kLeft, 340, kColumnW, 96});
     auto* themeGroup = themeRoot->AddComponent<ToggleGroup>();
     SecondTypeController* themes = c.themes;
@@ -160,12 +164,12 @@ void BuildSetupPage(GameSceneLayers& layers, GameObject* parent, const Developme
     // What is chosen.
     const float rx = kLeft + kColumnW + 24, rw = kPageW - rx - kLeft;
     GameObject* chosen = ui::Panel(page, "Chosen", {rx, 122, rw, 230}, ui::palette::Card);
-    Caption(chosen, "MainTypeCaption", {16, 12, rw - 32, 24}, "类型");
+    Caption(chosen, "MainTypeCaption", {16, 12, rw - 32, 24}, Tr("Dev_GenreCaption"));
     genres->MainTypeName = ui::Label(chosen, "MainTypeName", {16, 36, rw - 32, 34}, "", ui::type::Title);
-    Caption(chosen, "MainTypeLevelCaption", {16, 82, rw - 32, 24}, "类型熟练加成");
+    Caption(chosen, "MainTypeLevelCaption", {16, 82, rw - 32, 24}, Tr("Dev_MasteryBonus"));
     genres->MainTypeLevel =
         ui::Label(chosen, "MainTypeLevel", {16, 106, rw - 32, 34}, "0", ui::type::Title, ui::palette::Secondary);
-    Caption(chosen, "SecondTypeCaption", {16, 152, rw - 32, 24}, "题材");
+    Caption(chosen, "SecondTypeCaption", {16, 152, rw - 32, 24}, Tr("Dev_ThemeCaption"));
     themes->SecondTypeName = ui::Label(chosen, "SecondTypeName", {16, 176, rw - 32, 34}, "", ui::type::Title);
     Text* remembered =
         ui::Label(page, "RememberedAllocation", {rx, 362, rw, 80}, "", ui::type::Small, ui::palette::SoftInk);
@@ -176,15 +180,15 @@ void BuildSetupPage(GameSceneLayers& layers, GameObject* parent, const Developme
 
     // Develop.
     ui::Picture(page, "StaminaIcon", {rx, 452, 32, 32}, "Icons/stamina");
-    ui::Label(page, "StaminaCost", {rx + 40, 452, rw - 40, 32}, "开始研发消耗 30 体力", ui::type::Small,
+    ui::Label(page, "StaminaCost", {rx + 40, 452, rw - 40, 32}, Tr("Dev_StaminaCost"), ui::type::Small,
               ui::palette::SoftInk);
-    Button* develop = ui::MakeButton(page, "Yanfazhong", {rx, 500, rw, 64}, "研发");
+    Button* develop = ui::MakeButton(page, "Yanfazhong", {rx, 500, rw, 64}, Tr("Dev_Develop"));
     ui::LabelOf(develop)->size = ui::type::Title;
     auto* yanfa = develop->gameObject()->AddComponent<YanFaButton>();
     yanfa->Gamename = name;
     yanfa->pingtai = pages.PingTaiXuanZe;
     develop->onClick.Add(yanfa, "YanFaButton.CloseGameStartPanel", &YanFaButton::CloseGameStartPanel);
     ui::SetMainAction(page, develop);  // Enter in the name field starts the development
-    ui::SetTooltip(develop->gameObject(), "开始研发（回车）：消耗 30 体力");
+    ui::SetTooltip(develop->gameObject(), Tr("Dev_DevelopTip"));
     pages.Yanfazhong = ui::LabelOf(develop);
 }

@@ -4,6 +4,7 @@
 
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
+#include "game/core/language.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
@@ -14,6 +15,8 @@ namespace {
 // Ability score by level 1..10. Matched rises by 0.25 a level and jumps to 3.0 at level 10.
 constexpr double kMatched[] = {0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0};
 constexpr double kNotMatched[] = {0.15, 0.3, 0.45, 0.6, 0.75, 0.9, 1.05, 1.2, 1.35, 1.5};
+// The verdict by grade, as the record keeps it (in Chinese whatever the language); it is shown through
+// LanguageController::KnownName, which finds it among the Dev_Verdict* texts.
 constexpr const char* kVerdicts[] = {"太烂了", "不行", "不太符合", "差强人意", "完美"};
 
 // One ability: a match counts toward the grade whatever the level; a level outside 1..10 keeps the score.
@@ -91,13 +94,11 @@ std::string RememberedAllocationText(const PlayerData& d, int genre) {
     const GenreFacts* g = GenreAt(genre);
     if (!g) return "";
     const int values[] = {d.*g->meishu, d.*g->juqing, d.*g->jiqiao, d.*g->yinyue};
-    if (values[0] == 0 && values[1] == 0 && values[2] == 0 && values[3] == 0)
-        return "还没做过这个类型。每项先给 1 到 3 试试，做完后最佳的数值会变成绿色";
+    if (values[0] == 0 && values[1] == 0 && values[2] == 0 && values[3] == 0) return Tr("Dev_NeverMadeGenre");
     int best = 0;
     for (bool m : AllocationMatches(d, genre)) best += m ? 1 : 0;
-    return "上次的分配：美术 " + std::to_string(values[0]) + " 剧情 " + std::to_string(values[1]) + " 技巧 " +
-           std::to_string(values[2]) + " 音乐 " + std::to_string(values[3]) + "，其中 " + std::to_string(best) +
-           " 项是最佳（点这个类型就会载入）";
+    return Tr("Dev_LastAllocation", {std::to_string(values[0]), std::to_string(values[1]), std::to_string(values[2]),
+                                     std::to_string(values[3]), std::to_string(best)});
 }
 
 void MainTypeButton::dapeifen() {

@@ -56,7 +56,7 @@ void NengLiShengJi::NengLiMianBanShow() {
         SetText(prices[i], PlainFigure(d.*(a->price)));
         SetText(levels[i], std::to_string(d.*(a->level)));
     }
-    // Each row's name (from the language pack, read after the scene was built) and its "满级" tag.
+    // Each row's name (from the language pack, read after the scene was built) and its max-level tag.
     for (Toggle* t : toggles)
         for (int i = 0; const AbilityRow* a = AbilityAt(i); ++i) {
             if (t->gameObject()->name != a->toggleName) continue;

@@ -17,7 +17,7 @@ void Look(Button* button, Color color, const std::string& label, bool top) {
     if (!button) return;
     if (auto* image = button->gameObject()->GetComponent<Image>()) image->color = color;
     SetText(ui::LabelOf(button), label);
-    ui::SetUnavailable(button, top, "已经满级，不能再提升了");
+    ui::SetUnavailable(button, top, Tr("Study_MaxedTip"));
 }
 
 std::string Said(const char* key, const std::vector<std::string>& args) {
@@ -39,10 +39,10 @@ void StudySelection::Show(const std::string& rowName, const std::string& picture
         picture->color = picture->sprite ? Colors::White : ui::palette::Neutral;
     }
     SetText(name, rowName);
-    SetText(level, "等级 " + std::to_string(rowLevel) + " / " + std::to_string(kMaxStudyLevel));
+    SetText(level, Tr("Study_LevelOf", {std::to_string(rowLevel), std::to_string(kMaxStudyLevel)}));
     SetActive(maxBadge, top);
-    Look(study, top ? ui::palette::Disabled : ui::palette::Accent, top ? "已满级" : studyLabel, top);
-    Look(video, top ? ui::palette::Disabled : ui::palette::Secondary, top ? "已满级" : videoLabel, top);
+    Look(study, top ? ui::palette::Disabled : ui::palette::Accent, top ? Tr("Study_Maxed") : studyLabel, top);
+    Look(video, top ? ui::palette::Disabled : ui::palette::Secondary, top ? Tr("Study_Maxed") : videoLabel, top);
 }
 
 void ShowMaxTag(GameObject* row, int level) {

@@ -1,4 +1,4 @@
-// What the study window shows about the row in hand: the detail card beside each list, the "满级" tag of a
+// What the study window shows about the row in hand: the detail card beside each list, the max-level tag of a
 // row, and the line reporting the last study step or video reward.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include "engine/widgets.h"
 
 // The detail card of one tab: the selected row's picture, name and level, and that tab's study and video
-// buttons, greyed and labelled "已满级" at the top level (they stay clickable and then change nothing).
+// buttons, greyed and labelled as maxed at the top level (they stay clickable and then change nothing).
 class StudySelection : public Script<StudySelection> {
 public:
     SOLODEV_CLASS_NAME(StudySelection)
@@ -24,7 +24,7 @@ public:
     void Show(const std::string& rowName, const std::string& picturePath, int rowLevel);
 };
 
-// Shows or hides the "满级" tag ("Image/MaxTag") of a genre cell or an ability row.
+// Shows or hides the max-level tag ("Image/MaxTag") of a genre cell or an ability row.
 void ShowMaxTag(GameObject* row, int level);
 
 // The line under the detail cards; hidden whenever the window opens.

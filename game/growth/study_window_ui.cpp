@@ -1,5 +1,6 @@
 #include "game/growth/study_window_ui.h"
 
+#include "game/core/language.h"
 #include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/growth/ability_study.h"
@@ -33,7 +34,7 @@ struct RowTexts {
     Text* price;
 };
 
-// One row of a study list, a genre cell or an ability: picture, name, level (with its "满级" tag), study price
+// One row of a study list, a genre cell or an ability: picture, name, level (with its max-level tag), study price
 // and stamina cost, highlighted while its toggle is on.
 RowTexts StudyRow(GameObject* row, ToggleGroup* group, const std::string& name, const std::string& picture) {
     auto* back = row->AddComponent<Image>();
@@ -47,9 +48,9 @@ RowTexts StudyRow(GameObject* row, ToggleGroup* group, const std::string& name, 
     Picture(row, "StudyImage", {12, 8, 64, 64}, picture)->rounding = 10;
     GameObject* info = row->CreateChild("Image", {92, 0, 240, kRowH});
     Label(info, "StudyName", {0, 8, 240, 34}, name, type::Body, palette::Ink);
-    Label(info, "LevelCaption", {0, 44, 44, 28}, "等级", type::Small, palette::SoftInk);
+    Label(info, "LevelCaption", {0, 44, 44, 28}, Tr("Study_LevelCaption"), type::Small, palette::SoftInk);
     Text* level = Label(info, "Level", {44, 40, 44, 32}, "1", type::Body, palette::Accent);
-    Tag(info, "MaxTag", {90, 46, 52, 24}, "满级", palette::Secondary)->SetActive(false);
+    Tag(info, "MaxTag", {90, 46, 52, 24}, Tr("Study_MaxTag"), palette::Secondary)->SetActive(false);
 
     GameObject* cost = row->CreateChild("TiLiImage", {340, 0, 250, kRowH});
     Picture(cost, "MoneyIcon", {0, 24, 32, 32}, "Icons/money");
@@ -82,10 +83,10 @@ DetailParts DetailCard(GameObject* tab, const std::string& rules) {
     selection->picture->rounding = 12;
     selection->name = Label(card, "Name", {132, 22, 232, 40}, "", type::Title, palette::Ink);
     selection->level = Label(card, "LevelText", {132, 68, 130, 32}, "", type::Body, palette::Accent);
-    selection->maxBadge = Tag(card, "MaxBadge", {266, 70, 98, 28}, "已满级", palette::Secondary);
+    selection->maxBadge = Tag(card, "MaxBadge", {266, 70, 98, 28}, Tr("Study_Maxed"), palette::Secondary);
     selection->maxBadge->SetActive(false);
 
-    Label(card, "ExperienceCaption", {20, 134, 160, 28}, "经验", type::Small, palette::SoftInk);
+    Label(card, "ExperienceCaption", {20, 134, 160, 28}, Tr("Study_ExperienceCaption"), type::Small, palette::SoftInk);
     Image* bar = ProgressBar(card, "ExperienceBar", {20, 166, 344, 24});
     Text* number =
         Label(card, "ExperienceNumber", {190, 196, 110, 30}, "0", type::Body, palette::Ink, TextAlign::Right);
@@ -110,17 +111,14 @@ constexpr TabButtons kAbilityButtons{"Study_shengjianniu",      &StudyLevel::Nen
                                      "StudyLevel.NengLiLevel",  "Study_shengjianniu_guanggao",
                                      &StudyLevel::Nengli_click, "StudyLevel.Nengli_click"};
 
-// The detail card of a tab with the rules and the tab's last line, and the tab's buttons at the foot of the
-// card (the buttons of both tabs share the place; the tab switch shows one pair).
-DetailParts TabDetail(GameObject* tab, GameObject* panel, const std::string& lastRule, StudyLevel* handlers,
+// The detail card of a tab with the tab's rules, and the tab's buttons at the foot of the card (the buttons of
+// both tabs share the place; the tab switch shows one pair).
+DetailParts TabDetail(GameObject* tab, GameObject* panel, const std::string& rules, StudyLevel* handlers,
                       const TabButtons& b) {
-    DetailParts detail = DetailCard(tab,
-                                    "学习：花钱并消耗 20 体力，经验 +5~24\n"
-                                    "满 100 经验升 1 级；看视频直接升 1 级\n" +
-                                        lastRule);
+    DetailParts detail = DetailCard(tab, rules);
     StudySelection* selection = detail.selection;
-    selection->studyLabel = "学习";
-    selection->videoLabel = "看视频升级";
+    selection->studyLabel = Tr("Study_StudyButton");
+    selection->videoLabel = Tr("Study_VideoButton");
     selection->study = MakeButton(panel, b.studyObject, {656, kButtonY, 160, kButtonH}, selection->studyLabel);
     selection->study->onClick.Add(handlers, b.studyHandler, b.study);
     selection->video =
@@ -143,7 +141,7 @@ GameObject* BuildGenreTab(Scene& scene, GameObject* panel, StudyLevel* handlers,
                                                      &StudyInformationButton::OnToggle);
     list->MainTypeSlot = cell;
 
-    const DetailParts detail = TabDetail(tab, panel, "类型等级 × 1.5 计入新作品的评分", handlers, kGenreButtons);
+    const DetailParts detail = TabDetail(tab, panel, Tr("Study_GenreRules"), handlers, kGenreButtons);
     list->selection = detail.selection;
     bars->LingGanJingYanTiao = detail.bar;
     bars->LingGanText = detail.number;
@@ -166,11 +164,11 @@ GameObject* BuildAbilityTab(GameObject* panel, StudyLevel* handlers, JingYanTiao
         *prices[i] = texts.price;
         if (i == abilities->DangqianxuanzhongNum) row->GetComponent<Toggle>()->SetIsOnWithoutNotify(true);
     }
-    Label(tab, "Effect", {kListX, 4 * (kRowH + kRowGap) + 8, kRowW, 60},
-          "能力等级决定作品配点与类型相符时的能力评分；技巧等级还会提高销量。", type::Small, palette::SoftInk)
+    Label(tab, "Effect", {kListX, 4 * (kRowH + kRowGap) + 8, kRowW, 60}, Tr("Study_AbilityEffect"), type::Small,
+          palette::SoftInk)
         ->wrap = true;
 
-    const DetailParts detail = TabDetail(tab, panel, "看视频不花钱、不耗体力", handlers, kAbilityButtons);
+    const DetailParts detail = TabDetail(tab, panel, Tr("Study_AbilityRules"), handlers, kAbilityButtons);
     abilities->selection = detail.selection;
     bars->StudyJingyantiao = detail.bar;
     bars->StudyText = detail.number;
@@ -191,15 +189,9 @@ void BuildHelpCard(Scene& scene, GameObject* panel) {
     GameObject* card = Panel(shade, "Card", {90, 100, 860, 390}, palette::Panel, Radius);
     card->GetComponent<Image>()->outlineColor = palette::Accent;
     card->GetComponent<Image>()->outlineWidth = 3;
-    Label(card, "Title", {0, 18, 860, 40}, "学习说明", type::Title, palette::Ink, TextAlign::Center);
-    Label(card, "Rules", {40, 70, 780, 124},
-          "· 每次学习花费列表中的金钱和 20 点体力，获得 5~24 点经验，每满 100 点经验升 1 级。\n"
-          "· 类型的学费是 10000 × 当前等级；能力 1 级时 10000，之后是 20000 × 当前等级。\n"
-          "· 看完一段视频可以直接升 1 级，不花钱、不耗体力，也不改变经验。\n"
-          "· 等级最高 10 级。类型等级 × 1.5 计入新作品的评分；能力等级决定配点契合时的能力评分。",
-          type::Body, palette::Ink)
-        ->wrap = true;
-    Label(card, "GenresCaption", {40, 206, 780, 30}, "可以精通的类型：", type::Body, palette::SoftInk);
+    Label(card, "Title", {0, 18, 860, 40}, Tr("Study_HelpTitle"), type::Title, palette::Ink, TextAlign::Center);
+    Label(card, "Rules", {40, 70, 780, 124}, Tr("Study_HelpRules"), type::Body, palette::Ink)->wrap = true;
+    Label(card, "GenresCaption", {40, 206, 780, 30}, Tr("Study_HelpGenres"), type::Body, palette::SoftInk);
 
     auto* genres = card->AddComponent<StudyInformation>();
     genres->Root = card->CreateChild("Root", {40, 244, 780, 44});
@@ -214,14 +206,14 @@ void BuildHelpCard(Scene& scene, GameObject* panel) {
     genres->StudyCell = chip;
     help->genres = genres;
 
-    MakeButton(card, "HelpClose", {330, 314, 200, ButtonH}, "知道了")
+    MakeButton(card, "HelpClose", {330, 314, 200, ButtonH}, Tr("Study_HelpClose"))
         ->onClick.Add(help, "StudyHelp.Close", &StudyHelp::Close);
     shade->SetActive(false);
 }
 }  // namespace
 
 void BuildStudyWindowUi(GameSceneLayers& layers) {
-    Modal m = MakeModal(layers.panels, "StudyPanel", kWindowW, kWindowH, "学习");
+    Modal m = MakeModal(layers.panels, "StudyPanel", kWindowW, kWindowH, Tr("Study_WindowTitle"));
     m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     GameObject* panel = m.panel;
     auto* opener = panel->AddComponent<StudyOpenButton>();
@@ -241,8 +233,8 @@ void BuildStudyWindowUi(GameSceneLayers& layers) {
                                     &StudyOpenButton::CloseStudyPanelShow);
 
     auto* tabGroup = panel->AddComponent<ToggleGroup>();
-    Toggle* genreTab = MakeToggle(panel, "MainTypeTab", {20, 64, 180, 48}, "类型精通", tabGroup);
-    Toggle* abilityTab = MakeToggle(panel, "NengLiTab", {212, 64, 180, 48}, "能力提升", tabGroup);
+    Toggle* genreTab = MakeToggle(panel, "MainTypeTab", {20, 64, 180, 48}, Tr("Study_GenreTab"), tabGroup);
+    Toggle* abilityTab = MakeToggle(panel, "NengLiTab", {212, 64, 180, 48}, Tr("Study_AbilityTab"), tabGroup);
     genreTab->onValueChanged.Add(tabs, "QieHuanJiaoBen.MainTypeTab", &QieHuanJiaoBen::MainTypeTab);
     abilityTab->onValueChanged.Add(tabs, "QieHuanJiaoBen.NengLiTab", &QieHuanJiaoBen::NengLiTab);
     genreTab->SetIsOnWithoutNotify(true);
@@ -251,7 +243,7 @@ void BuildStudyWindowUi(GameSceneLayers& layers) {
     // The cash in hand, written by both tabs.
     GameObject* purse = Panel(panel, "Purse", {700, 64, 320, 48}, palette::Ink, 12);
     NoClicks(purse);
-    Label(purse, "Caption", {16, 0, 90, 48}, "持有资金", type::Small, palette::TopBarText.WithAlpha(0.75f));
+    Label(purse, "Caption", {16, 0, 90, 48}, Tr("Study_Purse"), type::Small, palette::TopBarText.WithAlpha(0.75f));
     Picture(purse, "MoneyIcon", {104, 8, 32, 32}, "Icons/money");
     Text* money = Label(purse, "PlayerMoney", {144, 0, 166, 48}, "", type::Title, Colors::White);
 
@@ -282,8 +274,8 @@ void BuildStudyWindowUi(GameSceneLayers& layers) {
 
     BuildHelpCard(layers.scene, panel);
 
-    opener->StudyButton = layers.AddBottomButton("StudyButton", "Icons/study", "学习",
-                                                 "学习：花钱和体力（或看视频）提升四项能力和各类型的熟练度");
+    opener->StudyButton =
+        layers.AddBottomButton("StudyButton", "Icons/study", Tr("Study_Button"), Tr("Study_ButtonTip"));
     opener->StudyButton->onClick.Add(opener, "StudyOpenButton.OpenStudyPanelShow",
                                      &StudyOpenButton::OpenStudyPanelShow);
     notice->openButton = opener->StudyButton;

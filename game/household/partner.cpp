@@ -9,6 +9,7 @@
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
 #include "game/core/global_controller.h"
+#include "game/core/language.h"
 #include "game/core/ledger.h"
 #include "game/core/message_log.h"
 #include "game/core/save_controller.h"
@@ -71,13 +72,13 @@ void QingLvOpenClose::Qinglv_tiaojian() {
     if (nvpengyou) nvpengyou->interactable = met;
     if (nanpengyou) nanpengyou->interactable = met;
     ui::ShowCondition(youmeiyougongsi, PartnerHasCompany(*d),
-                      d->GongSi ? "拥有一家公司（已拥有）" : "拥有一家公司（尚未创建）");
+                      d->GongSi ? Tr("Home_PartnerHasCompany") : Tr("Home_PartnerNoCompany"));
     const auto cash = ConditionFigures(d->Money, kPartnerCash);
     ui::ShowCondition(youmeiyouwubaiwan, PartnerHasCash(*d),
-                      FormatMessage("现金达到 {0}（当前 {1}）", {cash.second, cash.first}));
-    ui::ShowCondition(youmeiyoujiqiao, PartnerHasTechnique(*d),
-                      FormatMessage("技巧等级达到 {0} 级（当前 {1} 级）",
-                                    {std::to_string(kPartnerTechnique), std::to_string(d->PlayerJiQiao)}));
+                      Tr("Home_PartnerCashCondition", {cash.second, cash.first}));
+    ui::ShowCondition(
+        youmeiyoujiqiao, PartnerHasTechnique(*d),
+        Tr("Home_PartnerSkillCondition", {std::to_string(kPartnerTechnique), std::to_string(d->PlayerJiQiao)}));
 }
 
 void QingLvOpenClose::OpenQinglv_shezhiName_nvpengyou() { OpenNaming(0); }
@@ -87,7 +88,7 @@ void QingLvOpenClose::OpenNaming(int kind) {
     PlayerData* d = Record();
     if (!d) return;
     d->QingLvNum = kind;
-    SetText(NamingTitle, std::string("给") + PartnerKindName(kind) + "起个名字");
+    SetText(NamingTitle, Tr("Home_PartnerNameTitleOf", {PartnerKindName(kind)}));
     SetActive(NameHint, false);
     SetActive(ShezhiQinglvNamepanel, true);
     SetActive(ShezhiQinglvNamepanel_back, true);

@@ -8,6 +8,7 @@
 #include "game/core/current_record.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
+#include "game/core/language.h"
 #include "game/core/ledger.h"
 #include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
@@ -75,17 +76,17 @@ void ShiWuTili::goumaiqueren() {
     if (shipin_money) shipin_money->color = d.Money < a->fullPrice ? ui::palette::Shortfall : Colors::White;
     if (guagngao_money) guagngao_money->color = d.Money < a->halfPrice ? ui::palette::Shortfall : Colors::White;
     // What cannot be bought now looks so, and says why.
-    const std::string notForSale = "这件商品暂不出售";
+    const std::string notForSale = Tr("Home_NotForSale");
     if (Querenanniu)
         ui::SetUnavailable(Querenanniu, !a->forSale || d.Money < a->fullPrice,
-                           a->forSale ? "资金不足，买不起" : notForSale);
+                           a->forSale ? Tr("Home_CannotAfford") : notForSale);
     if (guanggao_querenganniu)
         ui::SetUnavailable(guanggao_querenganniu, !a->forSale || d.Money < a->halfPrice,
-                           a->forSale ? "资金不足，半价也买不起" : notForSale, "看一段视频，半价购买");
-    if (shipin_name) shipin_name->text = a->name;
-    if (shipin_shuoming) shipin_shuoming->text = a->description;
-    if (shipin_money) shipin_money->text = a->fullPriceText;
-    if (guagngao_money) guagngao_money->text = a->halfPriceText;  // the dwelling's own, not the last article's
+                           a->forSale ? Tr("Home_CannotAffordHalf") : notForSale, Tr("Home_HalfPriceTip"));
+    if (shipin_name) shipin_name->text = ArticleName(*a);
+    if (shipin_shuoming) shipin_shuoming->text = ArticleDescription(*a);
+    if (shipin_money) shipin_money->text = FullPriceText(*a);
+    if (guagngao_money) guagngao_money->text = HalfPriceText(*a);  // the dwelling's own, not the last article's
     if (shipin_tubiao) {
         shipin_tubiao->sprite = Resources::LoadSprite(this->*(a->picture));
         shipin_tubiao->color = shipin_tubiao->sprite ? Colors::White : ui::palette::Neutral;

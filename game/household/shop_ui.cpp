@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/language.h"
 #include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/household/shop.h"
@@ -16,7 +17,7 @@ constexpr float kCardW = 220, kCardH = 300, kCardGap = 40;
 
 struct TabLayout {
     const char* toggleName;
-    const char* label;
+    const char* labelKey;
     Toggle* shangdianqiehuan::*toggle;
     const char* panelName;
     GameObject* shangdianqiehuan::*panel;
@@ -25,22 +26,32 @@ struct TabLayout {
 
 const TabLayout kTabs[] = {
     {"shiwubutton",
-     "食物",
+     "Home_TabFood",
      &shangdianqiehuan::shiwubutton,
      "shiwuPanel",
      &shangdianqiehuan::shiwuPanel,
      {"naicha_a", "niuroumian_a", "haixianmian_a"}},
-    {"fangwu", "房屋", &shangdianqiehuan::fangwu, "fangwuPanel", &shangdianqiehuan::fangwuPanel, {"fangwu"}},
+    {"fangwu", "Home_TabHousing", &shangdianqiehuan::fangwu, "fangwuPanel", &shangdianqiehuan::fangwuPanel, {"fangwu"}},
     {"diannao",
-     "电脑",
+     "Home_TabComputers",
      &shangdianqiehuan::diannao,
      "diannaoPanel",
      &shangdianqiehuan::diannaoPanel,
      {"bijibendiannao", "xianshiqi", "xianshiqi2"}},
-    {"shizhong", "时钟", &shangdianqiehuan::shizhong, "shizhongPanel", &shangdianqiehuan::shizhongPanel, {"naozhong"}},
-    {"jiadian", "家电", &shangdianqiehuan::jiadian, "jiadianPanel", &shangdianqiehuan::jiadianPanel, {"dianshi"}},
+    {"shizhong",
+     "Home_TabClock",
+     &shangdianqiehuan::shizhong,
+     "shizhongPanel",
+     &shangdianqiehuan::shizhongPanel,
+     {"naozhong"}},
+    {"jiadian",
+     "Home_TabAppliances",
+     &shangdianqiehuan::jiadian,
+     "jiadianPanel",
+     &shangdianqiehuan::jiadianPanel,
+     {"dianshi"}},
     {"zhuangshi",
-     "装饰",
+     "Home_TabDecor",
      &shangdianqiehuan::zhuangshi,
      "zhuangshiPanel",
      &shangdianqiehuan::zhuangshiPanel,
@@ -79,17 +90,18 @@ void ArticleCard(GameObject* tab, Rect rect, const ShopArticle& a, ShiWuTili& sh
     ui::NoClicks(ui::Panel(card, "PictureBack", {20, 18, kCardW - 40, kCardW - 40}, ui::palette::Room, 12));
     ui::Picture(card, "Picture", {30, 28, kCardW - 60, kCardW - 60}, shop.*(a.picture));
     // Both desktop cards sell the same computer; the second one says so.
-    const std::string name = std::string_view(a.select) == "xianshiqi2" ? "第二台风神电脑" : a.name;
+    const std::string name = std::string_view(a.select) == "xianshiqi2" ? Tr("Home_ArticleDesktop2") : ArticleName(a);
     ui::Label(card, "Name", {0, kCardW - 12, kCardW, 32}, name, ui::type::Body, ui::palette::Ink, TextAlign::Center);
     ui::Picture(card, "MoneyIcon", {52, kCardW + 26, 28, 28}, "Icons/money");
-    ui::Label(card, "Price", {86, kCardW + 22, kCardW - 96, 36}, a.fullPriceText, ui::type::Body, ui::palette::Accent);
+    ui::Label(card, "Price", {86, kCardW + 22, kCardW - 96, 36}, FullPriceText(a), ui::type::Body, ui::palette::Accent);
 
     // The cover lies over the card as its sibling, so a click on it reaches no button.
     for (const CoverLayout& c : kCovers) {
         if (c.article != a.select) continue;
         GameObject* cover = ui::Panel(tab, c.name, rect, ui::palette::Ink.WithAlpha(0.62f));
-        ui::Label(cover, "Text", {0, 0, rect.w, rect.h}, "已拥有", ui::type::Title, Colors::White, TextAlign::Center);
-        ui::SetTooltip(cover, "已经买过了，家具的效果一直有效");
+        ui::Label(cover, "Text", {0, 0, rect.w, rect.h}, Tr("Home_Owned"), ui::type::Title, Colors::White,
+                  TextAlign::Center);
+        ui::SetTooltip(cover, Tr("Home_OwnedTip"));
         cover->SetActive(false);
         shop.*(c.shopField) = cover;
         opener.*(c.buttonField) = cover;
@@ -105,7 +117,7 @@ void BuildTabs(GameObject* panel, ShiWuTili& shop, TiliButton& opener) {
     for (int i = 0; i < 6; ++i) {
         const TabLayout& t = kTabs[i];
         Toggle* toggle =
-            ui::MakeToggle(panel, t.toggleName, {tabsX + i * (tabW + ui::Gap), 68, tabW, tabH}, t.label, group);
+            ui::MakeToggle(panel, t.toggleName, {tabsX + i * (tabW + ui::Gap), 68, tabW, tabH}, Tr(t.labelKey), group);
         toggle->onValueChanged.Add(tabs, "shangdianqiehuan.shagndianqiehuan", &shangdianqiehuan::shagndianqiehuan);
         tabs->*(t.toggle) = toggle;
 
@@ -123,7 +135,7 @@ void BuildTabs(GameObject* panel, ShiWuTili& shop, TiliButton& opener) {
 }
 
 // A dark plate with a caption, an icon and a price text (white, or red when the cash falls short).
-Text* PricePlate(GameObject* dialog, const char* name, float y, const char* caption, const char* icon) {
+Text* PricePlate(GameObject* dialog, const char* name, float y, const std::string& caption, const char* icon) {
     GameObject* plate = ui::Panel(dialog, std::string(name) + "_plate", {260, y, 310, 56}, ui::palette::Ink, 12);
     ui::NoClicks(plate);
     ui::Label(plate, "Caption", {16, 0, 76, 56}, caption, ui::type::Small, ui::palette::TopBarText.WithAlpha(0.75f));
@@ -142,25 +154,25 @@ void BuildPurchaseDialog(GameSceneLayers& layers, ShiWuTili& shop) {
     shop.shipin_shuoming =
         ui::Label(d, "shipin_shuoming", {260, 82, 310, 56}, "", ui::type::Body, ui::palette::SoftInk);
     shop.shipin_shuoming->wrap = true;
-    shop.shipin_money = PricePlate(d, "shipin_money", 146, "价格", "Icons/money");
-    shop.guagngao_money = PricePlate(d, "guagngao_money", 212, "看视频", "Icons/video");
+    shop.shipin_money = PricePlate(d, "shipin_money", 146, Tr("Home_PriceCaption"), "Icons/money");
+    shop.guagngao_money = PricePlate(d, "guagngao_money", 212, Tr("Home_VideoPriceCaption"), "Icons/video");
 
     constexpr float y = 300, h = 64;
-    shop.Querenanniu = ui::MakeButton(d, "Querenanniu", {30, y, 170, h}, "购买");
+    shop.Querenanniu = ui::MakeButton(d, "Querenanniu", {30, y, 170, h}, Tr("Home_BuyButton"));
     shop.Querenanniu->onClick.Add(&shop, "ShiWuTili.querenanniu", &ShiWuTili::querenanniu);
-    shop.guanggao_querenganniu =
-        ui::MakeButton(d, "guanggao_querenganniu", {214, y, 218, h}, "看视频半价", ui::ButtonStyle::Secondary);
+    shop.guanggao_querenganniu = ui::MakeButton(d, "guanggao_querenganniu", {214, y, 218, h},
+                                                Tr("Home_HalfPriceButton"), ui::ButtonStyle::Secondary);
     shop.guanggao_querenganniu->onClick.Add(&shop, "ShiWuTili.guanggao_querenanniu", &ShiWuTili::guanggao_querenanniu);
     ui::LabelOf(shop.guanggao_querenganniu)->gameObject()->rect = {40, 0, 178, h};
     ui::Picture(shop.guanggao_querenganniu->gameObject(), "Icon", {16, 16, 32, 32}, "Icons/video");
-    Button* cancel = ui::MakeButton(d, "Cancel", {446, y, 124, h}, "取消", ui::ButtonStyle::Neutral);
+    Button* cancel = ui::MakeButton(d, "Cancel", {446, y, 124, h}, Tr("Home_CancelButton"), ui::ButtonStyle::Neutral);
     cancel->onClick.Add(&shop, "ShiWuTili.HideDialog", &ShiWuTili::HideDialog);
     ui::SetWayOut(d, cancel);
 }
 }  // namespace
 
 void BuildShopUi(GameSceneLayers& layers, ShiWuTili& shop) {
-    ui::Modal m = ui::MakeSplitModal(layers.panels, "ShopWindow", kShopW, kShopH, "商店");
+    ui::Modal m = ui::MakeSplitModal(layers.panels, "ShopWindow", kShopW, kShopH, Tr("Home_ShopTitle"));
     m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     auto* opener = m.panel->AddComponent<TiliButton>();
     m.Keep("Shop", opener->Shop, "shop_backgroud", opener->shop_backgroud);
@@ -168,6 +180,6 @@ void BuildShopUi(GameSceneLayers& layers, ShiWuTili& shop) {
     BuildTabs(m.panel, shop, *opener);
     BuildPurchaseDialog(layers, shop);
 
-    layers.AddBottomButton("ShopButton", "Icons/shop", "商店", "商店：买吃的恢复体力，买家具提高评分、销量和体力")
+    layers.AddBottomButton("ShopButton", "Icons/shop", Tr("Home_ShopButton"), Tr("Home_ShopButtonTip"))
         ->onClick.Add(opener, "TiliButton.OpenShop", &TiliButton::OpenShop);
 }

@@ -61,11 +61,12 @@ void AchievementSync::Refresh() {
         SetActive(cell->FindChild("FinishMark"), goal->Finish);
         SetText(ChildWidget<Text>(cell, "Name"), LanguageController::GetLocalT(goal->index));
         SetText(ChildWidget<Text>(cell, "Require"), LanguageController::GetLocalT(goal->DescribeIndex));
-        std::string reward;
+        std::string items;
         for (const ItemRequire& item : goal->Reward)
-            reward += (reward.empty() ? "奖励：" : "、") + LanguageController::GetLocalT(item.Item.Index) + " ×" +
-                      std::to_string(item.Amount);
-        SetText(ChildWidget<Text>(cell, "Reward"), reward);
+            items += (items.empty() ? "" : Tr("Progress_RewardSeparator")) +
+                     Tr("Progress_RewardItem",
+                        {LanguageController::GetLocalT(item.Item.Index), std::to_string(item.Amount)});
+        SetText(ChildWidget<Text>(cell, "Reward"), items.empty() ? "" : Tr("Progress_Reward", {items}));
         // A finished goal shows a full bar even when its quantity has fallen since (money spent).
         const float progress = goal->Finish ? 1.0f : std::clamp(stats->CheckProgress(*goal), 0.0f, 1.0f);
         if (auto* bar = ChildWidget<Image>(cell, "ProgressBG/ProgressBar")) bar->fillAmount = progress;
@@ -73,6 +74,6 @@ void AchievementSync::Refresh() {
         SetText(ChildWidget<Text>(cell, "Percent"), std::to_string(static_cast<int>(std::floor(progress * 100))) + "%");
         if (goal->Finish) ++finished;
     }
-    SetText(Summary, "已达成 " + std::to_string(finished) + " / " + std::to_string(InstanceList.size()));
+    SetText(Summary, Tr("Progress_Summary", {std::to_string(finished), std::to_string(InstanceList.size())}));
     ui::ArrangeCells(Root);
 }

@@ -14,7 +14,7 @@ public:
     GameObject* AchievementCell = nullptr;  // one cell: "IconBG", "IconBGD", "Name", "Require",
                                             // "ProgressBG"/"ProgressBar" (and "Percent", "FinishMark")
     std::vector<GameObject*> InstanceList;  // the cells made so far
-    Text* Summary = nullptr;                // "已达成 3 / 15" (optional)
+    Text* Summary = nullptr;                // goals reached of all, "3 / 15" (optional)
 
     // Opening the list: every goal is tested against the game as it stands (no hour is counted), then listed.
     void onEnable();

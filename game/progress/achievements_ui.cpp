@@ -1,5 +1,6 @@
 // The achievements window: the goal cards in three columns that scroll, the count of goals reached, and the
 // bottom-bar button that opens it and tests every goal.
+#include "game/core/language.h"
 #include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/development/development_panels.h"
@@ -20,7 +21,8 @@ GameObject* AchievementCellTemplate(Scene& scene) {
     ui::Picture(veil, "Lock", {18, 18, 30, 30}, "Icons/lock");
     ui::Label(cell, "Name", {92, 8, 186, 30}, "", ui::type::Body);
     GameObject* mark = Plate(cell, "FinishMark", {kCellW - 82, 10, 70, 26}, ui::palette::MatchSoft, 13);
-    ui::Label(mark, "Text", {0, 0, 70, 26}, "已达成", ui::type::Small, Colors::White, TextAlign::Center);
+    ui::Label(mark, "Text", {0, 0, 70, 26}, Tr("Progress_FinishMark"), ui::type::Small, Colors::White,
+              TextAlign::Center);
     ui::Label(cell, "Require", {92, 38, kCellW - 104, 22}, "", ui::type::Small, ui::palette::SoftInk);
     ui::ProgressBar(cell, "ProgressBG", {92, 68, 206, 12})->gameObject()->name = "ProgressBar";
     ui::Label(cell, "Percent", {304, 60, 50, 26}, "", ui::type::Small, ui::palette::SoftInk, TextAlign::Right);
@@ -31,7 +33,7 @@ GameObject* AchievementCellTemplate(Scene& scene) {
 }  // namespace
 
 void BuildAchievementUi(GameSceneLayers& layers, StatisticController& stats) {
-    ui::Modal m = ui::MakeModal(layers.panels, "AchievementPanel", kPanelW, kPanelH, "成就");
+    ui::Modal m = ui::MakeModal(layers.panels, "AchievementPanel", kPanelW, kPanelH, Tr("Progress_AchievementsTitle"));
     m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     auto* opener = layers.controllers->FindChild("ButtonOpenClose")->GetComponent<ButtonOpenClose>();
     opener->AchievementPanel = m.root;
@@ -47,8 +49,8 @@ void BuildAchievementUi(GameSceneLayers& layers, StatisticController& stats) {
     list->AchievementCell = AchievementCellTemplate(layers.scene);
     stats.Sync = list;
 
-    Button* button =
-        layers.AddBottomButton("AchievementButton", "Icons/achievements", "成就", "成就：游戏里的目标和完成进度");
+    Button* button = layers.AddBottomButton("AchievementButton", "Icons/achievements",
+                                            Tr("Progress_AchievementsButton"), Tr("Progress_AchievementsTip"));
     button->onClick.Add(opener, "ButtonOpenClose.OpenAchievementPanelShow", &ButtonOpenClose::OpenAchievementPanelShow);
     button->onClick.Add(list, "AchievementSync.onEnable", &AchievementSync::onEnable);
     stats.openButton = button;

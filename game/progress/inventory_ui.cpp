@@ -1,5 +1,6 @@
 // The inventory window: a card per held item (icon, name, kind, description, amount) in two columns that scroll,
 // a hint while it is empty, and its bottom-bar button.
+#include "game/core/language.h"
 #include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/progress/inventory_panel.h"
@@ -26,7 +27,7 @@ GameObject* ItemSlotTemplate(Scene& scene) {
 }  // namespace
 
 void BuildInventoryUi(GameSceneLayers& layers, ItemController& items) {
-    ui::Modal m = ui::MakeModal(layers.panels, "InventoryPanel", kPanelW, kPanelH, "背包");
+    ui::Modal m = ui::MakeModal(layers.panels, "InventoryPanel", kPanelW, kPanelH, Tr("Progress_InventoryTitle"));
     m.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     auto* opener = m.root->AddComponent<InventoryOpenClose>();
     opener->InventoryPanel = m.root;
@@ -41,12 +42,14 @@ void BuildInventoryUi(GameSceneLayers& layers, ItemController& items) {
     GameObject* empty = m.panel->CreateChild("EmptyHint", {0, 150, kPanelW, 180});
     auto* picture = ui::Picture(empty, "Icon", {(kPanelW - 96) / 2, 0, 96, 96}, "Icons/inventory");
     picture->color = Colors::White.WithAlpha(0.6f);
-    ui::Label(empty, "Text", {0, 110, kPanelW, 32}, "背包里还没有物品", ui::type::Body, ui::palette::SoftInk,
+    ui::Label(empty, "Text", {0, 110, kPanelW, 32}, Tr("Progress_InventoryEmpty"), ui::type::Body, ui::palette::SoftInk,
               TextAlign::Center);
-    ui::Label(empty, "HowToGet", {0, 146, kPanelW, 28}, "达成成就可以获得物品，成就列表里写着每项的奖励",
-              ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
+    ui::Label(empty, "HowToGet", {0, 146, kPanelW, 28}, Tr("Progress_InventoryHowToGet"), ui::type::Small,
+              ui::palette::SoftInk, TextAlign::Center);
     items.EmptyHint = empty;
 
-    layers.AddBottomButton("InventoryButton", "Icons/inventory", "背包", "背包：拿到的物品和它们的用处")
+    layers
+        .AddBottomButton("InventoryButton", "Icons/inventory", Tr("Progress_InventoryButton"),
+                         Tr("Progress_InventoryTip"))
         ->onClick.Add(opener, "InventoryOpenClose.OpenInventoryPanel", &InventoryOpenClose::OpenInventoryPanel);
 }

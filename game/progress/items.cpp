@@ -34,6 +34,16 @@ std::optional<Item> ParseItem(const nlohmann::json& json) {
 
 std::string NameOf(ItemType type) { return NameIn(kItemTypeNames, type); }
 
+std::string KindText(ItemType type) {
+    switch (type) {
+        case ItemType::食品: return Tr("Progress_KindFood");
+        case ItemType::日用: return Tr("Progress_KindDaily");
+        case ItemType::家电: return Tr("Progress_KindAppliance");
+        case ItemType::医药: return Tr("Progress_KindMedicine");
+    }
+    return NameOf(type);
+}
+
 std::optional<ItemType> ItemTypeNamed(const std::string& name) { return ValueNamed(kItemTypeNames, name); }
 
 void ItemController::Init() {
@@ -71,7 +81,7 @@ void ItemController::RefreshUI() {
                     image->color = Colors::White;
                 }
             SetChildText(cell, "Amount", LanguageController::GetLocalT("Unit_Item") + " : " + std::to_string(count));
-            SetChildText(cell, "KindTag/Kind", item ? NameOf(item->Type) : "");
+            SetChildText(cell, "KindTag/Kind", item ? KindText(item->Type) : "");
             SetActive(cell->FindChild("KindTag"), item != nullptr);
             SetChildText(cell, "Describe", item ? LanguageController::GetLocalT(item->DescribeIndex) : "");
             cell->name = "ItemSlot_" + key;

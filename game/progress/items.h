@@ -12,7 +12,9 @@
 #include "engine/widgets.h"
 
 enum class ItemType { 食品 = 0, 日用 = 1, 家电 = 2, 医药 = 3 };
-std::string NameOf(ItemType type);
+std::string NameOf(ItemType type);  // as the definitions write it
+// The kind as the inventory shows it, in the current language.
+std::string KindText(ItemType type);
 std::optional<ItemType> ItemTypeNamed(const std::string& name);
 
 // One item definition: {"Index": key, "DescribeIndex": key, "Icon": sprite path, "Money": yuan, "Type": kind}.

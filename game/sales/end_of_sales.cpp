@@ -4,6 +4,7 @@
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
 #include "game/core/event_notices.h"
+#include "game/core/language.h"
 #include "game/core/message_log.h"
 #include "game/core/panel_stack.h"
 #include "game/core/player_data.h"
@@ -43,12 +44,13 @@ void ZuoPinShow::show() {
     SetText(GameName, d.LINSHI_GameName.value_or(""));
     SetText(Game_pingfne, DecimalText(d.LINSHI_GamePingFen));
     if (tupian) tupian->sprite = Resources::LoadSprite(d.DangqianxuanzhongMainType_Image.value_or(""));
-    SetText(MainTypeName, d.LINSHI_MainType.value_or(""));
-    SetText(SecondTypeName, d.LINSHI_SecondType.value_or(""));
+    // Names the record keeps as saved read in the current language; the player's own words stay as typed.
+    SetText(MainTypeName, LanguageController::KnownName(d.LINSHI_MainType.value_or("")));
+    SetText(SecondTypeName, LanguageController::KnownName(d.LINSHI_SecondType.value_or("")));
     SetText(GetMoney, CompactFigure(d.LINSHI_GetMoney));
-    SetText(SetMOney, d.Dapei_Text.value_or(""));
+    SetText(SetMOney, LanguageController::KnownName(d.Dapei_Text.value_or("")));
     SetText(GetFans, CompactFigure(static_cast<double>(d.LINSHI_GetFans)));
-    SetText(Game_pingtai, d.LINSHI_PingTai.value_or(""));
+    SetText(Game_pingtai, LanguageController::KnownName(d.LINSHI_PingTai.value_or("")));
     SetText(Game_maichufenshu, CompactFigure(d.HouXuZongMaiChujiaNum));
     ShowHistory(OnSaleNumber(d));  // the number the title is archived with next
     const std::vector<std::string> said = {d.LINSHI_GameName.value_or(""), CompactFigure(d.LINSHI_GetMoney)};
@@ -146,5 +148,5 @@ void StoreInformation(PlayerData& d, const NullableString& amount, const Nullabl
     info.Icon = icon;
     d.mInfoList.push_back(std::move(info));
     SaveUnlessDeveloping(d);
-    With<MSGcontroller>([](auto& c) { c.AddMsg("游戏已上架，存储完毕"); });
+    With<MSGcontroller>([](auto& c) { c.AddMsg(Tr("Sales_TitleArchived")); });
 }

@@ -4,6 +4,7 @@
 // button closes the view; it does not pause the game.
 #include <string>
 
+#include "game/core/language.h"
 #include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/sales/end_of_sales.h"
@@ -18,13 +19,14 @@ constexpr float kColumnW = (kW - 56 - ui::Gap) / 2, kRowY = 50, kRowH = 36;
 constexpr int kReportRows = 10;
 
 // One figure of the grid: a caption over a value, optionally with a unit after it.
-Text* Fact(GameObject* page, const std::string& field, int slot, const std::string& caption, const char* unit = "") {
+Text* Fact(GameObject* page, const std::string& field, int slot, const std::string& caption,
+           const std::string& unit = "") {
     const Rect r{kFactX + (slot % 2) * (kFactW + ui::Gap), kTop + (slot / 2) * (kFactH + ui::Gap), kFactW, kFactH};
     GameObject* box = ui::Panel(page, "Fact_" + field, r, ui::palette::Card, 12);
     ui::Label(box, "Caption", {14, 10, kFactW - 28, 24}, caption, ui::type::Small, ui::palette::SoftInk);
     Text* value =
         ui::Label(box, "ZuoPinShow_" + field, {14, 38, kFactW - 70, 46}, "", ui::type::Title, ui::palette::Ink);
-    if (*unit)
+    if (!unit.empty())
         ui::Label(box, "Unit", {kFactW - 56, 46, 44, 30}, unit, ui::type::Small, ui::palette::SoftInk,
                   TextAlign::Right);
     return value;
@@ -49,22 +51,21 @@ void BuildResultsPage(GameObject* page, ZuoPinShow& view) {
     view.SecondTypeName =
         ui::Label(cover, "ZuoPinShow_SecondTypeName", {128, 292, 112, 30}, "", ui::type::Body, ui::palette::Secondary);
 
-    view.Game_pingfne = Fact(page, "Game_pingfne", 0, "评分");
-    view.SetMOney = Fact(page, "SetMOney", 1, "类型搭配");
-    view.Game_maichufenshu = Fact(page, "Game_maichufenshu", 2, "卖出", "份");
-    view.GetMoney = Fact(page, "GetMoney", 3, "销售额", "元");
-    view.GetFans = Fact(page, "GetFans", 4, "新增粉丝", "人");
-    view.Game_pingtai = Fact(page, "Game_pingtai", 5, "发行平台");
-    view.Gongsi_xp = Fact(page, "Gongsi_xp", 6, "公司经验", "点");
-    view.salesDays = Fact(page, "salesDays", 7, "销售天数", "天");
+    view.Game_pingfne = Fact(page, "Game_pingfne", 0, Tr("Sales_Rating"));
+    view.SetMOney = Fact(page, "SetMOney", 1, Tr("Sales_Match"));
+    view.Game_maichufenshu = Fact(page, "Game_maichufenshu", 2, Tr("Sales_Sold"), Tr("Sales_CopiesUnit"));
+    view.GetMoney = Fact(page, "GetMoney", 3, Tr("Sales_Revenue"), Tr("Sales_YuanUnit"));
+    view.GetFans = Fact(page, "GetFans", 4, Tr("Sales_NewFans"), Tr("Sales_FansUnit"));
+    view.Game_pingtai = Fact(page, "Game_pingtai", 5, Tr("Sales_Platform"));
+    view.Gongsi_xp = Fact(page, "Gongsi_xp", 6, Tr("Sales_CompanyXp"), Tr("Sales_XpUnit"));
+    view.salesDays = Fact(page, "salesDays", 7, Tr("Sales_SalesDays"), Tr("Sales_SalesDaysUnit"));
     view.Game_pingfne->color = ui::palette::Accent;
 
-    view.dailyCopies = DailyChart(page, "DailyCopies", kTop, "每日销量（份）");
-    view.dailyRevenue = DailyChart(page, "DailyRevenue", kTop + (kBodyH + ui::Gap) / 2, "每日收入（元）");
+    view.dailyCopies = DailyChart(page, "DailyCopies", kTop, Tr("Sales_DailyCopiesChart"));
+    view.dailyRevenue = DailyChart(page, "DailyRevenue", kTop + (kBodyH + ui::Gap) / 2, Tr("Sales_DailyRevenueChart"));
 
-    ui::Label(page, "Note", {28, kH - 84, 760, 60}, "平台分成已从资金中扣除。作品已存入作品集，可以开始下一款游戏了。",
-              ui::type::Small, ui::palette::SoftInk)
-        ->wrap = true;
+    ui::Label(page, "Note", {28, kH - 84, 760, 60}, Tr("Sales_EndNote"), ui::type::Small, ui::palette::SoftInk)->wrap =
+        true;
 }
 
 std::vector<ReportRow> ReportColumn(GameObject* page, const std::string& name, float x, const std::string& title) {
@@ -85,8 +86,8 @@ std::vector<ReportRow> ReportColumn(GameObject* page, const std::string& name, f
 }
 
 void BuildReportPage(GameObject* page, ZuoPinShow& view) {
-    view.ratingRows = ReportColumn(page, "RatingReport", 28, "评分是怎么来的");
-    view.salesRows = ReportColumn(page, "SalesReport", 28 + kColumnW + ui::Gap, "销量是怎么来的");
+    view.ratingRows = ReportColumn(page, "RatingReport", 28, Tr("Sales_RatingReportTitle"));
+    view.salesRows = ReportColumn(page, "SalesReport", 28 + kColumnW + ui::Gap, Tr("Sales_SalesReportTitle"));
     view.reportMissing = ui::Label(page, "ReportMissing", {28, kTop + 160, kW - 56, 60}, "", ui::type::Body,
                                    ui::palette::SoftInk, TextAlign::Center);
     view.advice = ui::Label(page, "Advice", {28, kH - 88, 820, 68}, "", ui::type::Small, ui::palette::Ink);
@@ -103,14 +104,14 @@ Toggle* Tab(GameObject* panel, ZuoPinShow& view, ToggleGroup* group, const std::
 
 void BuildEndOfSalesView(GameSceneLayers& layers, const SalesControllers& c) {
     ZuoPinShow& view = *c.view;
-    ui::Modal modal = ui::MakeModal(layers.panels, "Gamexinximianban", kW, kH, "销售结束");
+    ui::Modal modal = ui::MakeModal(layers.panels, "Gamexinximianban", kW, kH, Tr("Sales_EndTitle"));
     modal.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     GameObject* panel = modal.panel;
     view.Gamexinximianban = modal.root;
 
     auto* tabs = panel->AddComponent<ToggleGroup>();
-    view.resultsTab = Tab(panel, view, tabs, "ResultsTab", 28, "成绩");
-    view.reportTab = Tab(panel, view, tabs, "ReportTab", 28 + 110 + 8, "解读");
+    view.resultsTab = Tab(panel, view, tabs, "ResultsTab", 28, Tr("Sales_ResultsTab"));
+    view.reportTab = Tab(panel, view, tabs, "ReportTab", 28 + 110 + 8, Tr("Sales_ReportTab"));
     view.resultsTab->SetIsOnWithoutNotify(true);
 
     view.resultsPage = panel->CreateChild("ResultsPage", {0, 0, kW, kH});
@@ -119,7 +120,7 @@ void BuildEndOfSalesView(GameSceneLayers& layers, const SalesControllers& c) {
     BuildReportPage(view.reportPage, view);
     view.reportPage->SetActive(false);
 
-    Button* done = ui::MakeButton(panel, "QuerenGuanbi", {kW - 28 - 220, kH - 84, 220, 60}, "好的");
+    Button* done = ui::MakeButton(panel, "QuerenGuanbi", {kW - 28 - 220, kH - 84, 220, 60}, Tr("Sales_EndOk"));
     done->onClick.Add(&view, "ZuoPinShow.QuerenGuanbi", &ZuoPinShow::QuerenGuanbi);
-    ui::SetWayOut(panel, done);  // Esc: the same as 好的
+    ui::SetWayOut(panel, done);  // Esc: the same as the confirm button
 }

@@ -7,6 +7,7 @@
 #include "engine/time.h"
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
+#include "game/core/language.h"
 #include "game/core/ledger.h"
 #include "game/core/player_data.h"
 #include "game/core/rewarded_video.h"
@@ -27,11 +28,10 @@ struct SelfMediaBand {
     SelfMediaEffect effect;
 };
 constexpr SelfMediaBand kSelfMediaBands[] = {
-    {1000, {0.1, "销量增加10%"}},   {5000, {0.2, "销量增加20%"}},   {15000, {0.3, "销量增加30%"}},
-    {40000, {0.4, "销量增加40%"}},  {100000, {0.5, "销量增加50%"}}, {150000, {0.6, "销量增加60%"}},
-    {300000, {0.7, "销量增加70%"}},
+    {1000, {0.1, 10}},   {5000, {0.2, 20}},   {15000, {0.3, 30}},  {40000, {0.4, 40}},
+    {100000, {0.5, 50}}, {150000, {0.6, 60}}, {300000, {0.7, 70}},
 };
-constexpr SelfMediaEffect kSelfMediaTop{0.8, "销量增加80%"};
+constexpr SelfMediaEffect kSelfMediaTop{0.8, 80};
 
 // A price that is no whole number within an int's range (a typo of 1e300) keeps the default, with a warning.
 int PriceSetting(const char* key, int fallback) { return Settings::GetInt(std::string("promotion.") + key, fallback); }
@@ -42,6 +42,10 @@ SelfMediaEffect SelfMediaEffectFor(int64_t fans) {
     for (const auto& band : kSelfMediaBands)
         if (fans <= band.upTo) return band.effect;
     return kSelfMediaTop;
+}
+
+std::string SelfMediaEffectText(int64_t fans) {
+    return Tr("Sales_SelfMediaEffect", {std::to_string(SelfMediaEffectFor(fans).percent)});
 }
 
 void TuiGuang::TuiGUangPanelShow() {
@@ -79,7 +83,8 @@ void TuiGuang::ShowChannelEstimates(const PlayerData& d, const GameTuiGuang& cha
         const double added = earned(base + effects[i]) - without;
         const double gain = added - prices[i];
         if (Text* t = ChannelEstimate[i]) {
-            t->text = "预计多赚 " + CompactFigure(added) + (gain > 0 ? " 元" : " 元，不够回本");
+            t->text = gain > 0 ? Tr("Sales_EstimateGain", {CompactFigure(added)})
+                               : Tr("Sales_EstimateLoss", {CompactFigure(added)});
             t->color = gain > 0 ? ui::palette::Secondary : ui::palette::Shortfall;
         }
         // The worldwide campaign pays only after a video watched to the end, and cash must pay a checked price.
@@ -157,15 +162,16 @@ void GameTuiGuang::ShowChoice() {
     if (!d || !chosen_) {
         SetText(MoneyShow, "0");
         if (MoneyShow) MoneyShow->color = ui::palette::Ink;
-        SetText(choiceText, "选一张卡片");
+        SetText(choiceText, Tr("Sales_PickCard"));
         return;
     }
     SetText(MoneyShow, PlainFigure(d->MoneyShow_Now));
     // Red while the confirmation would be refused: the cash cannot pay it (self-media is always confirmable).
     if (MoneyShow) MoneyShow->color = d->Money_YesNo ? ui::palette::Ink : ui::palette::Shortfall;
-    const char* after = d->numnum == kWorldwide ? "（看完视频才有效果）" : "";
-    SetText(choiceText, std::string(ChannelName(d->numnum)) + "：" + ChannelEffect(d->numnum, d->Fans_Num) + after +
-                            (d->Money_YesNo ? "" : "（资金不足）"));
+    std::string line = Tr("Sales_ChoiceLine", {ChannelName(d->numnum), ChannelEffect(d->numnum, d->Fans_Num)});
+    if (d->numnum == kWorldwide) line += Tr("Sales_ChoiceVideoNote");
+    if (!d->Money_YesNo) line += Tr("Sales_ChoiceNoCashNote");
+    SetText(choiceText, line);
 }
 
 void GameTuiGuang::Guanggao_Huafei() { Choose(toggles_guagngao, kAdvertising, Guanggao_Money); }
@@ -180,7 +186,7 @@ void GameTuiGuang::ZiMeiTi_Huafei() {
     d->MoneyShow_Now = Guanggao_Zimeiti;
     d->Money_YesNo = true;
     chosen_ = true;
-    SetText(zengjiaxiaoliang, SelfMediaEffectFor(d->Fans_Num).text);
+    SetText(zengjiaxiaoliang, SelfMediaEffectText(d->Fans_Num));
     ShowChoice();
 }
 
@@ -241,20 +247,25 @@ void CountDownPromotionDay(PlayerData& d) {
 
 void ZiMeiTiShow::ZiMeiTiShoww() {
     // What choosing self-media would add now (the bands of a label of its own promised other figures).
-    if (const PlayerData* d = CurrentRecord()) SetText(XiaoLiangSHow, SelfMediaEffectFor(d->Fans_Num).text);
+    if (const PlayerData* d = CurrentRecord()) SetText(XiaoLiangSHow, SelfMediaEffectText(d->Fans_Num));
 }
 
-const char* ChannelEffect(int numnum, int64_t fans) {
+std::string ChannelEffect(int numnum, int64_t fans) {
     switch (numnum) {
-        case kAdvertising: return "销量+20%";
-        case kStreamer: return "销量+40%";
-        case kWorldwide: return "销量+160%";
-        case kSelfMedia: return SelfMediaEffectFor(fans).text;
+        case kAdvertising: return Tr("Sales_ChannelEffect", {"20"});
+        case kStreamer: return Tr("Sales_ChannelEffect", {"40"});
+        case kWorldwide: return Tr("Sales_ChannelEffect", {"160"});
+        case kSelfMedia: return SelfMediaEffectText(fans);
         default: return "";
     }
 }
 
-const char* ChannelName(int numnum) {
-    constexpr const char* kNames[] = {"投放广告", "请主播", "全球推广", "自媒体"};
-    return numnum >= 1 && numnum <= 4 ? kNames[numnum - 1] : "";
+std::string ChannelName(int numnum) {
+    switch (numnum) {
+        case kAdvertising: return Tr("Sales_ChannelAds");
+        case kStreamer: return Tr("Sales_ChannelStreamer");
+        case kWorldwide: return Tr("Sales_ChannelWorldwide");
+        case kSelfMedia: return Tr("Sales_ChannelSelfMedia");
+        default: return "";
+    }
 }

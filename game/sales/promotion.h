@@ -106,16 +106,19 @@ public:
     void ZiMeiTiShoww();
 };
 
-// Self-media: what it adds to the multiplier for the player's fans, and the text the choice shows.
+// Self-media: what it adds to the multiplier for the player's fans, and the same in percent as the choice says it.
 struct SelfMediaEffect {
     double added;
-    const char* text;
+    int percent;
 };
 SelfMediaEffect SelfMediaEffectFor(int64_t fans);
+// The self-media card's effect line for the fans ("销量增加30%" in Chinese).
+std::string SelfMediaEffectText(int64_t fans);
 // A day end of a title on sale: one day less of the promotion, or, once it has run out, its effect ends and the
 // promote button can be used again.
 void CountDownPromotionDay(PlayerData& d);
-// The name of a channel by its number 1..4 ("投放广告", "请主播", "全球推广", "自媒体"); "" for another number.
-const char* ChannelName(int numnum);
-// What a channel adds to the sales, as the panel says it ("销量+40%"; self-media by the fans).
-const char* ChannelEffect(int numnum, int64_t fans);
+// The name of a channel by its number 1..4 (advertising, streamer, worldwide, self-media) in the current
+// language; "" for another number.
+std::string ChannelName(int numnum);
+// What a channel adds to the sales, as the panel says it ("销量+40%" in Chinese; self-media by the fans).
+std::string ChannelEffect(int numnum, int64_t fans);

@@ -4,6 +4,8 @@
 
 #include "game/core/current_record.h"
 #include "game/core/global_controller.h"
+#include "game/core/language.h"
+#include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_ui_parts.h"
@@ -28,14 +30,14 @@ public:
         const bool cannotPay = cashChecked && d->Money < price;
         text->color = cannotPay ? ui::palette::Shortfall : ui::palette::Ink;
         if (card && card->looksUnavailable != cannotPay)
-            ui::SetUnavailable(card, cannotPay, "资金不足，付不起这项推广", note);
+            ui::SetUnavailable(card, cannotPay, Tr("Sales_CannotAfford"), note);
     }
 };
 
 struct Channel {
     int number;
     const char* icon;
-    const char* note;
+    std::string note;
     int price;
     bool cashChecked;
     bool video;
@@ -62,13 +64,14 @@ Toggle* ChannelCard(GameObject* page, const std::string& objectName, int i, cons
                                              ui::palette::Secondary, TextAlign::Center);
     GameObject* recommended = ui::Panel(card, "Recommended", {8, 8, 58, 28}, ui::palette::MatchSoft, 14);
     recommended->GetComponent<Image>()->raycastTarget = false;
-    ui::Label(recommended, "Text", {0, 0, 58, 28}, "推荐", ui::type::Small, Colors::White, TextAlign::Center);
+    ui::Label(recommended, "Text", {0, 0, 58, 28}, Tr("Sales_Recommended"), ui::type::Small, Colors::White,
+              TextAlign::Center);
     recommended->SetActive(false);
     promotion.ChannelRecommended[i] = recommended;
     GameObject* chip = ui::Panel(card, "PriceChip", {24, 276, kCardW - 48, 44}, ui::palette::Panel, 22);
     chip->GetComponent<Image>()->raycastTarget = false;
-    Text* price = ui::Label(chip, "Price", {0, 0, kCardW - 48, 44}, "¥ " + std::to_string(ch.price), ui::type::Body,
-                            ui::palette::Ink, TextAlign::Center);
+    Text* price = ui::Label(chip, "Price", {0, 0, kCardW - 48, 44}, Tr("Sales_CardPrice", {PlainFigure(ch.price)}),
+                            ui::type::Body, ui::palette::Ink, TextAlign::Center);
     auto* tag = card->AddComponent<PriceTag>();
     tag->text = price;
     tag->card = t;
@@ -89,23 +92,22 @@ Toggle* ChannelCard(GameObject* page, const std::string& objectName, int i, cons
 void BuildPromotionPanel(GameSceneLayers& layers, const SalesControllers& c) {
     TuiGuang& promotion = *c.promotion;
     GameTuiGuang& charge = *c.charge;
-    ui::Modal modal = ui::MakeSplitModal(layers.panels, "TuiGuang", kW, kH, "推广新作品");
+    ui::Modal modal = ui::MakeSplitModal(layers.panels, "TuiGuang", kW, kH, Tr("Sales_PromotionTitle"));
     modal.Keep("TuiGuangPanel", promotion.TuiGuangPanel, "TuiGuangPanel_backdrop", promotion.TuiGuangPanel_backdrop);
     GameObject* page = modal.panel;
     Button* close = ui::CloseButton(page);
     close->onClick.Add(&promotion, "TuiGuang.TuiGuangPanelCancel", &TuiGuang::TuiGuangPanelCancel);
     promotion.TuiGuangPanel_close = close->gameObject();
-    ui::Label(page, "Subtitle", {ui::Pad, 54, kW - 2 * ui::Pad, 28},
-              "选一种方式推广，销量随之提高，效果持续到推广倒计时结束", ui::type::Small, ui::palette::SoftInk,
-              TextAlign::Center);
+    ui::Label(page, "Subtitle", {ui::Pad, 54, kW - 2 * ui::Pad, 28}, Tr("Sales_PromotionSubtitle"), ui::type::Small,
+              ui::palette::SoftInk, TextAlign::Center);
 
     // One card is chosen at a time and a click on it keeps it chosen: the price line shows the card that is on.
     auto* group = page->AddComponent<ToggleGroup>();
     const Channel channels[] = {
-        {1, "Icons/advertising", "在各大网站投放横幅广告", charge.Guanggao_Money, true, false},
-        {2, "Icons/streamer", "请人气主播直播试玩", charge.Guanggao_Zhubo, true, false},
-        {3, "Icons/worldwide", "看完一段视频才有效果，没看完不退钱", charge.Guanggao_Quanqiu, true, true},
-        {4, "Icons/selfmedia", "粉丝越多效果越好，资金不足也能选", charge.Guanggao_Zimeiti, false, false},
+        {1, "Icons/advertising", Tr("Sales_ChannelAdsNote"), charge.Guanggao_Money, true, false},
+        {2, "Icons/streamer", Tr("Sales_ChannelStreamerNote"), charge.Guanggao_Zhubo, true, false},
+        {3, "Icons/worldwide", Tr("Sales_ChannelWorldwideNote"), charge.Guanggao_Quanqiu, true, true},
+        {4, "Icons/selfmedia", Tr("Sales_ChannelSelfMediaNote"), charge.Guanggao_Zimeiti, false, false},
     };
     const char* names[] = {"toggles_guagngao", "toggles_zhubo", "toggles_quanqiu", "toggles_zimeiti"};
     void (GameTuiGuang::*handlers[])() = {&GameTuiGuang::Guanggao_Huafei, &GameTuiGuang::Guanggao_Zhubo_Huafei,
@@ -128,17 +130,17 @@ void BuildPromotionPanel(GameSceneLayers& layers, const SalesControllers& c) {
 
     // The price of the chosen channel; red when the cash cannot pay it.
     const float rowY = kCardY + kCardH + 24;
-    ui::Label(page, "CostCaption", {24, rowY, 120, 60}, "本次花费", ui::type::Body, ui::palette::SoftInk);
+    ui::Label(page, "CostCaption", {24, rowY, 120, 60}, Tr("Sales_CostCaption"), ui::type::Body, ui::palette::SoftInk);
     Text* cost =
         ui::Label(page, "tuiguagnxuyaomoney", {120, rowY, 190, 60}, "0", 40, ui::palette::Ink, TextAlign::Right);
-    ui::Label(page, "CostUnit", {316, rowY + 10, 40, 44}, "元", ui::type::Body, ui::palette::SoftInk);
+    ui::Label(page, "CostUnit", {316, rowY + 10, 40, 44}, Tr("Sales_YuanUnit"), ui::type::Body, ui::palette::SoftInk);
     charge.choiceText = ui::Label(page, "ChoiceText", {360, rowY, kW - 24 - 240 - 12 - 360, 60}, "", ui::type::Small,
                                   ui::palette::SoftInk);
     charge.choiceText->wrap = true;
     charge.MoneyShow = cost;
     promotion.tuiguagnxuyaomoney = cost;
 
-    Button* confirm = ui::MakeButton(page, "Queren", {kW - 24 - 240, rowY, 240, 60}, "确认推广");
+    Button* confirm = ui::MakeButton(page, "Queren", {kW - 24 - 240, rowY, 240, 60}, Tr("Sales_ConfirmPromotion"));
     auto* goOn = confirm->gameObject()->AddComponent<TuiGuangWanChengButton>();
     // The charge runs before the close: the close clears the flag the charge reads.
     confirm->onClick.Add(&charge, "GameTuiGuang.WanchengButton", &GameTuiGuang::WanchengButton);

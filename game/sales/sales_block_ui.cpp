@@ -3,6 +3,7 @@
 // with the promote button. The card grows upwards over the wall to make room while the block shows.
 #include <string>
 
+#include "game/core/language.h"
 #include "game/core/ui_kit.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_charts.h"
@@ -47,7 +48,7 @@ void BuildSalesBlock(GameSceneLayers& layers, const SalesControllers& c) {
 
     // The sales part covers the development bar while the title is on sale: the days left and their bar.
     GameObject* block = ui::Panel(c.card.card, "DiBuCaiDanLan", {2, 100, 216, 136}, ui::palette::Panel, ui::Radius);
-    ui::Label(block, "DaysCaption", {12, 2, 120, 22}, "剩余销售天数", ui::type::Small, ui::palette::SoftInk);
+    ui::Label(block, "DaysCaption", {12, 2, 120, 22}, Tr("Sales_DaysLeft"), ui::type::Small, ui::palette::SoftInk);
     model.ShouMaiTianShuText = ui::Label(block, "ShouMaiTianShuText", {120, 2, 84, 22}, "", ui::type::Small,
                                          ui::palette::Ink, TextAlign::Right);
     model.GameShouMaiShengyutianshu =
@@ -58,19 +59,20 @@ void BuildSalesBlock(GameSceneLayers& layers, const SalesControllers& c) {
     block->parent()->AddComponent<SalesCardHeight>()->block = block;
 
     // The copies of each day of the sale, today's picked out.
-    ui::Label(block, "DailyCaption", {12, kChartY, 192, 18}, "每日销量", ui::type::Small - 3, ui::palette::SoftInk);
+    ui::Label(block, "DailyCaption", {12, kChartY, 192, 18}, Tr("Sales_DailyCopies"), ui::type::Small - 3,
+              ui::palette::SoftInk);
     Chart* daily = ui::MakeChart(block, "SalesChart", {8, kChartY + 16, 200, kChartH - 16}, 12);
     daily->maxSteps = 2;
     auto* feed = block->AddComponent<OnSaleChart>();
     feed->chart = daily;
 
     // One rating widget: the price step writes the genre part, the launch the rating, a restart the record's.
-    Text* rating = Figure(block, "PingFen", 12, 52, "评分");
+    Text* rating = Figure(block, "PingFen", 12, 52, Tr("Sales_Rating"));
     rating->color = ui::palette::Accent;
     model.PingFenShow = rating;
     model.ZuoPin_pingfen = rating;
-    model.Fenshu_Show = Figure(block, "Fenshu_Show", 68, 76, "销量");
-    model.FansShow = Figure(block, "FansShow", 148, 60, "新增粉丝");
+    model.Fenshu_Show = Figure(block, "Fenshu_Show", 68, 76, Tr("Sales_Copies"));
+    model.FansShow = Figure(block, "FansShow", 148, 60, Tr("Sales_NewFans"));
     // The player's fans and cash are the top bar's.
     if (GameObject* fans = layers.topBar->Find("Fans/FansText")) model.Zong_FansShow = fans->GetComponent<Text>();
     if (GameObject* money = layers.topBar->Find("Money/MoneyText")) model.MoneyShow = money->GetComponent<Text>();
@@ -83,14 +85,14 @@ void BuildSalesBlock(GameSceneLayers& layers, const SalesControllers& c) {
     // The promotion countdown and the promote button, usable when the countdown has run out.
     TuiGuang& promotion = *c.promotion;
     GameObject* strip = ui::Panel(block, "GameTuiGuang_a", {6, 96 + kGrowth, 204, 36}, ui::palette::Card, 10);
-    ui::Label(strip, "Caption", {8, 0, 64, 36}, "推广剩余", ui::type::Small, ui::palette::SoftInk);
+    ui::Label(strip, "Caption", {8, 0, 64, 36}, Tr("Sales_PromotionLeft"), ui::type::Small, ui::palette::SoftInk);
     promotion.Tuiguagn_Text =
         ui::Label(strip, "Tuiguagn_Text", {70, 0, 28, 36}, "0", ui::type::Body, ui::palette::Ink, TextAlign::Right);
-    ui::Label(strip, "Unit", {100, 0, 20, 36}, "天", ui::type::Small, ui::palette::SoftInk);
-    Button* promote = ui::MakeButton(strip, "GameTuiGuang_button", {124, 3, 76, 30}, "推广");
+    ui::Label(strip, "Unit", {100, 0, 20, 36}, Tr("Sales_DaysUnit"), ui::type::Small, ui::palette::SoftInk);
+    Button* promote = ui::MakeButton(strip, "GameTuiGuang_button", {124, 3, 76, 30}, Tr("Sales_PromoteButton"));
     promote->onClick.Add(&promotion, "TuiGuang.TuiGUangPanelShow", &TuiGuang::TuiGUangPanelShow);
     promote->interactable = false;
-    ui::SetTooltip(promote->gameObject(), "推广：换一种方式再推广一次（推广还在进行时要等倒计时结束）");
+    ui::SetTooltip(promote->gameObject(), Tr("Sales_PromoteTip"));
     promotion.GameTuiGuang_button = promote;
     strip->SetActive(false);
     promotion.GameTuiGuang_a = strip;

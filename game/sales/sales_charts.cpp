@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/current_record.h"
+#include "game/core/language.h"
 #include "game/core/player_data.h"
 #include "game/sales/history_files.h"
 #include "game/sales/sales_history.h"
@@ -15,7 +16,7 @@ void ShowDailySales(Chart& chart, const TitleSales* sales, DailyMeasure measure)
     chart.format = CompactFigure;
     chart.highlight = Chart::kLatest;
     // A history without steps is one whose file was lost during the sale: it fills again from the next step.
-    chart.emptyText = sales ? "等待下一次销售" : "没有这款游戏的销售记录";
+    chart.emptyText = sales ? Tr("Sales_ChartWaiting") : Tr("Sales_ChartNoHistory");
     if (!sales) return;
     for (const SalesDay& day : DailyTotals(*sales)) {
         chart.values.push_back(measure == DailyMeasure::Copies ? day.copies : day.paid);
@@ -27,7 +28,7 @@ void ShowRevenueByTitle(Chart& chart, const PlayerData& d, int selected) {
     chart.values.clear();
     chart.labels.clear();
     chart.format = CompactFigure;
-    chart.emptyText = "完成第一款游戏的销售后，这里会比较每款作品的收入";
+    chart.emptyText = Tr("Sales_ChartNoTitles");
     chart.highlight = Chart::kLatest;
     for (const PlayerData::Info& info : d.mInfoList) {
         if (info.saveNum == selected) chart.highlight = static_cast<int>(chart.values.size());

@@ -11,6 +11,7 @@
 #include "game/core/current_record.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
+#include "game/core/language.h"
 #include "game/core/ledger.h"
 #include "game/core/text_format.h"
 #include "game/core/widget_helpers.h"
@@ -29,6 +30,13 @@ bool IsLevel(int level) { return level >= 1 && level <= 10; }
 
 void RedrawTopBar() {
     With<GlobalController>([](auto& g) { g.UpdateUI(); });
+}
+
+// The card shows a name the record keeps in the current language; copying the card back keeps it as saved, so
+// the record holds the same name whatever language the game was played in.
+NullableString AsSaved(const NullableString& saved, const std::string& shown) {
+    if (saved && LanguageController::KnownName(*saved) == shown) return saved;
+    return shown;
 }
 }  // namespace
 
@@ -191,8 +199,8 @@ void MoneyJiSuan::GameStart_Updata_UI() {
     if (!data) return;
     const PlayerData& d = *data;
     SetText(ZuoPin_Name, d.LINSHI_GameName.value_or(""));
-    SetText(ZhuyaoLeixing, d.LINSHI_MainType.value_or(""));
-    SetText(CiyaoLeixing, d.LINSHI_SecondType.value_or(""));
+    SetText(ZhuyaoLeixing, LanguageController::KnownName(d.LINSHI_MainType.value_or("")));
+    SetText(CiyaoLeixing, LanguageController::KnownName(d.LINSHI_SecondType.value_or("")));
     if (Icon) Icon->sprite = Resources::LoadSprite(d.DangqianxuanzhongMainType_Image.value_or(""));
     SetText(ZuoPin_pingfen, DecimalText(d.LINSHI_GamePingFen));
     SetText(Fenshu_Show, CompactFigure(d.HouXuZongMaiChujiaNum));
@@ -210,15 +218,16 @@ void MoneyJiSuan::Updata_UI() {
 
 void MoneyJiSuan::UpdataBar_shoumai(float curAmount, int MaxAmount) {
     FillBar(GameShouMaiShengyutianshu, curAmount, MaxAmount);
-    SetText(ShouMaiTianShuText, ShortestNumber(std::max(curAmount, 0.0f)) + " / " + std::to_string(MaxAmount) + " 天");
+    SetText(ShouMaiTianShuText,
+            Tr("Sales_DaysOfTotal", {ShortestNumber(std::max(curAmount, 0.0f)), std::to_string(MaxAmount)}));
 }
 
 void MoneyJiSuan::EveryDayBaoCun() {
     data = CurrentRecord();
     if (!data) return;
     data->LINSHI_GameName = TextOf(ZuoPin_Name);
-    data->LINSHI_MainType = TextOf(ZhuyaoLeixing);
-    data->LINSHI_SecondType = TextOf(CiyaoLeixing);
+    data->LINSHI_MainType = AsSaved(data->LINSHI_MainType, TextOf(ZhuyaoLeixing));
+    data->LINSHI_SecondType = AsSaved(data->LINSHI_SecondType, TextOf(CiyaoLeixing));
     data->LINSHI_GamePingFen = data->DangQianZuoPinPingFen;
     data->LINSHI_GetMoney = data->HuoDeMoney;
 }

@@ -1,5 +1,6 @@
 #include "game/sales/sales_report.h"
 
+#include "game/core/language.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
 #include "game/sales/promotion.h"
@@ -7,7 +8,16 @@
 #include "game/sales/sales_tables.h"
 
 namespace {
-constexpr const char* kAbilities[] = {"美术", "剧情", "技巧", "音乐"};
+// The ability by its index 0..3: art, story, technique, music.
+std::string AbilityName(int i) {
+    switch (i) {
+        case 0: return Tr("Ability_MeiShu");
+        case 1: return Tr("Ability_JuQing");
+        case 2: return Tr("Ability_JiQiao");
+        default: return Tr("Ability_YinYue");
+    }
+}
+constexpr int kTechnique = 2;
 constexpr int kWorldwide = 3;
 
 std::string Times(double factor) { return "×" + DecimalText(factor); }
@@ -32,74 +42,85 @@ StepCounts CountSteps(const TitleSales& sales) {
     return counts;
 }
 
+// The genre's name as the launch recorded it, in the current language where the game ships it.
+std::string GenreName(const LaunchFacts& f) { return LanguageController::KnownName(f.mainType); }
+
 std::vector<ReportLine> RatingLines(const LaunchFacts& f) {
     std::vector<ReportLine> lines;
-    lines.push_back({"类型熟练度", Plus(f.mastery), f.mainType.empty() ? "所选类型的熟练度" : f.mainType + "的熟练度"});
+    lines.push_back(
+        {Tr("Sales_ReportMastery"), Plus(f.mastery),
+         f.mainType.empty() ? Tr("Sales_ReportMasteryOfChosen") : Tr("Sales_ReportMasteryOf", {GenreName(f)})});
     for (int i = 0; i < 4; ++i)
-        lines.push_back({kAbilities[i], DecimalText(f.scores[i]),
-                         f.matched[i] ? "投入符合类型的理想搭配" : "投入不符合类型的理想搭配",
+        lines.push_back({AbilityName(i), DecimalText(f.scores[i]),
+                         f.matched[i] ? Tr("Sales_ReportMatched") : Tr("Sales_ReportUnmatched"),
                          f.matched[i] ? ReportTone::Good : ReportTone::Bad});
-    lines.push_back({"类型搭配", f.verdict.empty() ? "—" : f.verdict, std::to_string(f.grade) + " / 4 项符合"});
-    lines.push_back({"合计", DecimalText(f.ratingSum), "以上五项之和，一半计入评分"});
+    lines.push_back({Tr("Sales_Match"), f.verdict.empty() ? "—" : LanguageController::KnownName(f.verdict),
+                     Tr("Sales_ReportGrade", {std::to_string(f.grade)})});
+    lines.push_back({Tr("Sales_ReportSum"), DecimalText(f.ratingSum), Tr("Sales_ReportSumNote")});
+    const std::string computer = Tr("Sales_ReportComputer");
     if (f.laptop)
-        lines.push_back({"电脑", Plus(f.computerBonus), "笔记本电脑", ReportTone::Good});
+        lines.push_back({computer, Plus(f.computerBonus), Tr("Sales_ReportLaptop"), ReportTone::Good});
     else if (f.desktop)
-        lines.push_back({"电脑", Plus(f.computerBonus), "台式电脑", ReportTone::Good});
+        lines.push_back({computer, Plus(f.computerBonus), Tr("Sales_ReportDesktop"), ReportTone::Good});
     else
-        lines.push_back({"电脑", Plus(f.computerBonus), "没有电脑加成"});
-    lines.push_back({"评分", DecimalText(f.rating), "合计的一半加上电脑加成", ReportTone::Key});
+        lines.push_back({computer, Plus(f.computerBonus), Tr("Sales_ReportNoComputer")});
+    lines.push_back({Tr("Sales_Rating"), DecimalText(f.rating), Tr("Sales_ReportRatingNote"), ReportTone::Key});
     return lines;
 }
 
 std::string PromotionNote(const LaunchFacts& f, int later) {
     std::string note;
     if (f.promotion > 1)
-        note = std::string("首发：") + ChannelName(f.channel);
+        note = Tr("Sales_ReportLaunchPromotion", {ChannelName(f.channel)});
     else if (f.channel == kWorldwide)
-        note = "首发的全球推广视频没看完，没有效果";
+        note = Tr("Sales_ReportWorldwideUnwatched");
     else
-        note = "首发没有推广";
-    if (later > 0) note += "；之后又推广 " + std::to_string(later) + " 次";
+        note = Tr("Sales_ReportNoPromotion");
+    if (later > 0) note = Tr("Sales_ReportLaterPromotions", {note, std::to_string(later)});
     return note;
 }
 
 std::vector<ReportLine> SalesLines(const TitleSales& sales, const LaunchFacts& f, const StepCounts& counts) {
     std::vector<ReportLine> lines;
-    const std::string band = f.priceBand >= 0 ? std::string("价位 ") + PriceBandRange(f.priceBand) : "超出价位";
-    lines.push_back({"售价", std::to_string(f.price) + " 元", band + "：价格系数 " + Times(f.priceFactor),
+    const std::string factor = Times(f.priceFactor);
+    lines.push_back({Tr("Sales_ReportPrice"), Tr("Sales_YuanAmount", {PlainFigure(f.price)}),
+                     f.priceBand >= 0 ? Tr("Sales_ReportPriceBand", {PriceBandRange(f.priceBand), factor})
+                                      : Tr("Sales_ReportPriceOutOfBand", {factor}),
                      f.priceFactor < 1 ? ReportTone::Bad : ReportTone::Good});
-    lines.push_back({"热度", DecimalText(f.heat),
-                     "研发 " + DecimalText(f.heatBefore) + "，价位 " + Plus(f.heatFromPrice) + "，美术 " +
-                         Plus(f.heatFromArt) + "；逐次冷却"});
-    lines.push_back({"推广", Times(f.promotion), PromotionNote(f, counts.laterPromotions),
+    lines.push_back(
+        {Tr("Sales_ReportHeat"), DecimalText(f.heat),
+         Tr("Sales_ReportHeatNote", {DecimalText(f.heatBefore), Plus(f.heatFromPrice), Plus(f.heatFromArt)})});
+    lines.push_back({Tr("Sales_ReportPromotion"), Times(f.promotion), PromotionNote(f, counts.laterPromotions),
                      f.promotion > 1 ? ReportTone::Good : ReportTone::Plain});
-    lines.push_back(
-        {"技巧", Times(f.techniqueMultiplier), "技巧 Lv" + std::to_string(f.techniqueLevel) + "：全部销量"});
-    lines.push_back(
-        {"平台", CompactFigure(f.platformBase) + " 人", (f.platform.empty() ? "平台" : f.platform) + "的玩家基数"});
-    lines.push_back({"平台分成", DecimalText(f.platformShare * 100) + "%",
-                     sales.ended ? "结束时扣除 " + CompactFigure(sales.platformCharge) + " 元" : "销售结束时扣除"});
+    lines.push_back({AbilityName(kTechnique), Times(f.techniqueMultiplier),
+                     Tr("Sales_ReportTechniqueNote", {std::to_string(f.techniqueLevel)})});
+    lines.push_back({Tr("Sales_ReportPlatform"), Tr("Sales_PeopleAmount", {CompactFigure(f.platformBase)}),
+                     f.platform.empty() ? Tr("Sales_ReportPlayerBase")
+                                        : Tr("Sales_ReportPlayerBaseOf", {LanguageController::KnownName(f.platform)})});
+    lines.push_back({Tr("Sales_ReportPlatformShare"), DecimalText(f.platformShare * 100) + "%",
+                     sales.ended ? Tr("Sales_ReportShareCharged", {CompactFigure(sales.platformCharge)})
+                                 : Tr("Sales_ReportShareAtEnd")});
     if (f.company)
         lines.push_back(
-            {"公司", "+" + std::to_string(f.companySalesBonus) + "%",
-             "首日销量；粉丝 +" + std::to_string(f.companyFanBonus) + "%，经验 +" + std::to_string(f.companyXp),
+            {Tr("Sales_ReportCompany"), "+" + std::to_string(f.companySalesBonus) + "%",
+             Tr("Sales_ReportCompanyNote", {std::to_string(f.companyFanBonus), std::to_string(f.companyXp)}),
              ReportTone::Good});
     else
-        lines.push_back({"公司", "—", "没有公司加成"});
+        lines.push_back({Tr("Sales_ReportCompany"), "—", Tr("Sales_ReportNoCompany")});
     if (counts.withTelevision > 0)
-        lines.push_back({"电视机", Times(TelevisionFactor(true)),
-                         "后续 " + std::to_string(counts.followUps) + " 次销售中的 " +
-                             std::to_string(counts.withTelevision) + " 次",
+        lines.push_back({Tr("Sales_ReportTelevision"), Times(TelevisionFactor(true)),
+                         Tr("Sales_ReportTelevisionNote",
+                            {std::to_string(counts.followUps), std::to_string(counts.withTelevision)}),
                          ReportTone::Good});
     else
-        lines.push_back({"电视机", Times(TelevisionFactor(false)), "没有电视机"});
+        lines.push_back({Tr("Sales_ReportTelevision"), Times(TelevisionFactor(false)), Tr("Sales_ReportNoTelevision")});
     // The fans count toward the first day's demand, which the rating's divisor then scales like the rest.
     const double fans = static_cast<double>(f.fansBefore);
-    lines.push_back({"老粉丝", CompactFigure(fans) + " 人",
-                     f.fansBefore > 0
-                         ? "首日销量里约 " + CompactFigure(fans / FirstDayDivisor(f.rating)) + " 份来自他们"
-                         : "发售时还没有粉丝"});
-    lines.push_back({"首日销量", CompactFigure(f.copies) + " 份", "之后每天中午和午夜各卖一次", ReportTone::Key});
+    lines.push_back({Tr("Sales_ReportFans"), Tr("Sales_PeopleAmount", {CompactFigure(fans)}),
+                     f.fansBefore > 0 ? Tr("Sales_ReportFansNote", {CompactFigure(fans / FirstDayDivisor(f.rating))})
+                                      : Tr("Sales_ReportNoFans")});
+    lines.push_back({Tr("Sales_ReportFirstDay"), Tr("Sales_CopiesAmount", {CompactFigure(f.copies)}),
+                     Tr("Sales_ReportFirstDayNote"), ReportTone::Key});
     return lines;
 }
 
@@ -107,17 +128,17 @@ std::string Advice(const LaunchFacts& f, const StepCounts& counts) {
     std::vector<std::string> tips;
     std::string unmatched;
     for (int i = 0; i < 4; ++i)
-        if (!f.matched[i]) unmatched += (unmatched.empty() ? "" : "、") + std::string(kAbilities[i]);
+        if (!f.matched[i])
+            unmatched = unmatched.empty() ? AbilityName(i) : Tr("Sales_AbilityList", {unmatched, AbilityName(i)});
     if (!unmatched.empty())
-        tips.push_back(unmatched + "的投入不符合" + (f.mainType.empty() ? "类型" : f.mainType) +
-                       "的理想搭配，符合时能力分数更高");
-    if (f.priceFactor < 1) tips.push_back("售价对这个评分偏高，首日销量只按 " + Times(f.priceFactor) + " 计算");
-    if (!f.laptop && !f.desktop) tips.push_back("买一台电脑能直接提高评分");
-    if (f.promotion <= 1) tips.push_back("发售前推广能提高首日和之后几天的销量");
-    if (counts.withTelevision == 0) tips.push_back("电视机能让后续销量多一半");
-    if (tips.empty()) return "这款游戏各方面都做得很好，继续保持！";
-    if (tips.size() > 2) tips.resize(2);
-    return "下次可以试试：" + tips[0] + (tips.size() > 1 ? "；" + tips[1] : "") + "。";
+        tips.push_back(f.mainType.empty() ? Tr("Sales_TipUnmatched", {unmatched})
+                                          : Tr("Sales_TipUnmatchedOf", {unmatched, GenreName(f)}));
+    if (f.priceFactor < 1) tips.push_back(Tr("Sales_TipPrice", {Times(f.priceFactor)}));
+    if (!f.laptop && !f.desktop) tips.push_back(Tr("Sales_TipComputer"));
+    if (f.promotion <= 1) tips.push_back(Tr("Sales_TipPromotion"));
+    if (counts.withTelevision == 0) tips.push_back(Tr("Sales_TipTelevision"));
+    if (tips.empty()) return Tr("Sales_AdviceAllGood");
+    return tips.size() == 1 ? Tr("Sales_AdviceOne", {tips[0]}) : Tr("Sales_AdviceTwo", {tips[0], tips[1]});
 }
 
 Color NoteColor(ReportTone tone) {
@@ -130,11 +151,11 @@ Color NoteColor(ReportTone tone) {
 SalesReport ExplainSales(const TitleSales* sales) {
     SalesReport report;
     if (!sales) {
-        report.missing = "没有找到这款游戏的销售记录，无法解读。";
+        report.missing = Tr("Sales_ReportNoHistory");
         return report;
     }
     if (!sales->launch) {
-        report.missing = "这款游戏发售时的记录已经丢失，无法解读评分和销量。";
+        report.missing = Tr("Sales_ReportNoLaunch");
         return report;
     }
     const StepCounts counts = CountSteps(*sales);

@@ -1,6 +1,9 @@
 #include "game/sales/sales_tables.h"
 
 #include <iterator>
+#include <string>
+
+#include "game/core/language.h"
 
 namespace {
 // Index of the first band whose upper edge the rating does not pass; `count` when it passes them all.
@@ -40,9 +43,10 @@ constexpr double kStoryBonus[] = {0.02, 0.04, 0.06, 0.08, 0.10, 0.11, 0.12, 0.13
 bool IsLevel(int level) { return level >= 1 && level <= 10; }
 }  // namespace
 
-const char* PriceBandRange(int band) {
-    constexpr const char* kRanges[] = {"0–26 元", "27–69 元", "70–99 元", "100–113 元", "114–133 元"};
-    return band >= 0 && band < 5 ? kRanges[band] : "";
+std::string PriceBandRange(int band) {
+    if (band < 0 || band >= 5) return "";
+    const int bottom = band == 0 ? 0 : kPriceBandTops[band - 1] + 1;
+    return Tr("Sales_PriceBandRange", {std::to_string(bottom), std::to_string(kPriceBandTops[band])});
 }
 
 double ComputerRatingBonus(bool laptop, bool desktop) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 // Added to half the rating sum by the computer the player owns: the laptop 1.5 (whatever else), else the
 // desktop computer 3.
@@ -18,8 +19,8 @@ std::optional<int> CompanyXpFor(double rating);
 
 // The price bands 0-26, 27-69, 70-99, 100-113 and 114-133 yuan (index 0..4); none outside 0..133.
 std::optional<int> PriceBandOf(int price);
-// The yuan a band spans, as the price panel shows it ("27–69 元"); "" for another index.
-const char* PriceBandRange(int band);
+// The yuan a band spans, as the price panel shows it ("27–69 元" in Chinese); "" for another index.
+std::string PriceBandRange(int band);
 // The highest price of a band (69 for 27–69); none for another index.
 std::optional<int> PriceBandTop(int band);
 struct PriceCell {

@@ -1,5 +1,6 @@
 #include "game/sales/works.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/lazy_list.h"
@@ -7,6 +8,7 @@
 #include "engine/time.h"
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
+#include "game/core/language.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
@@ -14,13 +16,14 @@
 #include "game/sales/works_charts.h"
 
 namespace {
-const char* LevelTitle(int level) {
+// The title of the player level; none at another level.
+std::optional<std::string> LevelTitle(int level) {
     switch (level) {
-        case 1: return "小萌新";
-        case 2: return "有点进步";
-        case 3: return "大佬潜质";
-        case 4: return "牛批";
-        default: return nullptr;
+        case 1: return Tr("Sales_LevelTitle1");
+        case 2: return Tr("Sales_LevelTitle2");
+        case 3: return Tr("Sales_LevelTitle3");
+        case 4: return Tr("Sales_LevelTitle4");
+        default: return std::nullopt;
     }
 }
 }  // namespace
@@ -37,7 +40,7 @@ void GameSalesInformation::FillRow(GameObject* row, int index) {
     SetChildText(row, "WorksNameBackground/WorksName", info.GameName.value_or(""));
     SetChildText(row, "MoenyBackground/Money", CompactFigure(info.GetMoney));
     SetChildText(row, "FansBackground/Fans", CompactFigure(static_cast<double>(info.GetFans)));
-    SetChildText(row, "jiangxiang", info.GetJiangXiang.value_or(""));
+    SetChildText(row, "jiangxiang", LanguageController::KnownName(info.GetJiangXiang.value_or("")));
     if (GameObject* icon = row->FindChild("icon"))
         if (auto* image = icon->GetComponent<Image>()) image->sprite = Resources::LoadSprite(info.Icon.value_or(""));
     if (auto* pick = row->GetComponent<WorksRowPick>()) pick->saveNum = info.saveNum;
@@ -62,7 +65,7 @@ void WorksOpenClose::shuaxinxinxi() {
     data = CurrentRecord();
     if (!data) return;
     const PlayerData& d = *data;
-    if (const char* title = LevelTitle(d.Level)) SetText(dengjiName, title);
+    if (const auto title = LevelTitle(d.Level)) SetText(dengjiName, *title);
     SetText(huojiangcishu, std::to_string(d.huojiangcishu));
     SetText(leiji_money, CompactFigure(d.Money_Num));
     // The titles the list shows: one in development or on sale is counted once it is archived.

@@ -4,6 +4,7 @@
 
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
+#include "game/core/language.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
@@ -32,7 +33,7 @@ void WorksCharts::Select(int saveNum) {
     selected = saveNum;
     if (comparison) ShowRevenueByTitle(*comparison, *d, selected);
     const PlayerData::Info* info = Archived(*d, selected);
-    SetText(titleName, info ? info->GameName.value_or("") : "选择一款作品查看它每天的销售");
+    SetText(titleName, info ? info->GameName.value_or("") : Tr("Sales_WorksPickTitle"));
     // The picked row stands out in the list.
     With<GameSalesInformation>([this](auto& list) {
         for (GameObject* row : list.SlotList) {

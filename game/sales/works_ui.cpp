@@ -6,6 +6,7 @@
 
 #include "engine/lazy_list.h"
 #include "game/core/game_options.h"
+#include "game/core/language.h"
 #include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 #include "game/sales/sales_ui_parts.h"
@@ -43,28 +44,28 @@ GameObject* RowTemplate(Scene& scene) {
     icon->rounding = 8;
     GameObject* name = row->CreateChild("WorksNameBackground", {68, 6, 232, 48});
     ui::Label(name, "WorksName", {0, 0, 232, 48}, "", ui::type::Body, ui::palette::Ink);
-    Column(row, "MoenyBackground", "Money", {308, 8, 180, 44}, "收入", ui::palette::Ink);
-    Column(row, "FansBackground", "Fans", {496, 8, 144, 44}, "粉丝", ui::palette::Ink);
+    Column(row, "MoenyBackground", "Money", {308, 8, 180, 44}, Tr("Sales_WorksRevenue"), ui::palette::Ink);
+    Column(row, "FansBackground", "Fans", {496, 8, 144, 44}, Tr("Sales_WorksFans"), ui::palette::Ink);
     ui::Picture(row, "Medal", {648, 12, 36, 36}, "Icons/medal");
     ui::Label(row, "jiangxiang", {688, 6, 46, 48}, "", ui::type::Small, ui::palette::SoftInk);
     auto* pick = row->AddComponent<WorksRowPick>();
     row->AddComponent<Button>()->onClick.Add(pick, "WorksRowPick.Pick", &WorksRowPick::Pick);
-    ui::SetTooltip(row, "点击在右边查看这款作品每天的销量和收入");
+    ui::SetTooltip(row, Tr("Sales_WorksRowTip"));
     return row;
 }
 
 // The right side: the revenue of every title, and the days of the picked one with its copies / yuan tabs.
 void BuildCharts(GameObject* panel, WorksCharts& charts) {
     GameObject* all = ui::Panel(panel, "RevenueByTitle", {kSideX, 164, kSideW, 220}, ui::palette::Card, 12);
-    ui::Label(all, "Caption", {14, 8, kSideW - 28, 24}, "各作品收入（元，按作品编号）", ui::type::Small,
+    ui::Label(all, "Caption", {14, 8, kSideW - 28, 24}, Tr("Sales_WorksRevenueByTitle"), ui::type::Small,
               ui::palette::SoftInk);
     charts.comparison = ui::MakeChart(all, "RevenueChart", {10, 36, kSideW - 20, 174});
 
     GameObject* one = ui::Panel(panel, "TitleSales", {kSideX, 396, kSideW, 240}, ui::palette::Card, 12);
     charts.titleName = ui::Label(one, "TitleName", {14, 6, kSideW - 190, 36}, "", ui::type::Body, ui::palette::Ink);
     auto* group = one->AddComponent<ToggleGroup>();
-    Toggle* copies = ui::MakeToggle(one, "CopiesTab", {kSideW - 168, 6, 74, 34}, "销量", group);
-    charts.revenueTab = ui::MakeToggle(one, "RevenueTab", {kSideW - 88, 6, 74, 34}, "收入", group);
+    Toggle* copies = ui::MakeToggle(one, "CopiesTab", {kSideW - 168, 6, 74, 34}, Tr("Sales_Copies"), group);
+    charts.revenueTab = ui::MakeToggle(one, "RevenueTab", {kSideW - 88, 6, 74, 34}, Tr("Sales_WorksRevenue"), group);
     for (Toggle* tab : {copies, charts.revenueTab}) {
         ui::LabelOf(tab)->size = ui::type::Small;
         tab->onValueChanged.Add(&charts, "WorksCharts.ShowMeasure", &WorksCharts::ShowMeasure);
@@ -96,7 +97,7 @@ void BuildNameList(GameObject* panel, WorksInformation& names, Scene& scene) {
     box->GetComponent<Image>()->outlineWidth = 2;
     names.Root = ui::MakeScrollArea(box, "NameList", {6, 4, 234, kNames * 42}, "Root").content;
     names.WorksCell = cell;
-    ui::MakeButton(panel, "abc", {24, kH - 76, 180, 52}, "名单（调试）", ui::ButtonStyle::Neutral)
+    ui::MakeButton(panel, "abc", {24, kH - 76, 180, 52}, Tr("Sales_WorksNameList"), ui::ButtonStyle::Neutral)
         ->onClick.Add(&names, "WorksInformation.abc", &WorksInformation::abc);
 }
 }  // namespace
@@ -104,19 +105,20 @@ void BuildNameList(GameObject* panel, WorksInformation& names, Scene& scene) {
 void BuildWorksPanel(GameSceneLayers& layers, const SalesControllers& c) {
     WorksOpenClose& works = *c.works;
     GameSalesInformation& list = *c.list;
-    ui::Modal modal = ui::MakeSplitModal(layers.panels, "Works", kW, kH, "我的作品");
+    ui::Modal modal = ui::MakeSplitModal(layers.panels, "Works", kW, kH, Tr("Sales_WorksTitle"));
     modal.panel->AddComponent<ManagementPanel>();  // the game may stand still while it is open
     modal.Keep("WorksPanel", works.WorksPanel, "BeiJingPanel", works.BeiJingPanel);
     GameObject* panel = modal.panel;
     ui::CloseButton(panel)->onClick.Add(&works, "WorksOpenClose.CloseWorksPanelShow",
                                         &WorksOpenClose::CloseWorksPanelShow);
 
-    works.dengjiName = Summary(panel, "dengjiName", 0, "称号", "Icons/study");
-    works.huojiangcishu = Summary(panel, "huojiangcishu", 1, "获奖次数", "Icons/medal");
-    works.leiji_money = Summary(panel, "leiji_money", 2, "累计资金", "Icons/money");
-    works.zuopinshuliang = Summary(panel, "zuopinshuliang", 3, "作品数", "Icons/works");
+    works.dengjiName = Summary(panel, "dengjiName", 0, Tr("Sales_WorksLevelTitle"), "Icons/study");
+    works.huojiangcishu = Summary(panel, "huojiangcishu", 1, Tr("Sales_WorksAwards"), "Icons/medal");
+    works.leiji_money = Summary(panel, "leiji_money", 2, Tr("Sales_WorksMoney"), "Icons/money");
+    works.zuopinshuliang = Summary(panel, "zuopinshuliang", 3, Tr("Sales_WorksCount"), "Icons/works");
 
-    ui::Label(panel, "ListCaption", {kListX, 164, 400, 30}, "已发售的作品", ui::type::Body, ui::palette::SoftInk);
+    ui::Label(panel, "ListCaption", {kListX, 164, 400, 30}, Tr("Sales_WorksListCaption"), ui::type::Body,
+              ui::palette::SoftInk);
     // The rows fill the content; the scroll bar lies beside them. Only the rows in view are made.
     const ui::ScrollArea area = ui::MakeScrollArea(panel, "WorksList", {kListX, kListY, kRowW + 14, kListH}, "ButtonN");
     list.ButtonN = area.content;
@@ -131,15 +133,15 @@ void BuildWorksPanel(GameSceneLayers& layers, const SalesControllers& c) {
     // Until the first title is archived the list says how it fills.
     auto* hint = panel->AddComponent<EmptyListHint>();
     hint->list = &list;
-    hint->hint = ui::Label(panel, "NoWorks", {kListX, kListY + 100, kRowW, 40},
-                           "还没有发售过作品。开发一款游戏并完成销售后，它会出现在这里。", ui::type::Body,
+    hint->hint = ui::Label(panel, "NoWorks", {kListX, kListY + 100, kRowW, 40}, Tr("Sales_WorksEmpty"), ui::type::Body,
                            ui::palette::SoftInk, TextAlign::Center)
                      ->gameObject();
 
     if (GameOptions::Current().debugTools) BuildNameList(panel, *c.names, layers.scene);
 
     // The works button: the panel opens with its summary filled in.
-    Button* open = layers.AddBottomButton("WorksButton", "Icons/works", "作品", "作品：已发售的游戏和你的累计成绩");
+    Button* open =
+        layers.AddBottomButton("WorksButton", "Icons/works", Tr("Sales_WorksButton"), Tr("Sales_WorksButtonTip"));
     open->onClick.Add(&works, "WorksOpenClose.OpenWorksPanelShow", &WorksOpenClose::OpenWorksPanelShow);
     open->onClick.Add(&works, "WorksOpenClose.shuaxinxinxi", &WorksOpenClose::shuaxinxinxi);
     open->onClick.Add(c.worksCharts, "WorksCharts.Refresh", &WorksCharts::Refresh);

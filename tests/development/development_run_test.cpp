@@ -2,13 +2,16 @@
 // the display of the current title and its restore after a restart.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "development_fixture.h"
 #include "engine/resources.h"
+#include "game/core/language.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_format.h"
 #include "game/development/development_run.h"
+#include "game/development/genres_themes.h"
 #include "game/sales/sales_model.h"
 
 namespace {
@@ -200,6 +203,52 @@ TEST_F(RunTest, ASavedTitleInDevelopmentOrOnSaleIsShownAtStartUp) {
             EXPECT_EQ(Find("GameTupian")->GetComponent<Image>()->sprite, Resources::LoadSprite("SuCai3/竞速"));
         }
     }
+}
+
+// The game reads in English from here to the end of the test: texts set from now on come from the English packs.
+class InEnglish {
+public:
+    InEnglish() { Read("English"); }
+    ~InEnglish() { Read("简体中文"); }
+
+private:
+    static void Read(const char* language) {
+        if (auto* languages = LanguageController::Instance()) {
+            languages->DefaultLanguage = language;
+            languages->LoadLanguagePack();
+        }
+    }
+};
+
+// A title's genre, theme and platform read in the current language, while the record keeps them in Chinese, as
+// saves made in either language and the works archive hold them.
+TEST_F(RunTest, TheNamesReadInEnglishWhileTheRecordKeepsThemInChinese) {
+    const InEnglish english;
+    const std::string shooter = LanguageController::GetLocalT("Item_Shooting_Index");
+    const std::string karts = LanguageController::GetLocalT("SecondType_JiSuXiaoChe");
+    ASSERT_NE(shooter, "射击冒险");
+    ASSERT_NE(karts, "极速小车");
+    OpenSetupPage('A');
+    Name("Night Runner");
+    ChooseGenre(1);
+    ChooseTheme(4);
+    EXPECT_EQ(TextOf("MainTypeName"), shooter);
+    EXPECT_EQ(TextOf("SecondTypeName"), karts);
+    Develop();
+    EXPECT_EQ(Data().LINSHI_MainType, "射击冒险");
+    EXPECT_EQ(Data().LINSHI_SecondType, "极速小车");
+    EXPECT_EQ(Data().LINSHI_PingTai, "小企鹅");
+    EXPECT_EQ(TextOf("MainTypeNameShow"), shooter);
+    EXPECT_EQ(TextOf("SecondTypeNameShow"), karts);
+    // The next title's genre is chosen anew: nothing is left over from this one.
+    EXPECT_EQ(MainTypeController::Instance()->ShownName, "");
+
+    // A title a save holds: a shipped name reads in English, a name the game does not know reads as saved.
+    Data().LINSHI_MainType = "竞速";
+    Data().LINSHI_SecondType = "自创题材";
+    Bar().RestoreCurrentTitle();
+    EXPECT_EQ(TextOf("MainTypeNameShow"), LanguageController::GetLocalT("Item_Speed_Index"));
+    EXPECT_EQ(TextOf("SecondTypeNameShow"), "自创题材");
 }
 
 TEST_F(RunTest, TheStartButtonOpensThePlatformPageAndPausesTheGame) {

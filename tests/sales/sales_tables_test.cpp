@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
+#include "engine/resources.h"
+#include "game/core/language.h"
 #include "game/sales/promotion.h"
 #include "game/sales/sales_numbers.h"
 #include "game/sales/sales_tables.h"
@@ -157,6 +160,9 @@ TEST(SalesTables, CompanyExperienceByRating) {
 }
 
 TEST(SalesTables, SelfMediaEffectFollowsTheFansBands) {
+    // The effect line comes from the shipped packs.
+    Resources::SetRoot(std::filesystem::path(SOLODEV_TEST_DIR).parent_path() / "assets");
+    LanguageController().LoadLanguagePack();
     const struct {
         int64_t fans;
         double added;
@@ -166,7 +172,7 @@ TEST(SalesTables, SelfMediaEffectFollowsTheFansBands) {
                    {300001, 0.8, "销量增加80%"}};
     for (const auto& e : effects) {
         EXPECT_DOUBLE_EQ(SelfMediaEffectFor(e.fans).added, e.added) << e.fans;
-        EXPECT_STREQ(SelfMediaEffectFor(e.fans).text, e.text) << e.fans;
+        EXPECT_EQ(SelfMediaEffectText(e.fans), e.text) << e.fans;
     }
 }
 

@@ -1,0 +1,61 @@
+// The household's panels in English: the shop with the purchase dialog of every article, and the partner's
+// choice and break-up, show no Chinese and no key in place of a text. Left out: the close control, whose words
+// are the shared kit's, and the figures, whose units are the number format's.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/settings.h"
+#include "game/core/player_data.h"
+#include "game/household/shop_articles.h"
+#include "shop_fixture.h"
+#include "support/untranslated_texts.h"
+
+namespace {
+class HouseholdInEnglishTest : public ShopFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Settings::Set("language.default", "English");
+        LoadScene();
+    }
+    void ExpectEnglish(const char* panel, std::vector<std::string> skipped = {}) {
+        skipped.push_back("Close");
+        EXPECT_EQ(UntranslatedTextsUnder(Find(panel), skipped), std::vector<std::string>{}) << panel;
+    }
+};
+
+TEST_F(HouseholdInEnglishTest, TheShopAndEveryArticleReadEnglish) {
+    for (const ShopArticle& a : ShopArticles()) {
+        SCOPED_TRACE(a.select);
+        Choose(a.select);
+        ExpectEnglish("Panels/ShopWindow");
+        ExpectEnglish("Panels/PurchaseWindow");
+        Press("ShiWuTili.HideDialog");
+        CloseShop();
+    }
+    // The prices in a unit read in the language's unit.
+    Choose("bijibendiannao");
+    EXPECT_EQ(TextOf("shipin_name"), "Laptop");
+    EXPECT_EQ(TextOf("shipin_money"), "250K");
+    EXPECT_EQ(TextOf("guagngao_money"), "125K");
+}
+
+TEST_F(HouseholdInEnglishTest, ThePartnerChoiceAndBreakUpReadEnglish) {
+    Press("QingLvOpenClose.openQinglvpanel");  // the conditions unmet
+    ExpectEnglish("Panels/PartnerWindow", {"youmeiyouwubaiwan"});
+    Press("QingLvOpenClose.CloseQinglvPanel");
+
+    Data().GongSi = true;
+    Data().Money = 6000000;
+    Data().PlayerJiQiao = 5;
+    Press("QingLvOpenClose.openQinglvpanel");
+    ExpectEnglish("Panels/PartnerWindow", {"youmeiyouwubaiwan"});
+    EXPECT_EQ(TextOf("youmeiyoujiqiao"), "Skill at level 5 (now 5)");
+    Press("QingLvOpenClose.OpenQinglv_shezhiName_nvpengyou");
+    Find("QingLv_Name")->GetComponent<InputField>()->SetText("Mei");
+    Press("QingLvOpenClose.Qinglvname");
+    Press("Fenshou.fenshou");
+    ExpectEnglish("Panels/PartnerBreakUp");
+}
+}  // namespace
