@@ -36,6 +36,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             value(i, &cl.assetsDir);
         else if (a == "--scene")
             value(i, &cl.scene);
+        else if (a == "--lang")
+            value(i, &cl.language);
         else if (a == "--script")
             value(i, &cl.script);
         else if (a == "--screenshot")
@@ -74,6 +76,8 @@ std::string UsageText() {
         "  --data-dir DIR      where the save file and the log live (default $XDG_DATA_HOME/solodev)\n"
         "  --assets DIR        the assets folder (default: next to the program)\n"
         "  --scene NAME        first scene: CaiDan (menu, default) or SampleScene (the game)\n"
+        "  --lang CODE         the language of this run (zh-CN, en; default: the one chosen in the game, else the\n"
+        "                      system's from LC_ALL, LC_MESSAGES or LANG, else zh-CN)\n"
         "  --seed N            seed of the random numbers\n"
         "  --debug             debug keys (Q, S), the video test button and the debug log on stderr\n"
         "  --verbose           the debug log on stderr (it always goes to solodev.log in the data folder)\n"

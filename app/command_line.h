@@ -16,6 +16,7 @@ struct CommandLine {
     std::string dataDir;
     std::string assetsDir;
     std::optional<uint64_t> seed;
+    std::string language;    // --lang CODE: this run's language (checked once the packs can be read)
     std::string scene;       // first scene; the menu when empty
     std::string script;      // FILE, or "-" for standard input
     std::string screenshot;  // take one picture of the first scene, then quit

@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/preferences.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
 #include "game/core/game_options.h"
+#include "game/core/language.h"
 #include "game/core/save_slots.h"
 #include "game/core/sound_settings.h"
 #include "game/scenes.h"
@@ -46,7 +49,22 @@ void BootGame(const BootOptions& options) {
     Resources::SetRoot(assets);
     Settings::Load(assets / "settings.json");
     if (options.seed) Random::Seed(*options.seed);
+    const auto variable = [&](const char* name) {
+        const char* value = options.systemLocale ? std::getenv(name) : nullptr;
+        return std::string(value ? value : "");
+    };
+    LanguageController::SetSystemLocale(variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG"));
+    LanguageController::ChooseForThisRun(options.language);
     GameOptions::Current().debugTools = options.debugTools;
     SaveSlots::Choose(0);  // until the menu (or a script) chooses another
     RegisterScenes();
+}
+
+std::string CheckLanguageCode(const std::string& code) {
+    std::string codes;
+    for (const LanguageChoice& language : LanguageController::KnownLanguages()) {
+        if (language.code == code) return {};
+        codes += (codes.empty() ? "" : ", ") + language.code;
+    }
+    return "no language pack has the code \"" + code + "\" (the packs have: " + (codes.empty() ? "none" : codes) + ")";
 }

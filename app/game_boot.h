@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/log.h"
 
@@ -14,6 +15,8 @@ struct BootOptions {
     std::optional<uint64_t> seed;
     bool debugTools = false;
     LogEcho echoLog = LogEcho::Errors;  // which debug-log lines also go to stderr
+    std::string language;               // this run's language (--lang); empty: the remembered or the system's
+    bool systemLocale = false;          // the locale variables may choose the language (the game; not the tests)
 };
 
 // The assets folder of a program at `program`: "assets" beside it or one folder up (a build folder), else
@@ -23,3 +26,5 @@ std::filesystem::path AssetsBeside(const std::filesystem::path& program);
 // The assets folder used when none is given: the running program's, else the source tree's.
 std::filesystem::path DefaultAssetsDir();
 void BootGame(const BootOptions& options);
+// Empty when the packs have a language of that code, else why not (naming the codes they have).
+std::string CheckLanguageCode(const std::string& code);

@@ -106,7 +106,14 @@ int main(int argc, char** argv) {
     boot.seed = cl.seed;
     boot.debugTools = cl.debug;
     boot.echoLog = cl.debug || cl.verbose ? LogEcho::All : LogEcho::Errors;
+    boot.language = cl.language;
+    boot.systemLocale = true;
     BootGame(boot);
+    if (!cl.language.empty())
+        if (const std::string why = CheckLanguageCode(cl.language); !why.empty()) {
+            std::cerr << "solodev: --lang: " << why << '\n';
+            return 2;
+        }
     const std::string firstScene = cl.scene.empty() ? "CaiDan" : cl.scene;
     if (!SceneManager::Has(firstScene)) {
         std::cerr << "solodev: no scene named " << firstScene << " (CaiDan or SampleScene)\n";

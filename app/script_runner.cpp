@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "app/game_boot.h"
 #include "engine/float_text.h"
 #include "engine/layout.h"
 #include "engine/platform.h"
@@ -12,6 +13,7 @@
 #include "engine/scene.h"
 #include "engine/utf8.h"
 #include "game/core/global_controller.h"
+#include "game/core/language.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_format.h"
 #include "game/core/save_slots.h"
@@ -136,6 +138,13 @@ const Command kCommands[] = {
      [](Call& c) {
          const std::string text = Rest(c.in);
          SaveSlots::Choose(static_cast<int>(Count(text, "slot", SaveSlots::kCount - 1)));
+     }},
+    {{"lang", "CODE",
+      "the language (zh-CN, en) from the next scene command on, as --lang sets it; fails for a code no pack has"},
+     [](Call& c) {
+         const std::string code = Rest(c.in);
+         if (const std::string why = CheckLanguageCode(code); !why.empty()) throw Failure{why};
+         LanguageController::ChooseForThisRun(code);
      }},
     {{"click", "PATH", "click a button or a toggle; fails if it is missing, inactive or not interactable"},
      [](Call& c) {

@@ -34,8 +34,20 @@ bool IsInt(const nlohmann::json& v) {
     return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
 }
 
+bool IsCode(const std::string& text) {
+    if (text.empty() || text.size() > Preferences::kMaxCodeLength) return false;
+    for (char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
+    return true;
+}
+
 bool HasKind(const nlohmann::json& v, PreferenceKind kind) {
-    return kind == PreferenceKind::Bool ? v.is_boolean() : IsInt(v);
+    switch (kind) {
+        case PreferenceKind::Bool: return v.is_boolean();
+        case PreferenceKind::Int: return IsInt(v);
+        case PreferenceKind::Code: return v.is_string() && IsCode(v.get<std::string>());
+    }
+    return false;
 }
 
 const nlohmann::json* Find(const std::string& key) {
@@ -58,8 +70,15 @@ bool Preferences::LoadText(std::string_view text) {
     s.values = nlohmann::json::object();
     const auto parsed = bounded_json::Parse<nlohmann::json>(text);
     if (parsed.is_discarded() || !parsed.is_object()) return false;
-    for (const PreferenceMember& m : kPreferenceMembers)
-        if (const auto it = parsed.find(m.key); it != parsed.end() && HasKind(*it, m.kind)) s.values[m.key] = *it;
+    for (const PreferenceMember& m : kPreferenceMembers) {
+        const auto it = parsed.find(m.key);
+        if (it == parsed.end()) continue;
+        if (HasKind(*it, m.kind))
+            s.values[m.key] = *it;
+        else
+            Debug::LogWarning(std::string("the preference ") + m.key + " has a damaged value (" +
+                              it->dump().substr(0, 40) + "); its default is used");
+    }
     return true;
 }
 
@@ -100,11 +119,25 @@ bool Preferences::GetBool(const std::string& key, bool fallback) {
     return v && v->is_boolean() ? v->get<bool>() : fallback;
 }
 
+std::string Preferences::GetCode(const std::string& key, const std::string& fallback) {
+    const auto* v = Find(key);
+    return v && HasKind(*v, PreferenceKind::Code) ? v->get<std::string>() : fallback;
+}
+
 void Preferences::SetInt(const std::string& key, int value) {
     if (Settable(key, PreferenceKind::Int)) Prefs().values[key] = value;
 }
 void Preferences::SetBool(const std::string& key, bool value) {
     if (Settable(key, PreferenceKind::Bool)) Prefs().values[key] = value;
+}
+
+void Preferences::SetCode(const std::string& key, const std::string& value) {
+    if (!Settable(key, PreferenceKind::Code)) return;
+    if (IsCode(value))
+        Prefs().values[key] = value;
+    else
+        Debug::LogError("the preference " + key + " needs a code of letters, digits and '-', not \"" +
+                        value.substr(0, 40) + "\"; not kept");
 }
 
 bool Preferences::Save() {

@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-enum class PreferenceKind { Int, Bool };
+// Code: a short name of ASCII letters, digits and '-' (a language code such as "zh-CN"), at most kMaxCodeLength.
+enum class PreferenceKind { Int, Bool, Code };
 
 struct PreferenceMember {
     const char* key;
@@ -31,12 +32,14 @@ inline constexpr PreferenceMember kPreferenceMembers[] = {
     {"game.pauseWithPanels", PreferenceKind::Bool},
     {"game.pauseWithPanelsHintShown", PreferenceKind::Bool},
     {"log.hideRoutine", PreferenceKind::Bool},
+    {"language", PreferenceKind::Code},
 };
 
 class Preferences {
 public:
     // The file is a few hundred bytes; a larger one (or anything but a regular file) is not read.
     static constexpr std::uintmax_t kMaxFileBytes = 64u << 10;
+    static constexpr size_t kMaxCodeLength = 16;
 
     static void Load(const std::filesystem::path& file);
     // The known members of a preferences file's text (as Load keeps them, without a file); false when the text is no
@@ -46,8 +49,11 @@ public:
     static std::string Text();
     static int GetInt(const std::string& key, int fallback);
     static bool GetBool(const std::string& key, bool fallback);
+    static std::string GetCode(const std::string& key, const std::string& fallback);
     static void SetInt(const std::string& key, int value);
     static void SetBool(const std::string& key, bool value);
+    // A value that is no code is refused with a message, as a member of another kind is.
+    static void SetCode(const std::string& key, const std::string& value);
     // Writes the file (a temporary file of this process renamed over it, never through a link, so a failed write
     // leaves the old one); false when it cannot be written, no file was loaded, or the file could not be read.
     static bool Save();

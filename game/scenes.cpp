@@ -1,6 +1,7 @@
 #include "game/scenes.h"
 
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "engine/sound.h"
 #include "game/career/career_ui.h"
 #include "game/company/company_ui.h"
@@ -13,6 +14,7 @@
 #include "game/core/global_controller.h"
 #include "game/core/keyboard.h"
 #include "game/core/language.h"
+#include "game/core/language_picker_ui.h"
 #include "game/core/ledger.h"
 #include "game/core/main_screen.h"
 #include "game/core/menu.h"
@@ -117,10 +119,17 @@ void BuildMenuScene(Scene& scene) {
     GameObject* menu = ui::Panel(root, "Menu", {440, 116, 400, 488});
     menu->GetComponent<Image>()->outlineColor = ui::palette::PanelEdge;
     menu->GetComponent<Image>()->outlineWidth = 2;
-    ui::Label(menu, "Title", {0, 24, 400, 44}, "独立游戏工作室", 38, ui::palette::Ink, TextAlign::Center);
-    ui::Label(menu, "Subtitle", {0, 72, 400, 28}, "Solo Studio · 一个人的游戏公司", ui::type::Small,
-              ui::palette::SoftInk, TextAlign::Center);
+    ui::Label(menu, "Title", {0, 24, 400, 44}, Tr("Menu_GameTitle"), 38, ui::palette::Ink, TextAlign::Center);
+    ui::Label(menu, "Subtitle", {0, 72, 400, 28}, Tr("Menu_Subtitle"), ui::type::Small, ui::palette::SoftInk,
+              TextAlign::Center);
     GameObject* overlay = root->CreateChild("Overlay", {0, 0, 1280, 720});
+    // Over the sign-in screen too, so that a player who does not read this language finds the others first; the
+    // menu is built again in the language chosen, signed in as it was.
+    BuildLanguagePicker(root, {16, 16, 268, 40})->onChoose = [](const std::string& code) {
+        LanguageController::Remember(code);
+        Fangchenmi::ReturnFromGame();
+        SceneManager::LoadScene("CaiDan");
+    };
     GameObject* dialogs = root->CreateChild("Dialogs", {0, 0, 1280, 720});
     GameObject* controllers = root->CreateChild("Controllers", {0, 0, 0, 0});
     MenuSceneLayers layers{scene, menu, overlay, dialogs, controllers};
@@ -131,8 +140,8 @@ void BuildMenuScene(Scene& scene) {
     BuildServicesMenuUi(layers);
     SoundPanel* sound = BuildSoundPanelUi(dialogs, controllers);
     BuildHallOfFameMenuUi(layers);
-    layers.AddMenuButton("Sound", "声音")->onClick.Add(sound, "SoundPanel.Open", &SoundPanel::Open);
-    layers.AddMenuButton("ExitGame", "退出游戏")
+    layers.AddMenuButton("Sound", Tr("Menu_Sound"))->onClick.Add(sound, "SoundPanel.Open", &SoundPanel::Open);
+    layers.AddMenuButton("ExitGame", Tr("Menu_ExitGame"))
         ->onClick.Add(menuController, "Fangchenmi.OnExitGame", &Fangchenmi::OnExitGame);
     Sound::PlayMusic(sounds::Music);
 }

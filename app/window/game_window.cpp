@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "game/core/language.h"
 
 namespace {
 // The displays' usable areas, which the remembered place and size must fit (a smaller screen than last time, a
@@ -35,7 +36,7 @@ void GameWindow::LoadPlacement() { windowed_ = WindowState::Load().FitTo(Display
 
 bool GameWindow::Open(bool software, std::string* error) {
     const WindowState& at = windowed_;
-    window_ = SDL_CreateWindow("独立游戏工作室 Solo Studio", at.hasPosition ? at.x : SDL_WINDOWPOS_CENTERED,
+    window_ = SDL_CreateWindow(Tr("App_WindowTitle").c_str(), at.hasPosition ? at.x : SDL_WINDOWPOS_CENTERED,
                                at.hasPosition ? at.y : SDL_WINDOWPOS_CENTERED, at.width, at.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {

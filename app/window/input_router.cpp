@@ -249,8 +249,10 @@ void InputRouter::FindTooltipBelow(GameObject* o, Vec2 p, TipAt& found) const {
             if (auto* tip = child->GetComponent<Tooltip>(); tip && !tip->text.empty())
                 found = {child.get(), tip->text};
             else if (auto* t = child->GetComponent<Text>();
-                     t && t->ellipsis && !t->wrap &&
-                     text_layout::Width(t->text, textures_.AdvanceAt(t->size)) > child->rect.w)
+                     t && !t->fitHeight && !t->text.empty() &&
+                     text_layout::Fit(t->text, {child->rect.w, child->rect.h, t->wrap, !t->ellipsis}, t->size,
+                                      [this](float px) { return textures_.AdvanceAt(px); })
+                         .cut)
                 found = {child.get(), t->text};
         }
         FindTooltipBelow(child.get(), p, found);

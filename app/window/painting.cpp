@@ -9,7 +9,7 @@
 #include "engine/resources.h"
 
 namespace {
-constexpr float kLineFactor = 1.25f;  // line height of a text, in sizes
+using text_layout::kLineFactor;
 constexpr float kTooltipWidth = 320;  // the widest a tooltip grows (reference pixels)
 }  // namespace
 
@@ -141,17 +141,26 @@ void Painter::DrawLines(ImDrawList* dl, text_layout::Cache::Lines& laidOut, cons
     dl->PopClipRect();
 }
 
-// One line of text that would run past its box (a large figure and its unit) is drawn smaller until it fits, down
-// to half its size, instead of being cut at the box's edge.
-float Painter::FittedSize(const Text& t, float width, float size) const {
-    if (t.wrap || t.ellipsis || t.text.size() > 96 || t.text.find('\n') != std::string::npos) return size;
-    return text_layout::FittedSize(t.text, width, size, textures_.AdvanceAt(size));
-}
-
-// A text of `size` in its box `r`, drawn at `zoom` times its size.
+// A text that does not fit its box is drawn smaller, within a limit, else cut with "…" (see text_layout::Fit); a
+// text cut at once when too wide (Text::ellipsis), and the growing content of a scroll view, keep their size.
 void Painter::DrawText(ImDrawList* dl, const void* place, const Text& t, const Rect& r, float size, float zoom) {
     if (t.text.empty()) return;
-    size = textures_.SnapSize(FittedSize(t, r.w, size));
+    if (t.ellipsis || t.fitHeight) {
+        size = textures_.SnapSize(size);
+        return DrawLines(dl, TextLines(place, 0, t, r.w, size * zoom), r, size, t.color, t.align, zoom);
+    }
+    const text_layout::Request request{t.text, r.w, size, t.wrap, false, false, r.h};
+    text_layout::Cache::Lines* fitted = layouts_.Find(place, 2, request);
+    if (!fitted) {
+        text_layout::Fitted fit = text_layout::Fit(
+            t.text, {r.w, r.h, t.wrap}, size, [this](float px) { return textures_.AdvanceAt(px); },
+            [this](float px) { return textures_.SnapSize(px); });
+        std::vector<std::string> lines = std::move(fit.lines);
+        fitted = &layouts_.Store(place, 2, request, fit.cut ? std::move(lines) : std::vector<std::string>{});
+        fitted->fit = std::move(fit);
+    }
+    size = textures_.SnapSize(fitted->fit.size);
+    if (fitted->fit.cut) return DrawLines(dl, *fitted, r, size, t.color, t.align, zoom);
     DrawLines(dl, TextLines(place, 0, t, r.w, size * zoom), r, size, t.color, t.align, zoom);
 }
 
@@ -182,7 +191,7 @@ void Painter::DrawInput(ImDrawList* dl, InputField* f, const Rect& r) {
 void Painter::DrawChartWidget(ImDrawList* dl, const Chart* chart, const Rect& r, float textScale) {
     const ChartPen pen{map_, [&](const std::string& text, const Rect& box, float size, Color color, TextAlign align) {
                            if (text.empty()) return;
-                           text_layout::Cache::Lines line{{text}, {}, -1};
+                           text_layout::Cache::Lines line{{text}, {}, -1, -1, {}};
                            DrawLines(dl, line, box, textures_.SnapSize(size), color, align, textScale);
                        }};
     DrawChart(dl, *chart, r, pen);

@@ -42,7 +42,6 @@ private:
     text_layout::Cache::Lines& TextLines(const void* place, int use, const Text& t, float width, float size);
     void DrawLines(ImDrawList* dl, text_layout::Cache::Lines& laidOut, const Rect& r, float size, Color color,
                    TextAlign align, float zoom = 1);
-    float FittedSize(const Text& t, float width, float size) const;
     void DrawText(ImDrawList* dl, const void* place, const Text& t, const Rect& r, float size, float zoom = 1);
     void DrawSlider(ImDrawList* dl, const Slider* s, const Rect& r);
     void DrawInput(ImDrawList* dl, InputField* f, const Rect& r);

@@ -17,9 +17,28 @@ std::vector<std::string> BreakLines(const std::string& text, float width, const 
 float Width(const std::string& line, const Advance& advance);
 // The line itself when it fits, else its longest start that fits with "…" after it.
 std::string Ellipsize(const std::string& line, float width, const Advance& advance);
-// The size at which one line (`advance` gives its widths at `size`) fits `width`: `size` itself when it fits,
-// else smaller in proportion, down to half of it.
-float FittedSize(const std::string& line, float width, float size, const Advance& advance);
+
+// How a text fits its box. A text that fits is drawn at its size; one that does not is drawn smaller, down to
+// kSmallestFit of its size (one line in proportion to its width; wrapped lines at the first of the steps of 5%
+// at which they fit the height); what still does not fit is drawn at that smallest size and cut, its last line
+// shown ending in "…", and `cut` says so (the window then shows the whole text beside the pointer).
+inline constexpr float kSmallestFit = 0.75f;
+inline constexpr float kLineFactor = 1.25f;  // a line's height, in sizes
+struct Box {
+    float width = 0, height = 0;
+    bool wrap = false;
+    bool shrink = true;  // false: a text that does not fit is cut at once (names in a list)
+    float lineFactor = kLineFactor;
+};
+struct Fitted {
+    float size = 0;
+    bool cut = false;
+    std::vector<std::string> lines;  // as drawn
+};
+// `snap` gives the size a smaller text is drawn at (the nearest size the font is made at), so that wrapped and cut
+// lines are measured as they are drawn.
+Fitted Fit(const std::string& text, const Box& box, float size, const std::function<Advance(float size)>& advanceAt,
+           const std::function<float(float size)>& snap = {});
 }  // namespace text_layout
 
 namespace text_layout {
@@ -28,6 +47,7 @@ struct Request {
     std::string_view text;
     float width = 0, size = 0;
     bool wrap = false, ellipsis = false, dropLeadingBreaks = false;
+    float height = 0;  // the box's, for a fitted text
 };
 
 // The lines of the texts on screen, kept while a text, its size and its box stay as they were, so a frame that
@@ -40,6 +60,7 @@ public:
         std::vector<float> widths;  // of each line at `widthsAt` pixels, filled by whoever needs them
         float widthsAt = -1;
         float glyphsAt = -1;  // the pixel size its characters were asked of the font atlas at
+        Fitted fit;           // for a fitted text: its size and whether it is cut (the lines are `lines`)
     };
     // The lines kept for the place, or nullptr when the request differs from the one they were made for.
     Lines* Find(const void* place, int use, const Request& request);
@@ -61,6 +82,7 @@ private:
         std::string text;
         float width, size;
         bool wrap, ellipsis, dropLeadingBreaks;
+        float height;
         long long usedAt;
         Lines result;
     };

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "game/core/controller_call.h"
 #include "game/core/global_controller.h"
+#include "game/core/language.h"
 #include "game/core/menu.h"
 #include "game/core/pause.h"
 #include "game/core/sound_panel.h"
@@ -33,7 +34,7 @@ void GameMenu::Continue() {
 
 void GameMenu::SaveGame() {
     // A failed save also shows the save notice with its reason.
-    SetText(status, SaveNow() ? "游戏已保存。" : "保存失败，原存档保持不变。");
+    SetText(status, SaveNow() ? Tr("GameMenu_Saved") : Tr("GameMenu_SaveFailed"));
 }
 
 void GameMenu::OpenSound() {
@@ -42,17 +43,26 @@ void GameMenu::OpenSound() {
 
 void GameMenu::BackToMenu() {
     if (!SaveNow()) {
-        SetText(status, "保存失败，没有离开游戏。可以再试一次，或直接退出。");
+        SetText(status, Tr("GameMenu_LeaveFailed"));
         return;
     }
     Fangchenmi::ReturnFromGame();
     SceneManager::LoadScene("CaiDan");
 }
 
+void GameMenu::ChangeLanguage(const std::string& code) {
+    if (!SaveNow()) {
+        SetText(status, Tr("GameMenu_LanguageSaveFailed"));
+        return;
+    }
+    LanguageController::Remember(code);
+    SceneManager::LoadScene("SampleScene");
+}
+
 void GameMenu::QuitGame() {
     if (!SaveNow() && !quitUnsaved_) {
         quitUnsaved_ = true;
-        SetText(status, "保存失败，原存档保持不变。再按一次退出游戏将不保存直接退出。");
+        SetText(status, Tr("GameMenu_QuitFailed"));
         return;
     }
     Application::Quit();

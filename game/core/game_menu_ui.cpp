@@ -4,6 +4,8 @@
 
 #include "game/core/game_menu.h"
 #include "game/core/keyboard.h"
+#include "game/core/language.h"
+#include "game/core/language_picker_ui.h"
 #include "game/core/pause.h"
 #include "game/core/save_slots.h"
 #include "game/core/sound_panel_ui.h"
@@ -20,33 +22,33 @@ GameObject* BuildPauseMark(GameSceneLayers& layers, GamePause& pause) {
     mark->GetComponent<Image>()->outlineColor = palette::TopBarText.WithAlpha(0.6f);
     mark->GetComponent<Image>()->outlineWidth = 2;
     mark->AddComponent<Button>()->onClick.Add(&pause, "GamePause.Resume", &GamePause::Resume);
-    SetTooltip(mark, "游戏已暂停：点这里或按空格键继续");
+    SetTooltip(mark, Tr("GameMenu_PausedTooltip"));
     for (float x : {22.0f, 34.0f})
         Panel(mark, "Bar", {x, 12, 7, 20}, palette::TopBarText, 2)->GetComponent<Image>()->raycastTarget = false;
-    Label(mark, "Text", {52, 0, 80, h}, "已暂停", type::Body, palette::TopBarText);
-    Label(mark, "Hint", {130, 0, 94, h}, "空格键继续", type::Small, palette::TopBarText.WithAlpha(0.7f));
+    Label(mark, "Text", {52, 0, 80, h}, Tr("GameMenu_Paused"), type::Body, palette::TopBarText);
+    Label(mark, "Hint", {130, 0, 94, h}, Tr("GameMenu_PausedHint"), type::Small, palette::TopBarText.WithAlpha(0.7f));
     mark->SetActive(false);
     return mark;
 }
 
 void BuildMenuDialog(GameSceneLayers& layers, GameMenu& menu, GamePause& pause) {
-    constexpr float w = 420, h = 568, bw = 300, x = (w - bw) / 2;
+    constexpr float w = 420, h = 624, bw = 300, x = (w - bw) / 2;
     // The slot of this visit, so that a player with several games knows which one is saved.
-    const std::string title = "游戏菜单 · 存档 " + std::to_string(SaveSlots::Current() + 1);
+    const std::string title = Tr("GameMenu_Title", {std::to_string(SaveSlots::Current() + 1)});
     Modal m = MakeModal(layers.panels, "GameMenuWindow", w, h, title);
     struct Row {
         const char* name;
-        const char* label;
+        std::string label;
         ButtonStyle style;
         void (GameMenu::*handler)();
         const char* handlerName;
     };
     const Row rows[] = {
-        {"Continue", "继续", ButtonStyle::Primary, &GameMenu::Continue, "GameMenu.Continue"},
-        {"SaveGame", "保存", ButtonStyle::Secondary, &GameMenu::SaveGame, "GameMenu.SaveGame"},
-        {"Sound", "声音", ButtonStyle::Neutral, &GameMenu::OpenSound, "GameMenu.OpenSound"},
-        {"BackToMenu", "返回主菜单", ButtonStyle::Neutral, &GameMenu::BackToMenu, "GameMenu.BackToMenu"},
-        {"QuitGame", "退出游戏", ButtonStyle::Neutral, &GameMenu::QuitGame, "GameMenu.QuitGame"},
+        {"Continue", Tr("GameMenu_Continue"), ButtonStyle::Primary, &GameMenu::Continue, "GameMenu.Continue"},
+        {"SaveGame", Tr("GameMenu_Save"), ButtonStyle::Secondary, &GameMenu::SaveGame, "GameMenu.SaveGame"},
+        {"Sound", Tr("GameMenu_Sound"), ButtonStyle::Neutral, &GameMenu::OpenSound, "GameMenu.OpenSound"},
+        {"BackToMenu", Tr("GameMenu_BackToMenu"), ButtonStyle::Neutral, &GameMenu::BackToMenu, "GameMenu.BackToMenu"},
+        {"QuitGame", Tr("GameMenu_Quit"), ButtonStyle::Neutral, &GameMenu::QuitGame, "GameMenu.QuitGame"},
     };
     float y = 76;
     for (const Row& row : rows) {
@@ -55,22 +57,26 @@ void BuildMenuDialog(GameSceneLayers& layers, GameMenu& menu, GamePause& pause) 
         if (row.handler == &GameMenu::Continue) SetWayOut(m.panel, b);
         y += ButtonH + 16;
     }
-    SetTooltip(m.panel->FindChild("Sound"), "音乐和音效的音量、静音（M）");
-    SetTooltip(m.panel->FindChild("BackToMenu"), "先保存，再回到标题菜单");
-    SetTooltip(m.panel->FindChild("QuitGame"), "先保存，再关闭游戏");
+    SetTooltip(m.panel->FindChild("Sound"), Tr("GameMenu_SoundTooltip"));
+    SetTooltip(m.panel->FindChild("BackToMenu"), Tr("GameMenu_BackToMenuTooltip"));
+    SetTooltip(m.panel->FindChild("QuitGame"), Tr("GameMenu_QuitTooltip"));
     // The player's setting: the game stands still while a management panel is open.
-    ::Toggle* still = MakeToggle(m.panel, "PauseWithPanels", {x, y, bw, 46}, "打开面板时暂停");
+    ::Toggle* still = MakeToggle(m.panel, "PauseWithPanels", {x, y, bw, 46}, Tr("GameMenu_PauseWithPanels"));
     LabelOf(still)->size = type::Small;
     still->onValueChanged.Add(&pause, "GamePause.SetPauseWithPanels", &GamePause::SetPauseWithPanels);
-    SetTooltip(still->gameObject(),
-               "打开后，看商店、学习、作品、公司、伴侣、财务、成就、背包和销售结束的面板时游戏暂停；关闭时照常运行");
+    SetTooltip(still->gameObject(), Tr("GameMenu_PauseWithPanelsTooltip"));
     pause.pauseWithPanelsToggle = still;
     y += 46 + 12;
+    // Another language: saved first, then the game goes on in it.
+    BuildLanguagePicker(m.panel, {x, y, bw, 44})->onChoose = [&menu](const std::string& code) {
+        menu.ChangeLanguage(code);
+    };
+    y += 44 + 12;
     menu.status =
         Label(m.panel, "Status", {Pad, y, w - 2 * Pad, 44}, "", type::Small, palette::Secondary, TextAlign::Center);
     menu.status->wrap = true;
-    Label(m.panel, "Keys", {Pad, h - 42, w - 2 * Pad, 28}, "Esc 继续 · 空格 暂停 · M 静音 · F11 全屏", type::Small,
-          palette::SoftInk, TextAlign::Center);
+    Label(m.panel, "Keys", {Pad, h - 42, w - 2 * Pad, 28}, Tr("GameMenu_Keys"), type::Small, palette::SoftInk,
+          TextAlign::Center);
     m.Show(false);
     menu.panel = m.root;
 }
@@ -84,9 +90,10 @@ void BuildGameMenuUi(GameSceneLayers& layers) {
     BuildMenuDialog(layers, *menu, *pause);
     BuildSoundPanelUi(layers.panels, c);  // over the menu that opens it
 
-    Button* open = IconButton(layers.BottomBarCorner(), "GameMenuButton", {172, 8, 100, 94}, "Icons/menu", "菜单");
+    Button* open =
+        IconButton(layers.BottomBarCorner(), "GameMenuButton", {172, 8, 100, 94}, "Icons/menu", Tr("GameMenu_Button"));
     open->onClick.Add(menu, "GameMenu.Open", &GameMenu::Open);
-    SetTooltip(open->gameObject(), "游戏菜单（Esc）：保存、返回主菜单、退出游戏");
+    SetTooltip(open->gameObject(), Tr("GameMenu_ButtonTooltip"));
 
     auto* keys = c->CreateChild("KeyboardShortcuts")->AddComponent<KeyboardShortcuts>();
     keys->onEscape = [menu] { menu->Open(); };

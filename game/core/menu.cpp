@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
+#include "game/core/language.h"
 #include "game/core/save_file.h"
 #include "game/core/save_format.h"
 #include "game/core/save_slots.h"
@@ -19,7 +20,7 @@ bool Fangchenmi::shanchucundang(int Order) {
     if (!result.ok) {
         // The old save is untouched; the panel stays open and says so.
         Debug::LogError("Save reset failed: " + result.error);
-        SetText(cundangTishi, "重置失败，原存档保持不变：" + result.error);
+        SetText(cundangTishi, Tr("Menu_ResetFailed", {result.error}));
         return false;
     }
     // The new player has sold nothing yet: the old titles' sales history and the old career's years go with the

@@ -1,9 +1,11 @@
 #include "game/core/text_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include "engine/float_text.h"
 
@@ -57,21 +59,66 @@ std::string Trimmed(double value, int decimals) {
     return text == "-0" ? "0" : text;
 }
 
-struct Unit {
-    double size;
-    const char* suffix;
-    int decimals;
-};
-// A whole number up to 99999, then each unit while the figure in it stays below 10^4; past the last one, the
-// power of ten.
-constexpr Unit kUnits[] = {{1e4, "万", 1}, {1e8, "亿", 2}, {1e12, "万亿", 2}};
-constexpr double kWholeLimit = 1e5, kUnitLimit = 1e4;
+// A whole number up to 99999, then each unit of the language while the figure in it stays below its limit; past
+// the last one, the power of ten.
+constexpr double kWholeLimit = 1e5;
+FigureUnits& CurrentUnits() {
+    static FigureUnits units = ChineseFigureUnits();
+    return units;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+bool ReadDouble(std::string_view text, double& value) {
+    text = TrimSpaces(text);
+    const auto [ptr, ec] = FromChars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(value) && value > 0;
+}
 
 double RoundedTo(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return std::round(value * scale) / scale;
 }
 }  // namespace
+
+FigureUnits ChineseFigureUnits() { return {{{1e4, "万", 1}, {1e8, "亿", 2}, {1e12, "万亿", 2}}, 1e4}; }
+
+bool ParseFigureUnits(std::string_view units, std::string_view limit, FigureUnits& out, std::string& why) {
+    FigureUnits read{{}, 0};
+    if (!ReadDouble(limit, read.limit) || read.limit < 10) {
+        why = "the limit \"" + std::string(limit) + "\" is no number of 10 or more";
+        return false;
+    }
+    while (!TrimSpaces(units).empty()) {
+        const size_t end = std::min(units.find(';'), units.size());
+        const std::string_view entry = TrimSpaces(units.substr(0, end));
+        units.remove_prefix(std::min(end + 1, units.size()));
+        const size_t a = entry.find(' '), b = entry.rfind(' ');
+        FigureUnit unit{0, "", 0};
+        const std::string_view suffix = a == std::string_view::npos ? "" : TrimSpaces(entry.substr(a, b - a));
+        const std::string_view decimals = b == std::string_view::npos ? "" : entry.substr(b + 1);
+        if (suffix.empty() || !ReadDouble(entry.substr(0, a), unit.size) || decimals.size() != 1 || decimals[0] < '0' ||
+            decimals[0] > '3' || (!read.units.empty() && unit.size <= read.units.back().size)) {
+            why = "the unit \"" + std::string(entry) + "\" is not \"size suffix decimals\" with sizes rising";
+            return false;
+        }
+        unit.suffix = suffix;
+        unit.decimals = decimals[0] - '0';
+        read.units.push_back(std::move(unit));
+    }
+    if (read.units.empty()) {
+        why = "no unit is given";
+        return false;
+    }
+    out = std::move(read);
+    return true;
+}
+
+void UseFigureUnits(FigureUnits units) { CurrentUnits() = std::move(units); }
 
 std::string WholeNumber(double value) {
     const double r = std::round(Finite(value));  // halves away from zero
@@ -89,9 +136,10 @@ std::string CompactFigure(double value) {
     const double size = std::fabs(v);
     const std::string sign = v < 0 ? "-" : "";
     if (std::round(size) < kWholeLimit) return WholeNumber(v);
-    for (const Unit& unit : kUnits) {
+    const FigureUnits& units = CurrentUnits();
+    for (const FigureUnit& unit : units.units) {
         const double inUnit = RoundedTo(size / unit.size, unit.decimals);
-        if (inUnit < kUnitLimit) return sign + Trimmed(inUnit, unit.decimals) + unit.suffix;
+        if (inUnit < units.limit) return sign + Trimmed(inUnit, unit.decimals) + unit.suffix;
     }
     int exponent = static_cast<int>(std::floor(std::log10(size)));
     double mantissa = RoundedTo(size / std::pow(10.0, exponent), 2);

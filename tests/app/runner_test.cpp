@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/command_line.h"
 #include "app/script_runner.h"
 #include "engine/file_io.h"
 #include "engine/platform.h"
@@ -137,5 +138,33 @@ TEST_F(RunnerTest, TreeShowsTheWiringOfControls) {
     EXPECT_NE(out.str().find("Panels/pochanquerenjiemian [inactive]"), std::string::npos);
     EXPECT_NE(out.str().find("Panels/pochanquerenjiemian/Panel/Rescue Image Button ->GlobalController.pochanqueren"),
               std::string::npos);
+}
+}  // namespace
+
+namespace {
+// `lang CODE` plays the next scene in that language, as --lang does for the first; a code no pack has is refused.
+TEST_F(RunnerTest, LangChoosesTheLanguageOfTheNextScene) {
+    ASSERT_EQ(Run("lang en\ntext TopBar/Money/Caption\nscene SampleScene\ntext TopBar/Money/Caption\nset Money 155000\n"
+                  "text TopBar/Money/MoneyText\nlang zh-CN\nscene SampleScene\ntext TopBar/Money/Caption\n"),
+              2);  // before any scene there is no text to print
+    EXPECT_NE(err.str().find("line 2: text TopBar/Money/Caption: no scene is loaded"), std::string::npos) << err.str();
+    ASSERT_EQ(Run("lang en\nscene SampleScene\ntext TopBar/Money/Caption\nset Money 155000\n"
+                  "text TopBar/Money/MoneyText\nlang zh-CN\nscene SampleScene\ntext TopBar/Money/Caption\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "Money\n155K\n资金\n");
+
+    EXPECT_EQ(Run("lang fr\nscene SampleScene\n"), 2);
+    EXPECT_NE(err.str().find("line 1: lang fr: no language pack has the code \"fr\" (the packs have: en, zh-CN)"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(Run("lang\n"), 2);
+    EXPECT_NE(err.str().find("no language pack has the code \"\""), std::string::npos) << err.str();
+}
+
+TEST(CommandLineTest, LangTakesACode) {
+    EXPECT_EQ(ParseCommandLine({"--lang", "en", "--scene", "SampleScene"}).language, "en");
+    EXPECT_EQ(ParseCommandLine({"--lang"}).error, "--lang needs a value");
+    EXPECT_NE(UsageText().find("--lang CODE"), std::string::npos);
 }
 }  // namespace

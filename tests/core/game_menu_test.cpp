@@ -7,6 +7,7 @@
 
 #include "engine/file_io.h"
 #include "engine/platform.h"
+#include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "game/core/global_controller.h"
@@ -179,5 +180,53 @@ TEST_F(GameMenuTest, APurchaseThePlayerCannotAffordLooksUnavailableAndSaysWhy) {
     Data().Money = 100000;
     Click("Article_naicha_a");
     EXPECT_FALSE(buy->looksUnavailable);
+}
+}  // namespace
+
+namespace {
+// Another language in the game menu: the game is saved, then the scene comes back in that language, remembered
+// for the next start; a save that fails keeps the language and says so.
+TEST_F(GameMenuTest, AnotherLanguageSavesThenPlaysOnInIt) {
+    Data().Money = 4321;
+    Key(KeyCode::Escape);
+    const fs::path obstacle = BlockSaving();
+    Press("LanguagePicker.Choose(en)");
+    Frames(1);
+    EXPECT_NE(TextOf("GameMenuWindow/Panel/Status").find("语言没有切换"), std::string::npos);
+    EXPECT_EQ(Preferences::GetCode("language", "none"), "none");
+    fs::remove_all(obstacle);
+
+    Press("LanguagePicker.Choose(en)");
+    SceneManager::ApplyPendingLoad();
+    Frames(1);
+    EXPECT_EQ(SceneManager::Active()->name(), "SampleScene");
+    EXPECT_EQ(TextOf("TopBar/Money/Caption"), "Money");
+    EXPECT_EQ(Data().Money, 4321);  // saved before the scene was loaded again
+    EXPECT_EQ(Preferences::GetCode("language", ""), "en");
+    EXPECT_NE(ReadFile(dataDir / "preferences.json").find("\"language\": \"en\""), std::string::npos);
+    Ticks(2);  // the menu's hold went with the scene it held
+
+    Key(KeyCode::Escape);
+    EXPECT_EQ(TextOf("GameMenuWindow/Panel/Continue/Text"), "Continue");
+    Press("LanguagePicker.Choose(zh-CN)");
+    SceneManager::ApplyPendingLoad();
+    Frames(1);
+    EXPECT_EQ(TextOf("TopBar/Money/Caption"), "资金");
+}
+
+// The title menu's picker builds the menu again in the language chosen, over the sign-in screen too.
+TEST_F(GameMenuTest, TheTitleMenuPlaysInTheLanguageChosenThere) {
+    LoadScene("CaiDan");
+    EXPECT_EQ(TextOf("Menu/Sound/Text"), "声音");
+    ASSERT_TRUE(IsActive("LanguagePicker/Language_en"));
+    Press("LanguagePicker.Choose(en)");
+    SceneManager::ApplyPendingLoad();
+    Frames(1);
+    EXPECT_EQ(SceneManager::Active()->name(), "CaiDan");
+    EXPECT_EQ(TextOf("Menu/Sound/Text"), "Sound");
+    EXPECT_EQ(TextOf("LanguagePicker/Language_zh-CN/Text"), "简体中文");  // each language by its own name
+    EXPECT_EQ(Preferences::GetCode("language", ""), "en");
+    LoadScene();
+    EXPECT_EQ(TextOf("TopBar/Money/Caption"), "Money");
 }
 }  // namespace

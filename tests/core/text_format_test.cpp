@@ -125,3 +125,74 @@ TEST(TextFormat, ConditionFiguresShowEnoughDigitsToTellWhyAConditionIsUnmet) {
         EXPECT_EQ(need, c.needText) << c.have;
     }
 }
+
+// The units a pack gives: English shortens in thousands (K, M, B, T, each below 1000) and reads past T as a power
+// of ten, with the same whole numbers below 100000 and the same ten-character bound as Chinese.
+class EnglishFigures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        ASSERT_TRUE(ParseFigureUnits("1e3 K 1; 1e6 M 2; 1e9 B 2; 1e12 T 2", "1000", units_, why)) << why;
+        UseFigureUnits(units_);
+    }
+    void TearDown() override { UseFigureUnits(ChineseFigureUnits()); }
+    FigureUnits units_;
+};
+
+TEST_F(EnglishFigures, ShortenInThousandsThenAPowerOfTen) {
+    const struct {
+        double v;
+        const char* out;
+    } cases[] = {
+        {0, "0"},
+        {99999, "99999"},
+        {99999.6, "100K"},
+        {100000, "100K"},
+        {123456, "123.5K"},
+        {-155000, "-155K"},
+        {999949, "999.9K"},
+        {999950, "1M"},  // 999.95K would round to the unit's limit
+        {1234567, "1.23M"},
+        {250000000, "250M"},
+        {999999999, "1B"},
+        {2147483647, "2.15B"},
+        {1.5e13, "15T"},
+        {999.994e12, "999.99T"},
+        {999.995e12, "1e15"},
+        {1.23e16, "1.23e16"},
+        {-1e300, "-1e300"},
+        {std::nan(""), "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CompactFigure(c.v), c.out) << c.v;
+    for (double v = 1; v < 1e300; v *= 7.3) EXPECT_LE(CompactFigure(-v).size(), 10u) << v;
+    EXPECT_EQ(PlainFigure(94000), "94000");
+    EXPECT_EQ(PlainFigure(2147483647), "2.15B");
+    EXPECT_EQ(ConditionFigures(199960, 200000), std::make_pair(std::string("199960"), std::string("200000")));
+    EXPECT_EQ(ConditionFigures(199940, 200000), std::make_pair(std::string("199.9K"), std::string("200K")));
+}
+
+// A pack's units that do not read are refused with the reason, and the units in use stay as they were.
+TEST(TextFormat, FigureUnitsThatDoNotReadAreRefused) {
+    const struct {
+        const char *units, *limit, *why;
+    } cases[] = {
+        {"1e4 万 1", "ten", "limit"},      {"1e4 万 1", "5", "limit"},
+        {"", "10000", "no unit"},          {"1e4 万", "10000", "1e4 万"},
+        {"1e4 万 4", "10000", "1e4 万 4"}, {"1e8 亿 2; 1e4 万 1", "10000", "1e4 万 1"},  // sizes must rise
+        {"big 万 1", "10000", "big 万 1"}, {"-1e4 万 1", "10000", "-1e4 万 1"},
+    };
+    for (const auto& c : cases) {
+        FigureUnits units = ChineseFigureUnits();
+        std::string why;
+        EXPECT_FALSE(ParseFigureUnits(c.units, c.limit, units, why)) << c.units;
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        EXPECT_EQ(units.units.size(), 3u);
+    }
+    FigureUnits units;
+    std::string why;
+    ASSERT_TRUE(ParseFigureUnits(" 1e4  万 1 ;1e8 亿 2; ", "1e4", units, why)) << why;
+    ASSERT_EQ(units.units.size(), 2u);
+    EXPECT_EQ(units.units[0].suffix, "万");
+    EXPECT_EQ(units.units[1].decimals, 2);
+    EXPECT_EQ(units.limit, 1e4);
+}

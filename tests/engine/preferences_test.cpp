@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/file_io.h"
 #include "engine/log.h"
@@ -56,6 +57,37 @@ TEST_F(DataFolderTest, PreferencesKeepOnlyTheMembersTheyDeclare) {
     Preferences::SetBool("window.width", true);
     EXPECT_EQ(Preferences::GetInt("window.width", 0), 1600);
     EXPECT_EQ(Preferences::Text().find("opacity"), std::string::npos);
+}
+
+// The remembered language is a code: a damaged one (not a string, too long, other characters) falls back to the
+// default with a message, and one the code tries to set is refused the same way.
+TEST_F(DataFolderTest, TheRememberedLanguageIsACodeOrItsDefault) {
+    std::vector<std::string> warnings;
+    Debug::SetObserver([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    const struct {
+        const char* value;
+        const char* read;
+    } cases[] = {
+        {R"("en")", "en"},
+        {R"("zh-CN")", "zh-CN"},
+        {R"(7)", "-"},
+        {R"("")", "-"},
+        {R"("en_US.UTF-8")", "-"},
+        {R"("../../etc")", "-"},
+        {R"("abcdefghijklmnopq")", "-"},  // seventeen characters
+        {R"("英语")", "-"},
+    };
+    for (const auto& c : cases) {
+        warnings.clear();
+        WriteFile(file_, std::string("{\"language\": ") + c.value + "}");
+        Preferences::Load(file_);
+        EXPECT_EQ(Preferences::GetCode("language", "-"), c.read) << c.value;
+        EXPECT_EQ(warnings.empty(), std::string(c.read) != "-") << c.value;
+    }
+    Preferences::SetCode("language", "en");
+    Preferences::SetCode("language", "en US");
+    EXPECT_EQ(Preferences::GetCode("language", "-"), "en");
+    Debug::SetObserver({});
 }
 
 // A folder, a pipe or a file far too large in the file's place: the defaults hold and the game starts at once.

@@ -25,21 +25,34 @@ TEST(TextLayout, BreaksChineseAnywhereLatinBetweenWordsAndNeverBeforeClosingPunc
     for (const auto& c : cases) EXPECT_EQ(text_layout::BreakLines(c.text, c.width, Advance), c.lines) << c.text;
 }
 
-// A figure wider than its place is drawn smaller, whole with its unit, rather than cut at the edge.
-TEST(TextLayout, ALineThatDoesNotFitIsDrawnSmallerDownToHalfItsSize) {
+// A text wider or taller than its box is drawn smaller, down to three quarters of its size; past that it is cut,
+// its last line ending in "…", and said to be cut. Each Chinese character is `size` wide here, each Latin one half.
+TEST(TextLayout, ATextThatDoesNotFitIsDrawnSmallerElseCut) {
+    const auto advanceAt = [](float size) { return [size](uint32_t cp) { return cp < 0x80 ? size / 2 : size; }; };
     const struct {
         const char* text;
-        float width, size;
+        text_layout::Box box;
+        float size;
         float fitted;
+        bool cut;
+        std::vector<std::string> lines;
     } cases[] = {
-        {"12.3万", 4, 20, 20},  // 3.5 wide: fits
-        {"-9876.54万亿", 4, 20, 4 / 6.0f * 20},
-        {"-9876.54万亿", 2, 20, 10},  // a third would fit: half the size is as small as it gets
-        {"1.29e21", 3, 20, 3 / 3.5f * 20},
-        {"99999", 2.5f, 22, 22},
+        {"12.3万", {60, 20}, 20, 20, false, {"12.3万"}},
+        {"1.29e21", {60, 20}, 20, 60 / 70.0f * 20, false, {"1.29e21"}},  // in proportion
+        {"-9876.54万亿", {80, 20}, 20, 15, true, {"-9876.54…"}},         // two thirds would fit: too small
+        {"一\n二三四", {30, 5}, 10, 10, false, {"一", "二三四"}},        // lines of their own need only the width
+        {"独立游戏工作室", {30, 31, true}, 10, 10, false, {"独立游", "戏工作", "室"}},
+        {"独立游戏工作室", {30, 26, true}, 10, 8.5f, false, {"独立游", "戏工作", "室"}},  // at a step of 5%
+        {"独立游戏工作室", {30, 12, true}, 10, 7.5f, true, {"独立游…"}},
+        {"abcdef", {20, 20, false, false}, 10, 10, true, {"ab…"}},  // a name in a list is cut at once
+        {"", {20, 20, true}, 10, 10, false, {""}},
     };
-    for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(text_layout::FittedSize(c.text, c.width, c.size, Advance), c.fitted) << c.text;
+    for (const auto& c : cases) {
+        const text_layout::Fitted fit = text_layout::Fit(c.text, c.box, c.size, advanceAt);
+        EXPECT_NEAR(fit.size, c.fitted, 1e-4) << c.text << " in " << c.box.width << "x" << c.box.height;
+        EXPECT_EQ(fit.cut, c.cut) << c.text << " in " << c.box.width << "x" << c.box.height;
+        EXPECT_EQ(fit.lines, c.lines) << c.text << " in " << c.box.width << "x" << c.box.height;
+    }
 }
 
 TEST(TextLayout, ALineThatDoesNotFitEndsInAnEllipsis) {
