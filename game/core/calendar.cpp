@@ -100,12 +100,12 @@ void GlobalController::ChargeMonth() {
     std::string charged = CategoryName(MoneyCategory::Rent);
     if (d.Qinglv) {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent - d.Meiyuebaoyangfei;
-        SetText(gongsimeiyuefeiyong, Tr("Core_ChargeCompany", {PlainFigure(d.GongSi_Guanlifei)}));
+        SetText(gongsimeiyuefeiyong, Tr("Screen_CompanyCost", {PlainFigure(d.GongSi_Guanlifei)}));
         SetText(Nvpengyoubaoyangfei,
                 Tr("Core_ChargePartner", {PartnerKindName(d.QingLvNum), PlainFigure(d.Meiyuebaoyangfei)}));
     } else {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent;
-        SetText(gongsimeiyuefeiyong, Tr("Core_ChargeCompany", {PlainFigure(d.GongSi_Guanlifei)}));
+        SetText(gongsimeiyuefeiyong, Tr("Screen_CompanyCost", {PlainFigure(d.GongSi_Guanlifei)}));
         SetText(Nvpengyoubaoyangfei, "");  // no upkeep line left over from a partner of an earlier month
     }
     // One entry per item charged; the cash after each is what is left once the month is paid.

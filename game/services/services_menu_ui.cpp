@@ -15,9 +15,9 @@ GameObject* BuildLoginScreen(GameObject* overlay, ZhanghaoDenglu& gateway) {
     // The login button lies below the whole menu card: when the screen goes away after the sign-in, a second
     // click finds no control of the menu (above all not the exit button) under the pointer.
     ui::Picture(screen, "Developer", {540, 170, 200, 200}, "Room/developer");
-    ui::Label(screen, "Title", {0, 390, 1280, 64}, Tr("Services_Title"), 52, ui::palette::TopBarText,
+    ui::Label(screen, "Title", {0, 390, 1280, 64}, Tr("Menu_GameTitle"), 52, ui::palette::TopBarText,
               TextAlign::Center);
-    ui::Label(screen, "Subtitle", {0, 460, 1280, 32}, Tr("Services_Subtitle"), ui::type::Body, ui::palette::Neutral,
+    ui::Label(screen, "Subtitle", {0, 460, 1280, 32}, Tr("Menu_Subtitle"), ui::type::Body, ui::palette::Neutral,
               TextAlign::Center);
     ui::MakeButton(screen, "Login", {490, 576, 300, 72}, Tr("Services_Login"))
         ->onClick.Add(&gateway, "ZhanghaoDenglu.denlgu", &ZhanghaoDenglu::denlgu);
