@@ -20,7 +20,8 @@ std::string Stamp() {
 }  // namespace
 
 std::size_t MSGcontroller::Line::Length() const {
-    return 1 + stamp.size() + content.size() + (count > 1 ? Tr("Core_LogRepeat").size() + std::to_string(count).size() : 0);
+    return 1 + stamp.size() + content.size() +
+           (count > 1 ? Tr("Core_LogRepeat").size() + std::to_string(count).size() : 0);
 }
 
 void MSGcontroller::Line::AppendTo(std::string& out) const {
