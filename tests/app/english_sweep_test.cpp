@@ -74,7 +74,7 @@ protected:
     std::string found_;
 };
 
-TEST_F(EnglishSweepTest, DISABLED_EveryPanelOfBothScenesShowsEnglishOnly) {
+TEST_F(EnglishSweepTest, EveryPanelOfBothScenesShowsEnglishOnly) {
     LoadScene("CaiDan");
     Sweep("sign-in screen");
     Press("ZhanghaoDenglu.denlgu");
