@@ -1,0 +1,108 @@
+// The page around the game: checks for WebGL, shows the download's progress, loads the game (solodev.js), offers
+// full screen, and hands a phone keyboard's typing to the game through a hidden field.
+(function () {
+  'use strict';
+  var canvas = document.getElementById('canvas');
+  var loading = document.getElementById('loading');
+  var bar = document.querySelector('#bar div');
+  var status = document.getElementById('status');
+  var fullscreen = document.getElementById('fullscreen');
+  var typing = document.getElementById('typing');
+  // What the browser tests read: whether the game runs, and how many write-backs of the saves have finished.
+  var page = (window.solodevPage = { started: false, synced: 0, problem: '' });
+
+  function showProblem(text) {
+    page.problem = text;
+    loading.hidden = true;
+    document.getElementById('problem-text').textContent = text;
+    document.getElementById('problem').hidden = false;
+  }
+
+  function webglWorks() {
+    try {
+      var probe = document.createElement('canvas');
+      return !!(window.WebGLRenderingContext && (probe.getContext('webgl2') || probe.getContext('webgl')));
+    } catch (e) {
+      return false;
+    }
+  }
+  if (!webglWorks()) {
+    showProblem('这个浏览器不能显示 WebGL，游戏无法运行。请打开浏览器的硬件加速，或换一个较新的浏览器（Chrome、Firefox、Safari、Edge）。' +
+      ' — This browser cannot show WebGL, which the game draws with. Turn on hardware acceleration or use a current browser.');
+    return;
+  }
+
+  function megabytes(bytes) { return (bytes / 1048576).toFixed(1) + ' MB'; }
+
+  window.Module = {
+    canvas: canvas,
+    // Emscripten reports the download of the game's files as "... (loaded/total)".
+    setStatus: function (text) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+      if (m) {
+        var loaded = Number(m[1]), total = Number(m[2]);
+        bar.style.width = (total ? 100 * loaded / total : 0) + '%';
+        status.textContent = '正在下载 ' + megabytes(loaded) + ' / ' + megabytes(total);
+      } else if (!text) {
+        bar.style.width = '100%';
+        status.textContent = '正在启动…';
+      }
+    },
+    onGame: {
+      started: function () {
+        page.started = true;
+        loading.hidden = true;
+        fullscreen.hidden = !document.fullscreenEnabled;
+      },
+      synced: function () { page.synced++; },
+      fatal: function (text) { showProblem('游戏无法继续 — The game cannot go on: ' + text); },
+      typing: function (on) { wantText(on === '1'); },
+    },
+    onAbort: function (what) { showProblem('游戏出错停止了 — The game stopped with an error: ' + what); },
+    printErr: function (text) { console.warn(text); },
+  };
+  canvas.addEventListener('webglcontextlost', function (e) {
+    e.preventDefault();
+    showProblem('WebGL 的画面丢失了，请重新载入页面（游戏已保存）。 — The browser took WebGL away: reload the page (the game is saved).');
+  });
+  canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+
+  fullscreen.addEventListener('click', function () {
+    var done = function () {
+      // A phone in full screen stays in landscape where the browser allows it.
+      if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(function () {});
+    };
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen({ navigationUI: 'hide' }).then(done, function () {});
+    canvas.focus();
+  });
+
+  // A phone shows its keyboard for a focused field only: while the game edits a text, a tap focuses a hidden field
+  // whose typing goes to the game. The field keeps one space, so that deleting it is seen as a backspace.
+  var touched = false, editing = false;
+  canvas.addEventListener('touchstart', function () { touched = true; }, { passive: true });
+  canvas.addEventListener('mousedown', function () { touched = false; });
+  function wantText(on) {
+    editing = on;
+    if (on && touched) {
+      typing.value = ' ';
+      typing.focus({ preventScroll: true });
+    } else if (!on && document.activeElement === typing) {
+      typing.blur();
+    }
+  }
+  canvas.addEventListener('touchend', function () { if (editing && document.activeElement !== typing) wantText(true); });
+  typing.addEventListener('input', function () {
+    var text = typing.value;
+    if (text.length === 0) Module._solodev_key_backspace();
+    else if (text.length > 1) Module.ccall('solodev_type_text', null, ['string'], [text.slice(1)]);
+    typing.value = ' ';
+  });
+  // The keys themselves reach the game through SDL's listeners on the window; only the text is taken from the field.
+  typing.addEventListener('keypress', function (e) { e.stopPropagation(); });
+
+  var script = document.createElement('script');
+  script.src = 'solodev.js';
+  script.onerror = function () { showProblem('游戏文件下载失败，请检查网络后重新载入。 — The game could not be downloaded: reload the page.'); };
+  document.body.appendChild(script);
+})();
