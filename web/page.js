@@ -34,8 +34,16 @@
 
   function megabytes(bytes) { return (bytes / 1048576).toFixed(1) + ' MB'; }
 
+  // The address's options are the game's: ?seed=7&scene=SampleScene&debug plays as `--seed 7 --scene SampleScene --debug`.
+  var options = [];
+  new URLSearchParams(location.search).forEach(function (value, key) {
+    options.push('--' + key);
+    if (value) options.push(value);
+  });
+
   window.Module = {
     canvas: canvas,
+    arguments: options,
     // Emscripten reports the download of the game's files as "... (loaded/total)".
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');

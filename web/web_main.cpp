@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/game_boot.h"
 #include "app/window/audio.h"
 #include "app/window/front_end.h"
@@ -37,6 +39,7 @@ struct WebGame {
     AudioOutput audio;
 };
 std::unique_ptr<WebGame> game;
+CommandLine options;
 bool dataReady = false;  // the data folder was read in from IndexedDB
 bool syncing = false;    // a write-back to IndexedDB is under way
 std::string synced;      // the data folder's signature at the last write-back
@@ -86,9 +89,13 @@ bool Start() {
     BootOptions boot;
     boot.dataDir = kDataDir;
     boot.assetsDir = "/assets";
+    boot.seed = options.seed;
+    boot.debugTools = options.debug;
     BootGame(boot);
     game = std::make_unique<WebGame>();
-    SceneManager::LoadScene("CaiDan");
+    const std::string firstScene = options.scene.empty() ? "CaiDan" : options.scene;
+    if (!SceneManager::Has(firstScene)) return ShowFatal("no scene named " + firstScene), false;
+    SceneManager::LoadScene(firstScene);
     if (!Application::fatalError().empty()) return ShowFatal(Application::fatalError()), false;
     std::string error;
     if (!game->frontEnd.Init(&error)) return ShowFatal(error), false;
@@ -152,7 +159,10 @@ EMSCRIPTEN_KEEPALIVE void solodev_synced() {
 }
 }
 
-int main() {
+// The page hands on the options of its address (?seed=7&scene=SampleScene: --seed 7 --scene SampleScene).
+int main(int argc, char** argv) {
+    options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options.error.empty()) return ShowFatal(options.error), 1;
     solodev_mount_data(kDataDir);
     emscripten_set_main_loop(Frame, 0, false);
     return 0;
