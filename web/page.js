@@ -75,6 +75,28 @@
   });
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
+  // The full-screen button sits in a letterbox bar where there is one (a phone's long screen), else in the free
+  // space of the game's top bar between the fans and the date (the 1280x720 screen's x 325-365).
+  function placeFullscreen() {
+    var w = innerWidth, h = innerHeight, scale = Math.min(w / 1280, h / 720);
+    var barX = (w - 1280 * scale) / 2, barY = (h - 720 * scale) / 2, size = 44, style = fullscreen.style;
+    style.left = style.top = style.right = style.bottom = '';
+    if (barX >= size + 8) {
+      style.right = (barX - size) / 2 + 'px';
+      style.top = '8px';
+    } else if (barY >= size + 8) {
+      style.right = '8px';
+      style.top = (barY - size) / 2 + 'px';
+    } else {
+      size = Math.max(28, 40 * scale);
+      style.left = barX + 345 * scale - size / 2 + 'px';
+      style.top = barY + 32 * scale - size / 2 + 'px';
+    }
+    style.width = style.height = size + 'px';
+  }
+  addEventListener('resize', placeFullscreen);
+  placeFullscreen();
+
   fullscreen.addEventListener('click', function () {
     var done = function () {
       // A phone in full screen stays in landscape where the browser allows it.

@@ -153,6 +153,8 @@ EMSCRIPTEN_KEEPALIVE void solodev_key_backspace() {
 EMSCRIPTEN_KEEPALIVE double solodev_presented_frames() {
     return game ? static_cast<double>(game->frontEnd.presentedFrames()) : 0;
 }
+// Whether the data folder holds changes not yet written back (or being written back) to IndexedDB.
+EMSCRIPTEN_KEEPALIVE int solodev_unsynced() { return syncing || DataSignature() != synced; }
 EMSCRIPTEN_KEEPALIVE void solodev_synced() {
     syncing = false;
     solodev_tell_page("synced", "");

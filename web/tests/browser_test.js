@@ -94,12 +94,25 @@ test('the menu and the game scene draw as on the desktop', { skip: !desktopGame 
   }
 });
 
-// Signs in with the name typed on the keyboard and enters the first slot; `press` is click or tap.
-async function signIn(game, press, name) {
-  await press('ZhanghaoDenglu.denlgu');
-  await press('AccountName');
-  if (name) await game.page.keyboard.type(name, { delay: 30 });
+// Types into the focused field: with the keyboard's keys, or as a phone's keyboard commits a word into the page's
+// hidden field.
+async function typeText(game, text, { touch = false } = {}) {
+  if (touch) {
+    await game.page.waitForFunction('document.activeElement && document.activeElement.id === "typing"', { timeout: 5000 });
+    await game.page.keyboard.sendCharacter(text);
+  } else {
+    await game.page.keyboard.type(text, { delay: 30 });
+  }
   await game.frames(5);
+}
+
+// Signs in with a typed name; `press` is click or tap. Without a name the account is the one remembered.
+async function signIn(game, press, name, options) {
+  await press('ZhanghaoDenglu.denlgu');
+  if (name === undefined) return game.until('active Overlay/Denglujiemian', 'false');
+  await press('AccountName');
+  await typeText(game, name, options);
+  assert.strictEqual(await game.ask('text AccountName'), name);
   await press('LocalLoginService.ConfirmSignIn');
 }
 
@@ -115,7 +128,7 @@ async function sellTitle(game, press, { touch = false } = {}) {
   await press('Pingtai_A');
   await press('Xiayibu');
   await press('GameName');
-  await game.page.keyboard.type('Sword', { delay: 30 });
+  await typeText(game, touch ? '剑之旅' : 'Sword', { touch });
   await press('YanFaButton.CloseGameStartPanel');
   await press('xuexi');  // the tutorial's hint asks for the study panel; development goes on meanwhile
   await game.until('active TuiGuangPanel', 'true', 120000);
@@ -123,31 +136,45 @@ async function sellTitle(game, press, { touch = false } = {}) {
   await press('GameTuiGuang.WanchengButton');
   await game.until('active MoneyShezhi_panel', 'true');
   await game.slide('TuoDongTiao', 30, { touch });
-  assert.strictEqual(await game.ask('print DangQianJiaGe'), '30');
+  assert.strictEqual(await game.ask('text MoneyShow'), '30');
   await press('JinDuTiaoPanel.jiageshezhiWancheng');
   await game.until('print ShiFouZhengZaiFaShou', 'true');
 }
 
 test('a title goes from development to sale by mouse, and a reload finds the save', async () => {
+  const before = { ...server.sent.files };
   const { context, game } = await freshGame();
   figures['first frame (ms)'] = game.firstFrameMs;
-  figures['download (bytes)'] = server.sent.bytes;
-  figures['download by file (bytes)'] = { ...server.sent.files };
+  figures['download by file (bytes)'] = {};
+  for (const [name, bytes] of Object.entries(server.sent.files)) {
+    figures['download by file (bytes)'][name] = bytes - (before[name] || 0);
+  }
+  figures['download (bytes)'] = Object.values(figures['download by file (bytes)']).reduce((a, b) => a + b, 0);
   const click = (target) => game.click(target);
   await signIn(game, click, 'Ming');
-  assert.strictEqual(await game.ask('text AccountName'), 'Ming');
   await enterSlot(game, click, 0);
   await sellTitle(game, click);
   const sold = await game.ask('text GameNameShow');
-  const synced = await game.synced();
-  await game.page.waitForFunction((n) => solodevPage.synced > n, { timeout: 10000 }, synced);
+  await game.page.waitForFunction('!Module._solodev_unsynced()', { timeout: 10000 });
 
   await game.page.reload();
   await game.page.waitForFunction('solodevPage.started', { timeout: 60000 });
   const again = new GamePage(game.page);
+  await signIn(again, (target) => again.click(target));  // the account is remembered too
   await enterSlot(again, (target) => again.click(target), 0);
   assert.strictEqual(await again.ask('text GameNameShow'), sold);
   assert.strictEqual(await again.ask('print ShiFouZhengZaiFaShou'), 'true');
+  assert.deepStrictEqual(game.errors, []);
+  await context.close();
+});
+
+test('a title goes from development to sale by touch on a phone held sideways', async () => {
+  const { context, game } = await freshGame('', { width: 844, height: 390, touch: true });
+  const tap = (target) => game.tap(target);
+  await signIn(game, tap, '小明', { touch: true });
+  await enterSlot(game, tap, 1);
+  await sellTitle(game, tap, { touch: true });
+  assert.strictEqual(await game.ask('text GameNameShow'), '剑之旅');
   assert.deepStrictEqual(game.errors, []);
   await context.close();
 });

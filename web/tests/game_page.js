@@ -129,9 +129,6 @@ class GamePage {
     const shot = await this.page.screenshot({ encoding: 'base64' });
     return 'data:image/png;base64,' + shot;
   }
-
-  // Write-backs of the data folder to IndexedDB finished so far.
-  synced() { return this.page.evaluate('solodevPage.synced'); }
 }
 
 module.exports = { launch, GamePage, sleep };
