@@ -103,7 +103,7 @@ $(call configure,$(WEB_DIR),$(RELEASE) -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLC
 	-DSOLODEV_DESKTOP_GAME=$(CURDIR)/$(BUILD_DIR)/solodev)
 endef
 
-.PHONY: web serve-web
+.PHONY: web serve-web bench-web
 web:
 	$(configure_web)
 	@cmake --build $(WEB_DIR) -j $(JOBS) --target solodev
@@ -112,6 +112,12 @@ web:
 serve-web: web
 	@echo "Open http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops the server)"
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)
+
+# The web build's figures in headless Chromium: download, first frame, memory, frames a second idle and during a
+# sale at ×4 (web/tests/measure.js).
+bench-web: web
+	cd $(WEB_DIR) && NODE_PATH="$$(../scripts/web-puppeteer.sh)" SOLODEV_WEB_DIR=$(CURDIR)/$(WEB_DIR) \
+		node $(CURDIR)/web/tests/measure.js
 
 # The browser tests set the web page beside the desktop's frames: the desktop game is built first.
 test-web:

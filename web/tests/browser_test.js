@@ -10,7 +10,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { serve } = require('./static_server');
-const { launch, GamePage, sleep } = require('./game_page');
+const { launch, GamePage, sleep, signIn, enterSlot, sellTitle } = require('./game_page');
 
 const webDir = process.env.SOLODEV_WEB_DIR || path.join(__dirname, '../../build-web');
 const desktopGame = process.env.SOLODEV_DESKTOP_GAME;
@@ -93,53 +93,6 @@ test('the menu and the game scene draw as on the desktop', { skip: !desktopGame 
     await context.close();
   }
 });
-
-// Types into the focused field: with the keyboard's keys, or as a phone's keyboard commits a word into the page's
-// hidden field.
-async function typeText(game, text, { touch = false } = {}) {
-  if (touch) {
-    await game.page.waitForFunction('document.activeElement && document.activeElement.id === "typing"', { timeout: 5000 });
-    await game.page.keyboard.sendCharacter(text);
-  } else {
-    await game.page.keyboard.type(text, { delay: 30 });
-  }
-  await game.frames(5);
-}
-
-// Signs in with a typed name; `press` is click or tap. Without a name the account is the one remembered.
-async function signIn(game, press, name, options) {
-  await press('ZhanghaoDenglu.denlgu');
-  if (name === undefined) return game.until('active Overlay/Denglujiemian', 'false');
-  await press('AccountName');
-  await typeText(game, name, options);
-  assert.strictEqual(await game.ask('text AccountName'), name);
-  await press('LocalLoginService.ConfirmSignIn');
-}
-
-async function enterSlot(game, press, slot) {
-  await press('SlotChooser.Open');
-  await press(`SlotCard${slot}/Enter`);
-  await game.until('active TopBar', 'true', 30000);
-}
-
-// Develops a title on platform A, promotes it with a streamer, prices it at 30 and puts it on sale.
-async function sellTitle(game, press, { touch = false } = {}) {
-  await press('GameStartButton');
-  await press('Pingtai_A');
-  await press('Xiayibu');
-  await press('GameName');
-  await typeText(game, touch ? '剑之旅' : 'Sword', { touch });
-  await press('YanFaButton.CloseGameStartPanel');
-  await press('xuexi');  // the tutorial's hint asks for the study panel; development goes on meanwhile
-  await game.until('active TuiGuangPanel', 'true', 120000);
-  await press('toggles_zhubo');
-  await press('GameTuiGuang.WanchengButton');
-  await game.until('active MoneyShezhi_panel', 'true');
-  await game.slide('TuoDongTiao', 30, { touch });
-  assert.strictEqual(await game.ask('text MoneyShow'), '30');
-  await press('JinDuTiaoPanel.jiageshezhiWancheng');
-  await game.until('print ShiFouZhengZaiFaShou', 'true');
-}
 
 test('a title goes from development to sale by mouse, and a reload finds the save', async () => {
   const before = { ...server.sent.files };

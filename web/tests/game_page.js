@@ -2,6 +2,7 @@
 // the game (solodev_where), then click or tap its middle with real mouse or touch events on the canvas, type
 // with the keyboard, and read the game's state through the runner's read-only commands (solodev_ask).
 'use strict';
+const assert = require('node:assert');
 const puppeteer = require('puppeteer-core');
 
 const chromium = process.env.SOLODEV_CHROMIUM || '/usr/bin/chromium';
@@ -131,4 +132,62 @@ class GamePage {
   }
 }
 
-module.exports = { launch, GamePage, sleep };
+// What a player does, by mouse (`press` clicks) or by touch (`press` taps).
+
+// Types into the focused field: with the keyboard's keys, or as a phone's keyboard commits a word into the page's
+// hidden field.
+async function typeText(game, text, { touch = false } = {}) {
+  if (touch) {
+    await game.page.waitForFunction('document.activeElement && document.activeElement.id === "typing"', { timeout: 5000 });
+    await game.page.keyboard.sendCharacter(text);
+  } else {
+    await game.page.keyboard.type(text, { delay: 30 });
+  }
+  await game.frames(5);
+}
+
+// Signs in with a typed name; `press` is click or tap. Without a name the account is the one remembered.
+async function signIn(game, press, name, options) {
+  await press('ZhanghaoDenglu.denlgu');
+  if (name === undefined) return game.until('active Overlay/Denglujiemian', 'false');
+  await press('AccountName');
+  await typeText(game, name, options);
+  assert.strictEqual(await game.ask('text AccountName'), name);
+  await press('LocalLoginService.ConfirmSignIn');
+}
+
+async function enterSlot(game, press, slot) {
+  await press('SlotChooser.Open');
+  await press(`SlotCard${slot}/Enter`);
+  await game.until('active TopBar', 'true', 30000);
+}
+
+// Develops a title on platform A, promotes it with a streamer, prices it at 30 and puts it on sale.
+async function sellTitle(game, press, { touch = false } = {}) {
+  await press('GameStartButton');
+  await press('Pingtai_A');
+  await press('Xiayibu');
+  await press('GameName');
+  await typeText(game, touch ? '剑之旅' : 'Sword', { touch });
+  await press('YanFaButton.CloseGameStartPanel');
+  await press('xuexi');  // the tutorial's hint asks for the study panel; development goes on meanwhile
+  await game.until('active TuiGuangPanel', 'true', 120000);
+  await press('toggles_zhubo');
+  await press('GameTuiGuang.WanchengButton');
+  await game.until('active MoneyShezhi_panel', 'true');
+  await game.slide('TuoDongTiao', 30, { touch });
+  assert.strictEqual(await game.ask('text MoneyShow'), '30');
+  await press('JinDuTiaoPanel.jiageshezhiWancheng');
+  await game.until('print ShiFouZhengZaiFaShou', 'true');
+}
+
+// Clicks the speed button until the game runs at `speed` (×1..×4), the speeds unlocked for good first through the
+// record, as the desktop's scripts do with `set` (a player earns them and watches a video for each).
+async function setSpeed(game, press, speed) {
+  await game.ask('set YongJiuJieSuo_SuDu true');
+  await game.ask('set Gamesudu_level 4');
+  for (let turn = 0; turn < 4 && (await game.ask('text GamesuduShow')) !== speed; ++turn) await press('TimeSudu.sudu');
+  assert.strictEqual(await game.ask('text GamesuduShow'), speed);
+}
+
+module.exports = { launch, GamePage, sleep, typeText, signIn, enterSlot, sellTitle, setSpeed };
