@@ -131,3 +131,16 @@ test('a title goes from development to sale by touch on a phone held sideways', 
   assert.deepStrictEqual(game.errors, []);
   await context.close();
 });
+
+test('a browser without WebGL is told so instead of a blank page', async () => {
+  const plain = await launch(['--disable-3d-apis']);
+  try {
+    const page = await plain.newPage();
+    await page.goto(server.url);
+    await page.waitForFunction('solodevPage.problem', { timeout: 10000 });
+    assert.match(await page.$eval('#problem-text', (e) => e.textContent), /WebGL/);
+    assert.strictEqual(await page.$eval('#problem', (e) => e.hidden), false);
+  } finally {
+    await plain.close();
+  }
+});
