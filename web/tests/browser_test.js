@@ -124,7 +124,10 @@ test('a title goes from development to sale by mouse, and a reload finds the sav
 test('a title goes from development to sale by touch on a phone held sideways', async () => {
   const { context, game } = await freshGame('', { width: 844, height: 390, touch: true });
   const tap = (target) => game.tap(target);
+  const sound = () => game.page.evaluate('Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state');
+  figures['sound before the first tap'] = await sound();
   await signIn(game, tap, '小明', { touch: true });
+  assert.strictEqual(await sound(), 'running');  // the browser lets sound start with the first tap
   await enterSlot(game, tap, 1);
   await sellTitle(game, tap, { touch: true });
   assert.strictEqual(await game.ask('text GameNameShow'), '剑之旅');

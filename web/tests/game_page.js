@@ -8,7 +8,7 @@ const puppeteer = require('puppeteer-core');
 const chromium = process.env.SOLODEV_CHROMIUM || '/usr/bin/chromium';
 
 function launch(extra = []) {
-  const args = [...extra, '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required',
+  const args = [...extra, '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
   return puppeteer.launch({ executablePath: chromium, headless: 'new', args });
