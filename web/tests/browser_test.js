@@ -131,6 +131,15 @@ test('a title goes from development to sale by touch on a phone held sideways', 
   await enterSlot(game, tap, 1);
   await sellTitle(game, tap, { touch: true });
   assert.strictEqual(await game.ask('text GameNameShow'), '剑之旅');
+
+  // A finger dragged up over the achievements scrolls them, and presses nothing it went down on.
+  await tap('ButtonOpenClose.OpenAchievementPanelShow');
+  const list = 'Panels/AchievementPanel/Panel/AchievementList/AchievementRoot';
+  const top = (await game.find(list)).y;
+  await game.swipe('Panels/AchievementPanel/Panel/AchievementList', 120);
+  const moved = top - (await game.where(list)).y;
+  assert.ok(moved > 60, `the list moved ${moved} pixels for a drag of 120`);
+  assert.strictEqual(await game.ask('active Panels/AchievementPanel'), 'true');
   assert.deepStrictEqual(game.errors, []);
   await context.close();
 });

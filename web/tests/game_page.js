@@ -93,6 +93,19 @@ class GamePage {
     await this.frames();
   }
 
+  // Drags a finger from the middle of the object up by `dy` CSS pixels, in small steps as a finger moves.
+  async swipe(target, dy) {
+    const b = await this.find(target);
+    const x = b.x + b.w / 2, y = b.y + b.h / 2;
+    await this.page.touchscreen.touchStart(x, y);
+    for (let i = 1; i <= 10; ++i) {
+      await this.page.touchscreen.touchMove(x, y - (dy * i) / 10);
+      await this.frames(1);
+    }
+    await this.page.touchscreen.touchEnd();
+    await this.frames();
+  }
+
   // Drags the slider's handle to `value` with the mouse, or with a finger. Its track leaves 10 pixels of the
   // 1280x720 screen free at each end.
   async slide(target, value, { touch = false } = {}) {
