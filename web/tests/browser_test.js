@@ -156,3 +156,25 @@ test('a browser without WebGL is told so instead of a blank page', async () => {
     await plain.close();
   }
 });
+
+test('a damaged save in the browser storage is kept aside and the backup is played', async () => {
+  const { context, game } = await freshGame('?scene=SampleScene&seed=5');
+  const folder = '/data/Saves/0';
+  const files = () => game.page.evaluate((f) => FS.readdir(f).filter((n) => !n.startsWith('.')), folder);
+  const stored = () => game.page.waitForFunction('!Module._solodev_unsynced()', { timeout: 10000 });
+  await game.page.waitForFunction((f) => FS.analyzePath(f + '/PlayerData.save.bak').exists, {}, folder);
+  await stored();
+  await game.page.evaluate((f) => FS.writeFile(f + '/PlayerData.save', '{"Money": 12'), folder);
+  await stored();
+
+  await game.page.reload();
+  await game.page.waitForFunction('solodevPage.started || solodevPage.problem', { timeout: 60000 });
+  assert.strictEqual(await game.page.evaluate('solodevPage.problem'), '');
+  const kept = (await files()).filter((name) => name.startsWith('PlayerData.save.broken-'));
+  assert.strictEqual(kept.length, 1, JSON.stringify(await files()));
+  const broken = await game.page.evaluate((file) => FS.readFile(file, { encoding: 'utf8' }), `${folder}/${kept[0]}`);
+  assert.strictEqual(broken, '{"Money": 12');
+  assert.strictEqual(await game.ask('active TopBar'), 'true');
+  assert.deepStrictEqual(game.errors, []);
+  await context.close();
+});
