@@ -44,17 +44,9 @@
   window.Module = {
     canvas: canvas,
     arguments: options,
-    // Emscripten reports the download of the game's files as "... (loaded/total)".
+    // Emscripten says "Running..." and then nothing once the program runs.
     setStatus: function (text) {
-      var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (m) {
-        var loaded = Number(m[1]), total = Number(m[2]);
-        bar.style.width = (total ? 100 * loaded / total : 0) + '%';
-        status.textContent = '正在下载 ' + megabytes(loaded) + ' / ' + megabytes(total);
-      } else if (!text) {
-        bar.style.width = '100%';
-        status.textContent = '正在启动…';
-      }
+      if (!text) bar.style.width = '100%';
     },
     onGame: {
       started: function () {
@@ -131,8 +123,43 @@
   // The keys themselves reach the game through SDL's listeners on the window; only the text is taken from the field.
   typing.addEventListener('keypress', function (e) { e.stopPropagation(); });
 
-  var script = document.createElement('script');
-  script.src = 'solodev.js';
-  script.onerror = function () { showProblem('游戏文件下载失败，请检查网络后重新载入。 — The game could not be downloaded: reload the page.'); };
-  document.body.appendChild(script);
+  // The program and its files download side by side, with one progress bar for both; the game's script then
+  // takes them from here instead of fetching them again.
+  var downloads = { 'solodev.wasm': { loaded: 0, total: 0 }, 'solodev.data': { loaded: 0, total: 0 } };
+  function showProgress() {
+    var loaded = 0, total = 0;
+    Object.keys(downloads).forEach(function (name) {
+      loaded += downloads[name].loaded;
+      total += downloads[name].total;
+    });
+    bar.style.width = (total ? 100 * loaded / total : 0) + '%';
+    status.textContent = '正在下载 ' + megabytes(loaded) + (total ? ' / ' + megabytes(total) : '');
+  }
+  function download(name) {
+    return new Promise(function (resolve, reject) {
+      var xhr = new XMLHttpRequest();
+      xhr.open('GET', name);
+      xhr.responseType = 'arraybuffer';
+      xhr.onprogress = function (e) {
+        downloads[name].loaded = e.loaded;
+        if (e.lengthComputable) downloads[name].total = e.total;
+        showProgress();
+      };
+      xhr.onload = function () { xhr.status === 200 ? resolve(xhr.response) : reject(new Error(name + ': ' + xhr.status)); };
+      xhr.onerror = function () { reject(new Error(name)); };
+      xhr.send();
+    });
+  }
+  function downloadFailed() {
+    showProblem('游戏文件下载失败，请检查网络后重新载入。 — The game could not be downloaded: reload the page.');
+  }
+  Promise.all([download('solodev.wasm'), download('solodev.data')]).then(function (files) {
+    Module.wasmBinary = files[0];
+    Module.getPreloadedPackage = function () { return files[1]; };
+    status.textContent = '正在启动…';
+    var script = document.createElement('script');
+    script.src = 'solodev.js';
+    script.onerror = downloadFailed;
+    document.body.appendChild(script);
+  }, downloadFailed);
 })();
