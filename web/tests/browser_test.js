@@ -178,3 +178,20 @@ test('a damaged save in the browser storage is kept aside and the backup is play
   assert.deepStrictEqual(game.errors, []);
   await context.close();
 });
+
+test('a page that is hidden saves the game and writes it to the browser storage at once', async () => {
+  const { context, game } = await freshGame('?scene=SampleScene&seed=9');
+  await game.page.waitForFunction('!Module._solodev_unsynced()', { timeout: 10000 });
+  assert.strictEqual(await game.ask('set Money 4242'), '');  // changed in the record only, not yet saved
+  // As the browser does when the player switches away or closes the tab.
+  await game.page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await game.page.waitForFunction('!Module._solodev_unsynced()', { timeout: 10000 });
+  await game.page.reload();
+  await game.page.waitForFunction('solodevPage.started', { timeout: 60000 });
+  assert.strictEqual(await game.ask('print Money'), '4242.0');
+  await context.close();
+});
