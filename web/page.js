@@ -99,21 +99,38 @@
     canvas.focus();
   });
 
-  // A phone shows its keyboard for a focused field only: while the game edits a text, a tap focuses a hidden field
-  // whose typing goes to the game. The field keeps one space, so that deleting it is seen as a backspace.
-  var touched = false, editing = false;
+  // The game's 1280x720 screen letterboxed into the canvas: a point of the page on it, and back.
+  function screenMap() {
+    var box = canvas.getBoundingClientRect(), scale = Math.min(box.width / 1280, box.height / 720);
+    return { scale: scale, left: box.left + (box.width - 1280 * scale) / 2, top: box.top + (box.height - 720 * scale) / 2 };
+  }
+  page.toReference = function (x, y) {
+    var m = screenMap();
+    return { x: (x - m.left) / m.scale, y: (y - m.top) / m.scale };
+  };
+  page.fromReference = function (x, y) {
+    var m = screenMap();
+    return { x: m.left + x * m.scale, y: m.top + y * m.scale, scale: m.scale };
+  };
+
+  // A phone shows its keyboard only for a field focused during the player's touch: a finger lifted off one of the
+  // game's text fields focuses a hidden field, whose typing goes to the game. The field keeps one space, so that
+  // deleting it is seen as a backspace. The game says when its field loses the focus.
+  var touched = false;
+  function focusTyping() {
+    typing.value = ' ';
+    typing.focus({ preventScroll: true });
+  }
   canvas.addEventListener('touchstart', function () { touched = true; }, { passive: true });
   canvas.addEventListener('mousedown', function () { touched = false; });
+  canvas.addEventListener('touchend', function (e) {
+    var touch = e.changedTouches[0], at = page.toReference(touch.clientX, touch.clientY);
+    if (Module._solodev_text_field_at && Module._solodev_text_field_at(at.x, at.y)) focusTyping();
+  });
   function wantText(on) {
-    editing = on;
-    if (on && touched) {
-      typing.value = ' ';
-      typing.focus({ preventScroll: true });
-    } else if (!on && document.activeElement === typing) {
-      typing.blur();
-    }
+    if (on && touched && document.activeElement !== typing) focusTyping();
+    else if (!on && document.activeElement === typing) typing.blur();
   }
-  canvas.addEventListener('touchend', function () { if (editing && document.activeElement !== typing) wantText(true); });
   typing.addEventListener('input', function () {
     var text = typing.value;
     if (text.length === 0) Module._solodev_key_backspace();

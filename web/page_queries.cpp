@@ -1,6 +1,7 @@
-// What the page's tests ask the game in the browser, as the desktop's tests ask the headless runner: where a
-// control is drawn (so that a test can click it with the mouse or a finger, as a player does), and the runner's
-// read-only commands (print, text, active, tree).
+// What the page asks the game in the browser: whether a finger lifted at a point lifts it off a text field (the page
+// then brings up the phone's keyboard while the touch still counts as the player's gesture, which phones require).
+// And what its tests ask, as the desktop's tests ask the headless runner: where a control is drawn (so that a test
+// can click it with the mouse or a finger, as a player does), and the runner's read-only commands.
 #include <emscripten.h>
 
 #include <sstream>
@@ -24,6 +25,14 @@ std::string answer;  // what the last question returned, kept for the page to re
 }  // namespace
 
 extern "C" {
+// Whether a click at the point of the 1280x720 screen goes to a text field that takes typing.
+EMSCRIPTEN_KEEPALIVE int solodev_text_field_at(float x, float y) {
+    Scene* scene = SceneManager::Active();
+    GameObject* target = scene ? ClickTarget(scene->root(), x, y) : nullptr;
+    const auto* field = target ? target->GetComponent<InputField>() : nullptr;
+    return field && field->interactable;
+}
+
 // "x y w h" of the object (a path or unique name, or the handler Class.method of exactly one active control) on the
 // 1280x720 screen, followed by " min max value" for a slider; "error: ..." when there is none.
 EMSCRIPTEN_KEEPALIVE const char* solodev_where(const char* target) {

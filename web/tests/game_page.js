@@ -47,10 +47,8 @@ class GamePage {
       const answer = Module.ccall('solodev_where', 'string', ['string'], [t]);
       if (answer.startsWith('error')) return null;
       const [x, y, w, h, min, max, value] = answer.split(' ').map(Number);
-      const box = Module.canvas.getBoundingClientRect();
-      const scale = Math.min(box.width / 1280, box.height / 720);
-      const left = box.left + (box.width - 1280 * scale) / 2, top = box.top + (box.height - 720 * scale) / 2;
-      return { x: left + x * scale, y: top + y * scale, w: w * scale, h: h * scale, scale, min, max, value };
+      const at = solodevPage.fromReference(x, y);
+      return { x: at.x, y: at.y, w: w * at.scale, h: h * at.scale, scale: at.scale, min, max, value };
     }, target);
   }
 
