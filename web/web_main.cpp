@@ -91,7 +91,12 @@ bool Start() {
     boot.assetsDir = "/assets";
     boot.seed = options.seed;
     boot.debugTools = options.debug;
+    boot.language = options.language;
+    boot.systemLocale = true;  // Emscripten's LANG is the browser's language ("en_US.UTF-8" for en-US)
     BootGame(boot);
+    if (!options.language.empty())
+        if (const std::string why = CheckLanguageCode(options.language); !why.empty())
+            return ShowFatal("?lang=: " + why), false;
     game = std::make_unique<WebGame>();
     const std::string firstScene = options.scene.empty() ? "CaiDan" : options.scene;
     if (!SceneManager::Has(firstScene)) return ShowFatal("no scene named " + firstScene), false;

@@ -144,6 +144,17 @@ test('a title goes from development to sale by touch on a phone held sideways', 
   await context.close();
 });
 
+test('the game speaks the browser\'s language, and ?lang= chooses another', async () => {
+  const cases = [['', 'en-US', 'Solo Studio'], ['', 'zh-CN', '独立游戏工作室'], ['?lang=zh-CN', 'en-GB', '独立游戏工作室'],
+    ['', 'fr-FR', '独立游戏工作室']];
+  for (const [query, language, title] of cases) {
+    const context = await browser.createBrowserContext();
+    const game = await GamePage.open(context, server.url + query, { language });
+    assert.strictEqual(await game.ask('text Menu/Title'), title, `${language} ${query}`);
+    await context.close();
+  }
+});
+
 test('a browser without WebGL is told so instead of a blank page', async () => {
   const plain = await launch(['--disable-3d-apis']);
   try {

@@ -20,10 +20,15 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 class GamePage {
   constructor(page) { this.page = page; this.errors = []; }
 
-  // A new page in `context` (a browser context of its own has its own IndexedDB), the game started on it.
-  static async open(context, url, { width = 1280, height = 720, touch = false } = {}) {
+  // A new page in `context` (a browser context of its own has its own IndexedDB), the game started on it. The
+  // browser's language is `language` (Chinese unless a test says otherwise: the game follows it).
+  static async open(context, url, { width = 1280, height = 720, touch = false, language = 'zh-CN' } = {}) {
     const page = await context.newPage();
     const game = new GamePage(page);
+    await page.evaluateOnNewDocument((lang) => {
+      Object.defineProperty(navigator, 'language', { get: () => lang });
+      Object.defineProperty(navigator, 'languages', { get: () => [lang] });
+    }, language);
     page.on('pageerror', (e) => game.errors.push(e.message));
     await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: touch, isMobile: touch });
     const start = Date.now();
