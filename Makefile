@@ -88,15 +88,43 @@ bench:
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
 
 # The web build (Emscripten) in its own folder: the web libraries are built once into a cache outside the clone
-# (scripts/web-deps.sh), the engine and the game against them, and its tests run with node (the scenario scripts
-# through the headless runner built for the web).
+# (scripts/web-deps.sh), the engine and the game against them. `make web` makes the page in $(WEB_DIR) (index.html,
+# solodev.js, .wasm and .data), `make serve-web` serves it on 127.0.0.1:$(WEB_PORT). `make test-web` runs the
+# scenario scripts through the headless runner built for the web, under node, and the browser tests
+# (web/tests/browser_test.js): the page in Debian's headless Chromium, driven by puppeteer-core (installed once into
+# the same cache, scripts/web-puppeteer.sh), beside the desktop's frames of the same scenes.
 WEB_DIR ?= build-web
+WEB_PORT ?= 8080
 EMSCRIPTEN_TOOLCHAIN = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+define configure_web
+@scripts/install-deps.sh --web >/dev/null
+$(call configure,$(WEB_DIR),$(RELEASE) -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) \
+	-DSOLODEV_WEB_DEPS="$$(scripts/install-deps.sh --web)" -DSOLODEV_PUPPETEER="$$(scripts/web-puppeteer.sh)" \
+	-DSOLODEV_DESKTOP_GAME=$(CURDIR)/$(BUILD_DIR)/solodev)
+endef
 
+.PHONY: web serve-web bench-web
+web:
+	$(configure_web)
+	@cmake --build $(WEB_DIR) -j $(JOBS) --target solodev
+	@ls -l $(WEB_DIR)/index.html $(WEB_DIR)/solodev.js $(WEB_DIR)/solodev.wasm $(WEB_DIR)/solodev.data
+
+serve-web: web
+	@echo "Open http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)
+
+# The web build's figures in headless Chromium: download, first frame, memory, frames a second idle and during a
+# sale at ×4 (web/tests/measure.js).
+bench-web: web
+	cd $(WEB_DIR) && NODE_PATH="$$(../scripts/web-puppeteer.sh)" SOLODEV_WEB_DIR=$(CURDIR)/$(WEB_DIR) \
+		node $(CURDIR)/web/tests/measure.js
+
+# The browser tests set the web page beside the desktop's frames: the desktop game is built first.
 test-web:
-	@scripts/install-deps.sh --web >/dev/null
-	$(call configure,$(WEB_DIR),$(RELEASE) -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) \
-		-DSOLODEV_WEB_DEPS="$$(scripts/install-deps.sh --web)")
+	@scripts/install-deps.sh
+	$(call configure,$(BUILD_DIR),$(RELEASE))
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target solodev
+	$(configure_web)
 	@cmake --build $(WEB_DIR) -j $(JOBS)
 	cd $(WEB_DIR) && ctest --output-on-failure -j $(JOBS)
 

@@ -1,6 +1,7 @@
 # The web build: the top CMakeLists.txt configured with Emscripten's toolchain (`make test-web`). The libraries
 # come from the cache that scripts/web-deps.sh builds (SOLODEV_WEB_DEPS); the engine and the game are built
-# as on the desktop, and web/ holds what runs them. There are no tests, benchmarks or fuzz targets here.
+# as on the desktop, and web/ holds what runs them: the page and its tests. There are no desktop tests, benchmarks
+# or fuzz targets here.
 set(SOLODEV_WEB_DEPS "" CACHE PATH "The web libraries' folder printed by scripts/web-deps.sh")
 if(NOT EXISTS "${SOLODEV_WEB_DEPS}/complete")
   message(FATAL_ERROR "SOLODEV_WEB_DEPS (\"${SOLODEV_WEB_DEPS}\") is not a folder made by scripts/web-deps.sh")

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test; quiet when everything is present.
 # Packages named as arguments are installed too (the checked builds add clang and its sanitizer runtimes).
-# With --web first: also Emscripten, then the web build's libraries (scripts/web-deps.sh), whose cache folder is
-# printed on standard output.
+# With --web first: also Emscripten, Chromium (the browser tests) and fontTools (the web font's cut), then the web
+# build's libraries (scripts/web-deps.sh), whose cache folder is printed on standard output.
 set -euo pipefail
 
 web=()
 if [ "${1:-}" = --web ]; then
   shift
-  web=(emscripten)
+  web=(emscripten chromium fonttools)
 fi
 packages=(
   cmake ninja-build g++ make pkg-config dpkg-dev

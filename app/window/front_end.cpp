@@ -121,12 +121,20 @@ bool FrontEnd::Init(std::string* error) {
     m.textures.NoteScene(SceneManager::Active());
     std::vector<ScaledSprites::Ahead> shown;  // and the pictures of the first frame are made ready on a third
     if (Scene* scene = SceneManager::Active()) m.textures.ShownPictures(scene->root(), shown);
+    const std::string fontPath = Settings::GetString("font.path", kDefaultFont);
+#ifdef __EMSCRIPTEN__
+    // The browser gives the page no threads: the same work, one step after the other.
+    ScaledSprites::Prepare(shown);
+    m.textures.LoadFont(fontPath);
+    if (!m.window.Open(m.textures.exact(), error)) return false;
+#else
     std::jthread pictures([&shown] { ScaledSprites::Prepare(shown); });
-    std::jthread prepare([&m, path = Settings::GetString("font.path", kDefaultFont)] { m.textures.LoadFont(path); });
+    std::jthread prepare([&m, &fontPath] { m.textures.LoadFont(fontPath); });
 
     if (!m.window.Open(m.textures.exact(), error)) return false;
     prepare.join();
     pictures.join();
+#endif
     m.textures.Adopt(m.window.renderer(), shown, m.window.software());
     IMGUI_CHECKVERSION();
     ImGui::CreateContext(&m.textures.atlas());

@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 namespace {
 constexpr float kWheelStep = 60;        // reference pixels per notch of the mouse wheel
 constexpr double kTooltipDelay = 0.45;  // seconds the pointer rests before a tooltip shows
+constexpr float kFingerSlop = 12;       // reference pixels a finger moves before its touch is a drag, not a tap
 
 KeyCode KeyOf(SDL_Keycode key) {
     switch (key) {
@@ -84,6 +86,7 @@ void InputRouter::BeginFrame(GameObject* root) {
 void InputRouter::Track(GameObject* root) { guard_.Track(root, Time::unscaledTime); }
 
 void InputRouter::ForgetScene() {
+    finger_ = {};
     pressed_ = nullptr;
     dragging_ = nullptr;
     barDrag_ = nullptr;
@@ -94,8 +97,8 @@ void InputRouter::ForgetScene() {
 }
 
 const std::string* InputRouter::TooltipToShow() const {
-    if (!tooltipOwner_ || buttonHeld_ || !pointerInside_ || Time::unscaledTime - hoverSince_ < kTooltipDelay)
-        return nullptr;
+    const bool held = buttonHeld_ && !(finger_.down && !finger_.dragging);  // a finger held still shows it
+    if (!tooltipOwner_ || held || !pointerInside_ || Time::unscaledTime - hoverSince_ < kTooltipDelay) return nullptr;
     return &tooltipText_;
 }
 
@@ -280,14 +283,28 @@ void InputRouter::HandleEvent(const SDL_Event& e, const std::vector<ScrollView*>
             pointer_ = ToReference(e.button.x, e.button.y), pointerInside_ = true;
             hoverSince_ = Time::unscaledTime;  // a click hides the tooltip until the pointer rests again
             if (e.button.button == SDL_BUTTON_LEFT) PressAt(root, pointer_, shownViews);
+            if (e.button.which == SDL_TOUCH_MOUSEID && !dragging_ && !barDrag_)
+                finger_ = {
+                    true, false, pointer_, pointer_, ScrollViewAt(root, pointer_, shownViews), Time::unscaledTime};
             break;
         case SDL_MOUSEMOTION:
             pointer_ = ToReference(e.motion.x, e.motion.y), pointerInside_ = true;
             if (dragging_) SetSliderFromPointer(pointer_.x);
             if (barDrag_) DragBar(pointer_.y);
+            if (finger_.down && e.motion.which == SDL_TOUCH_MOUSEID) {
+                if (!finger_.dragging &&
+                    std::hypot(pointer_.x - finger_.start.x, pointer_.y - finger_.start.y) > kFingerSlop)
+                    finger_.dragging = true, pressed_ = nullptr;
+                if (finger_.dragging && finger_.view) finger_.view->ScrollBy(finger_.last.y - pointer_.y);
+                finger_.last = pointer_;
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             pointer_ = ToReference(e.button.x, e.button.y);
+            if (finger_.down && e.button.which == SDL_TOUCH_MOUSEID) {
+                if (!finger_.dragging && Time::unscaledTime - finger_.since >= kTooltipDelay) pressed_ = nullptr;
+                finger_ = {};
+            }
             if (e.button.button == SDL_BUTTON_LEFT) ReleaseAt(root, pointer_);
             break;
         case SDL_MOUSEWHEEL: {

@@ -1,7 +1,7 @@
 // The player's input to the scene's widgets: a click goes to the topmost active, interactable control under the
 // pointer (a control that has only just appeared takes none yet), a slider or a scroll bar follows the pointer
-// while the button is held, the wheel scrolls the scroll view under the pointer, keys reach the game's keyboard,
-// and the focused input field takes the typing. It also finds the tooltip of what the pointer rests on.
+// while the button is held, the wheel or a finger's drag scrolls the scroll view under it, keys reach the game's
+// keyboard, and the focused input field takes the typing. It also finds the tooltip of what the pointer rests on.
 #pragma once
 
 #include <SDL.h>
@@ -82,4 +82,12 @@ private:
     std::string tooltipText_;
     double hoverSince_ = 0;
     AppearanceGuard guard_;
+    // A finger on a touch screen (SDL hands its touches on as the mouse): moved past a few pixels it scrolls the
+    // view it went down on and clicks nothing; held still it shows the tooltip, and lifted after that clicks nothing.
+    struct Finger {
+        bool down = false, dragging = false;
+        Vec2 start, last;
+        ScrollView* view = nullptr;
+        double since = 0;
+    } finger_;
 };

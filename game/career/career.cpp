@@ -17,6 +17,7 @@
 #include "game/core/current_record.h"
 #include "game/core/game_menu.h"
 #include "game/core/game_sounds.h"
+#include "game/core/language.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_file.h"
@@ -134,12 +135,15 @@ CareerSummary SummarizeCareer(const PlayerData& d, int slot, int goals, int goal
     }
     const int companyLevel = d.GongSi ? std::clamp(d.GongSi_Level, 0, 10) : 0;
     s.parts = {
-        {"资金", CompactFigure(d.Money) + " 元", Magnitude(d.Money)},
-        {"粉丝", CompactFigure(static_cast<double>(d.Fans_Num)) + " 人", Magnitude(static_cast<double>(d.Fans_Num))},
-        {"作品", std::to_string(d.GamesaveNum) + " 部", Titles(d.GamesaveNum)},
-        {"最佳评分", DecimalText(bestRating), SaturatingCast<int64_t>(std::round(100 * bestRating))},
-        {"成就", std::to_string(goals) + " / " + std::to_string(goalsShipped), 50 * static_cast<int64_t>(goals)},
-        {"公司", d.GongSi ? "Lv " + std::to_string(companyLevel) : "没有公司",
+        {Tr("Career_PartMoney"), Tr("Career_MoneyFigure", {CompactFigure(d.Money)}), Magnitude(d.Money)},
+        {Tr("Career_PartFans"), Tr("Career_FansFigure", {CompactFigure(static_cast<double>(d.Fans_Num))}),
+         Magnitude(static_cast<double>(d.Fans_Num))},
+        {Tr("Career_PartTitles"), Tr("Career_TitlesFigure", {std::to_string(d.GamesaveNum)}), Titles(d.GamesaveNum)},
+        {Tr("Career_PartBestRating"), DecimalText(bestRating), SaturatingCast<int64_t>(std::round(100 * bestRating))},
+        {Tr("Career_PartGoals"), std::to_string(goals) + " / " + std::to_string(goalsShipped),
+         50 * static_cast<int64_t>(goals)},
+        {Tr("Career_PartCompany"),
+         d.GongSi ? Tr("Career_CompanyLevel", {std::to_string(companyLevel)}) : Tr("Career_NoCompany"),
          100 * static_cast<int64_t>(companyLevel)},
     };
     for (const ScorePart& p : s.parts) s.score = SaturatingAdd(s.score, p.points);
@@ -167,19 +171,19 @@ void CareerController::EndCareer() {
         SetText(PartPoints[i], shown ? "+" + std::to_string(last_.parts[i].points) : "");
     }
     SetText(BestTitle, last_.bestTitle.empty()
-                           ? std::string("还没有发售过作品")
-                           : "《" + last_.bestTitle + "》 " + last_.bestGenre + " · 评分 " +
-                                 DecimalText(last_.bestRating) + " · 收入 " + CompactFigure(last_.bestRevenue) +
-                                 " 元 · 粉丝 " + CompactFigure(static_cast<double>(last_.bestFans)));
-    SetText(Totals, "达成成就 " + std::to_string(last_.goals) + " / " + std::to_string(last_.goalsShipped) +
-                        "，发售作品 " + std::to_string(last_.titles) + " 部");
+                           ? Tr("Career_NoBestTitle")
+                           : Tr("Career_BestTitle", {last_.bestTitle, LanguageController::KnownName(last_.bestGenre),
+                                                     DecimalText(last_.bestRating), CompactFigure(last_.bestRevenue),
+                                                     CompactFigure(static_cast<double>(last_.bestFans))}));
+    SetText(Totals, Tr("Career_Totals", {std::to_string(last_.goals), std::to_string(last_.goalsShipped),
+                                         std::to_string(last_.titles)}));
     const std::vector<YearFigures> years = ReadCareerYears(CurrentSlot());
     for (Chart* chart : {MoneyChart, FansChart}) {
         if (!chart) continue;
         chart->values.clear();
         chart->labels.clear();
         chart->format = CompactFigure;
-        chart->emptyText = "没有逐年的记录";
+        chart->emptyText = Tr("Career_ChartEmpty");
         for (size_t i = 0; i < years.size(); ++i) {
             chart->values.push_back(chart == MoneyChart ? years[i].money : static_cast<double>(years[i].fans));
             chart->labels.push_back(std::to_string(i + 1));

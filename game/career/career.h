@@ -29,8 +29,8 @@ std::vector<YearFigures> ReadCareerYears(int slot);
 bool AddCareerYear(int slot, const YearFigures& year);
 
 struct ScorePart {
-    std::string name;    // "资金"
-    std::string figure;  // what it counts, as a panel shows it ("3.56e22 元")
+    std::string name;    // "Money", in the language of the moment the career ended
+    std::string figure;  // what it counts, as a panel shows it ("3.56e22 yuan")
     int64_t points = 0;
 };
 struct CareerSummary {

@@ -6,6 +6,7 @@
 
 #include "game/career/career.h"
 #include "game/career/hall_of_fame.h"
+#include "game/core/language.h"
 #include "game/core/ui_kit.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr float kFameW = 900, kFameH = 600, kRowW = kFameW - 2 * ui::Pad - 24, k
 
 void BuildReportParts(GameObject* page, CareerController& career) {
     GameObject* card = ui::Panel(page, "ScoreCard", {ui::Pad, 96, kLeftW, 388}, ui::palette::Card);
-    ui::Label(card, "ScoreCaption", {20, 12, 200, 28}, "职业生涯总分", ui::type::Body, ui::palette::SoftInk);
+    ui::Label(card, "ScoreCaption", {20, 12, 200, 28}, Tr("Career_ScoreCaption"), ui::type::Body, ui::palette::SoftInk);
     career.Score = ui::Label(card, "Score", {20, 40, kLeftW - 40, 64}, "", 52, ui::palette::Accent);
     for (int i = 0; i < 6; ++i) {
         GameObject* row =
@@ -25,7 +26,8 @@ void BuildReportParts(GameObject* page, CareerController& career) {
         career.PartPoints[i] = ui::Label(row, "Points", {312, 0, kLeftW - 32 - 324, 38}, "", ui::type::Body,
                                          ui::palette::Secondary, TextAlign::Right);
     }
-    ui::Label(page, "BestCaption", {ui::Pad, 494, 200, 24}, "代表作", ui::type::Small, ui::palette::SoftInk);
+    ui::Label(page, "BestCaption", {ui::Pad, 494, 200, 24}, Tr("Career_BestCaption"), ui::type::Small,
+              ui::palette::SoftInk);
     career.BestTitle = ui::Label(page, "BestTitle", {ui::Pad, 518, kReportW - 2 * ui::Pad, 30}, "", ui::type::Body);
     career.Totals = ui::Label(page, "Totals", {ui::Pad, 550, kReportW - 2 * ui::Pad, 28}, "", ui::type::Small,
                               ui::palette::SoftInk);
@@ -34,11 +36,11 @@ void BuildReportParts(GameObject* page, CareerController& career) {
 void BuildReportCharts(GameObject* page, CareerController& career) {
     const float x = ui::Pad + kLeftW + 20, w = kReportW - x - ui::Pad;
     GameObject* money = ui::Panel(page, "MoneyByYear", {x, 96, w, 188}, ui::palette::Card);
-    ui::Label(money, "Caption", {14, 6, w - 28, 26}, "每年年末的资金", ui::type::Small, ui::palette::SoftInk);
+    ui::Label(money, "Caption", {14, 6, w - 28, 26}, Tr("Career_MoneyByYear"), ui::type::Small, ui::palette::SoftInk);
     career.MoneyChart = ui::MakeChart(money, "MoneyChart", {10, 32, w - 20, 150});
     career.MoneyChart->style = ChartStyle::Line;
     GameObject* fans = ui::Panel(page, "FansByYear", {x, 296, w, 188}, ui::palette::Card);
-    ui::Label(fans, "Caption", {14, 6, w - 28, 26}, "每年年末的粉丝", ui::type::Small, ui::palette::SoftInk);
+    ui::Label(fans, "Caption", {14, 6, w - 28, 26}, Tr("Career_FansByYear"), ui::type::Small, ui::palette::SoftInk);
     career.FansChart = ui::MakeChart(fans, "FansChart", {10, 32, w - 20, 150});
     career.FansChart->style = ChartStyle::Line;
 }
@@ -58,37 +60,38 @@ GameObject* FameRowTemplate(Scene& scene) {
 
 void BuildCareerUi(GameSceneLayers& layers) {
     auto* career = layers.controllers->CreateChild("CareerController")->AddComponent<CareerController>();
-    ui::Modal modal = ui::MakeModal(layers.panels, "CareerReport", kReportW, kReportH, "职业生涯报告 · 三十年");
+    ui::Modal modal = ui::MakeModal(layers.panels, "CareerReport", kReportW, kReportH, Tr("Career_ReportTitle"));
     career->Report = modal.root;
     GameObject* page = modal.panel;
-    ui::Label(page, "Subtitle", {ui::Pad, 56, kReportW - 2 * ui::Pad, 28},
-              "三十年过去了，这是你的工作室的一生。生涯已记入主菜单的名人堂，也可以继续经营下去。", ui::type::Small,
+    ui::Label(page, "Subtitle", {ui::Pad, 56, kReportW - 2 * ui::Pad, 28}, Tr("Career_ReportSubtitle"), ui::type::Small,
               ui::palette::SoftInk, TextAlign::Center);
     BuildReportParts(page, *career);
     BuildReportCharts(page, *career);
-    Button* playOn = ui::MakeButton(page, "PlayOn", {kReportW - ui::Pad - 240, kReportH - 80, 240, 60}, "继续经营");
+    Button* playOn =
+        ui::MakeButton(page, "PlayOn", {kReportW - ui::Pad - 240, kReportH - 80, 240, 60}, Tr("Career_PlayOn"));
     playOn->onClick.Add(career, "CareerController.PlayOn", &CareerController::PlayOn);
-    Button* toMenu = ui::MakeButton(page, "ToMenu", {kReportW - ui::Pad - 500, kReportH - 80, 240, 60}, "回到主菜单",
-                                    ui::ButtonStyle::Neutral);
+    Button* toMenu = ui::MakeButton(page, "ToMenu", {kReportW - ui::Pad - 500, kReportH - 80, 240, 60},
+                                    Tr("Career_ToMenu"), ui::ButtonStyle::Neutral);
     toMenu->onClick.Add(career, "CareerController.ToMenu", &CareerController::ToMenu);
     ui::SetWayOut(page, playOn);
 }
 
 void BuildHallOfFameMenuUi(MenuSceneLayers& layers) {
     auto* list = layers.controllers->CreateChild("HallOfFameList")->AddComponent<HallOfFameList>();
-    ui::Modal modal = ui::MakeModal(layers.dialogs, "HallOfFame", kFameW, kFameH, "名人堂");
+    ui::Modal modal = ui::MakeModal(layers.dialogs, "HallOfFame", kFameW, kFameH, Tr("Career_HallOfFame"));
     list->panel = modal.root;
-    ui::Label(modal.panel, "Subtitle", {ui::Pad, 56, kFameW - 2 * ui::Pad, 26},
-              "每一段经营满三十年的职业生涯，按总分排列", ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
+    ui::Label(modal.panel, "Subtitle", {ui::Pad, 56, kFameW - 2 * ui::Pad, 26}, Tr("Career_FameSubtitle"),
+              ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
     list->root =
         ui::MakeScrollArea(modal.panel, "FameList", {ui::Pad, 92, kFameW - 2 * ui::Pad, kFameH - 92 - 96}, "FameRoot")
             .content;
     list->rowTemplate = FameRowTemplate(layers.scene);
     list->emptyHint = ui::Label(modal.panel, "EmptyHint", {ui::Pad, 240, kFameW - 2 * ui::Pad, 60},
-                                "还没有经营满三十年的职业生涯", ui::type::Body, ui::palette::SoftInk, TextAlign::Center)
+                                Tr("Career_FameEmpty"), ui::type::Body, ui::palette::SoftInk, TextAlign::Center)
                           ->gameObject();
-    Button* close = ui::MakeButton(modal.panel, "Done", {(kFameW - 240) / 2, kFameH - 80, 240, 60}, "关闭");
+    Button* close = ui::MakeButton(modal.panel, "Done", {(kFameW - 240) / 2, kFameH - 80, 240, 60}, Tr("Career_Close"));
     close->onClick.Add(list, "HallOfFameList.Close", &HallOfFameList::Close);
     ui::SetWayOut(modal.panel, close);
-    layers.AddMenuButton("HallOfFameButton", "名人堂")->onClick.Add(list, "HallOfFameList.Open", &HallOfFameList::Open);
+    layers.AddMenuButton("HallOfFameButton", Tr("Career_HallOfFame"))
+        ->onClick.Add(list, "HallOfFameList.Open", &HallOfFameList::Open);
 }

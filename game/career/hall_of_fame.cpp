@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/saturating.h"
+#include "game/core/language.h"
 #include "game/core/save_file.h"
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
@@ -112,13 +113,14 @@ void HallOfFameList::Open() {
             row->name = "Career_" + std::to_string(i);
             SetChildText(row, "Rank", std::to_string(i + 1));
             SetChildText(row, "Name", c.player + (c.company.empty() ? "" : " · " + c.company));
-            SetChildText(row, "Score", std::to_string(c.score) + " 分");
+            SetChildText(row, "Score", Tr("Career_FameScore", {std::to_string(c.score)}));
             SetChildText(row, "Figures",
-                         "资金 " + CompactFigure(c.money) + "　粉丝 " + CompactFigure(static_cast<double>(c.fans)) +
-                             "　作品 " + std::to_string(c.titles) + " 部　成就 " + std::to_string(c.goals));
+                         Tr("Career_FameFigures", {CompactFigure(c.money), CompactFigure(static_cast<double>(c.fans)),
+                                                   std::to_string(c.titles), std::to_string(c.goals)}));
+            const std::string slot = std::to_string(c.slot + 1);
             SetChildText(row, "Best",
-                         (c.bestTitle.empty() ? std::string("没有作品") : "代表作《" + c.bestTitle + "》") + "　存档 " +
-                             std::to_string(c.slot + 1) + "　" + c.endedOn);
+                         c.bestTitle.empty() ? Tr("Career_FameNoBest", {slot, c.endedOn})
+                                             : Tr("Career_FameBest", {c.bestTitle, slot, c.endedOn}));
             rows.push_back(row);
         }
         ui::ArrangeCells(root);

@@ -15,6 +15,7 @@
 #include "game/core/finances.h"
 #include "game/core/game_sounds.h"
 #include "game/core/global_controller.h"
+#include "game/core/language.h"
 #include "game/core/ledger.h"
 #include "game/core/menu.h"
 #include "game/core/message_log.h"
@@ -77,15 +78,15 @@ void GlobalController::AdvanceHour() {
 void GlobalController::ShowSeason() {
     const int month = Data->DateTime_yue;
     const std::string* path = nullptr;
-    const char* name = nullptr;
+    std::string name;
     if (month >= 1 && month <= 3)
-        path = &jijie_chun, name = "春天";
+        path = &jijie_chun, name = Tr("Core_Spring");
     else if (month >= 4 && month <= 6)
-        path = &jijie_xia, name = "夏天";
+        path = &jijie_xia, name = Tr("Core_Summer");
     else if (month >= 7 && month <= 9)
-        path = &jijie_qiu, name = "秋天";
+        path = &jijie_qiu, name = Tr("Core_Autumn");
     else if (month >= 10 && month <= 12)
-        path = &jijie_dong, name = "冬天";
+        path = &jijie_dong, name = Tr("Core_Winter");
     if (!path) return;  // month 0: a new record before its first month ends
     if (jijie) jijie->sprite = Resources::LoadSprite(*path);
     SetText(jijietext, name);
@@ -96,25 +97,26 @@ void GlobalController::ChargeMonth() {
     SetActive(meiyuefeiyong, true);
     Sound::PlayEffect(sounds::MonthlyCharge);
     const double before = d.Money;
-    std::string charged = "房租";
+    std::string charged = CategoryName(MoneyCategory::Rent);
     if (d.Qinglv) {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent - d.Meiyuebaoyangfei;
-        SetText(gongsimeiyuefeiyong, "公司-" + PlainFigure(d.GongSi_Guanlifei));
-        SetText(Nvpengyoubaoyangfei, std::string(PartnerKindName(d.QingLvNum)) + "-" + PlainFigure(d.Meiyuebaoyangfei));
+        SetText(gongsimeiyuefeiyong, Tr("Screen_CompanyCost", {PlainFigure(d.GongSi_Guanlifei)}));
+        SetText(Nvpengyoubaoyangfei,
+                Tr("Core_ChargePartner", {PartnerKindName(d.QingLvNum), PlainFigure(d.Meiyuebaoyangfei)}));
     } else {
         d.Money = d.Money - d.GongSi_Guanlifei - kMonthlyRent;
-        SetText(gongsimeiyuefeiyong, "公司-" + PlainFigure(d.GongSi_Guanlifei));
+        SetText(gongsimeiyuefeiyong, Tr("Screen_CompanyCost", {PlainFigure(d.GongSi_Guanlifei)}));
         SetText(Nvpengyoubaoyangfei, "");  // no upkeep line left over from a partner of an earlier month
     }
     // One entry per item charged; the cash after each is what is left once the month is paid.
     RecordMoney(d, MoneyCategory::Rent, -kMonthlyRent);
     if (d.GongSi_Guanlifei != 0) {
         RecordMoney(d, MoneyCategory::CompanyFee, -d.GongSi_Guanlifei);
-        charged += "、公司管理费";
+        charged = Tr("Core_ListAnd", {charged, CategoryName(MoneyCategory::CompanyFee)});
     }
     if (d.Qinglv) {
         RecordMoney(d, MoneyCategory::Partner, -d.Meiyuebaoyangfei);
-        charged += std::string("、") + PartnerKindName(d.QingLvNum);
+        charged = Tr("Core_ListAnd", {charged, PartnerKindName(d.QingLvNum)});
     }
     SetText(Money, PlainFigure(d.Money));
     UpdateUI();  // the top bar shows what is left after the charge
@@ -133,7 +135,7 @@ void GlobalController::ShowDate() {
     const PlayerData& d = *Data;
     ShowDateTexts();
     With<MSGcontroller>(
-        [&d](auto& c) { c.AddMsg("今天是第：" + std::to_string(d.DateTime) + "天", LogKind::Routine); });
+        [&d](auto& c) { c.AddMsg(Tr("Core_TodayIsDay", {std::to_string(d.DateTime)}), LogKind::Routine); });
 }
 
 // A game started in the evening or at night shows the room as the fades of the clock would have left it. A new

@@ -46,7 +46,7 @@ void EventNotices::Fill(const Slot& slot, const Entry& entry, Rect rect) {
         if (slot.picture->sprite != sprite) slot.picture->sprite = sprite;
         slot.picture->color.a = alpha;
     }
-    ui::SetTooltip(slot.root, entry.notice.open ? "点击查看" : "点击收起");
+    ui::SetTooltip(slot.root, entry.notice.open ? Tr("Core_NoticeOpenTip") : Tr("Core_NoticeDismissTip"));
 }
 
 void EventNotices::Update() {

@@ -8,6 +8,7 @@
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
 #include "game/core/global_controller.h"
+#include "game/core/language.h"
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
@@ -46,7 +47,9 @@ void ShowAmount(Text* text, double amount) {
     text->text = Signed(amount);
     text->color = Tone(amount);
 }
-std::string MonthName(int year, int month) { return "第" + std::to_string(year) + "年" + std::to_string(month) + "月"; }
+std::string MonthName(int year, int month) {
+    return Tr("Core_FinancesMonth", {std::to_string(year), std::to_string(month)});
+}
 }  // namespace
 
 MonthSpan SpanOf(FinancePeriod period, int year, int month, int pastYear) {
@@ -161,7 +164,7 @@ void FinancesPanel::Redraw() {
     const bool titles = titlesTab && titlesTab->isOn();
     SetActive(summaryPage, !titles);
     SetActive(titlesPage, titles);
-    SetText(since, "账本从" + MonthName(book.sinceYear, book.sinceMonth) + "开始记录");
+    SetText(since, Tr("Core_FinancesSince", {MonthName(book.sinceYear, book.sinceMonth)}));
     if (titles) {
         ShowTitles(book);
         return;
@@ -172,19 +175,19 @@ void FinancesPanel::Redraw() {
     if (pastYear_ < 0 || pastYear_ > lastPast) pastYear_ = lastPast;
     pastYear_ = std::max(pastYear_, book.sinceYear);
     if (Toggle* past = periods[static_cast<std::size_t>(FinancePeriod::PastYear)]) {
-        ui::SetUnavailable(past, !anyPast, "还没有过完的一年");
+        ui::SetUnavailable(past, !anyPast, Tr("Core_FinancesNoPastYear"));
         if (!anyPast && period_ == FinancePeriod::PastYear) period_ = FinancePeriod::ThisYear;
     }
     if (Toggle* last = periods[static_cast<std::size_t>(FinancePeriod::LastMonth)]) {
         const bool none = SpanOf(FinancePeriod::LastMonth, d.DateTime_Nian, d.DateTime_yue, -1).empty;
-        ui::SetUnavailable(last, none, "这是第一个月，还没有上个月");
+        ui::SetUnavailable(last, none, Tr("Core_FinancesNoLastMonth"));
         if (none && period_ == FinancePeriod::LastMonth) period_ = FinancePeriod::ThisMonth;
     }
     for (std::size_t i = 0; i < periods.size(); ++i)
         if (periods[i]) periods[i]->SetIsOnWithoutNotify(static_cast<std::size_t>(period_) == i);
     const bool past = period_ == FinancePeriod::PastYear;
     SetActive(pastYearText ? pastYearText->gameObject() : nullptr, past);
-    SetText(pastYearText, "第" + std::to_string(pastYear_) + "年");
+    SetText(pastYearText, Tr("Core_FinancesYear", {std::to_string(pastYear_)}));
     if (earlierYear) {
         SetActive(earlierYear->gameObject(), past);
         earlierYear->interactable = pastYear_ > book.sinceYear;
@@ -210,18 +213,19 @@ void FinancesPanel::ShowSummary(const PlayerData& d, const LedgerBook& book) {
 void FinancesPanel::ShowCharts(const PlayerData& d, const LedgerBook& book) {
     const auto months = ChartMonths(period_, d.DateTime_Nian, d.DateTime_yue, pastYear_, book);
     std::vector<std::string> labels;
-    for (const Month& m : months) labels.push_back(std::to_string(m.second) + "月");
-    const std::string span = months.empty() ? std::string()
-                                            : "（" + MonthName(months.front().first, months.front().second) + "—" +
-                                                  MonthName(months.back().first, months.back().second) + "）";
-    SetText(moneyCaption, "月底资金" + span);
-    SetText(profitCaption, "每月利润" + span);
+    for (const Month& m : months) labels.push_back(Tr("Core_FinancesChartMonth", {std::to_string(m.second)}));
+    const std::string span = months.empty()
+                                 ? std::string()
+                                 : Tr("Core_FinancesSpan", {MonthName(months.front().first, months.front().second),
+                                                            MonthName(months.back().first, months.back().second)});
+    SetText(moneyCaption, Tr("Core_FinancesCashCaption", {span}));
+    SetText(profitCaption, Tr("Core_FinancesProfitCaption", {span}));
     const auto fill = [&](Chart* chart, std::vector<double> values) {
         if (!chart) return;
         chart->values = std::move(values);
         chart->labels = labels;
         chart->format = [](double v) { return CompactFigure(v); };
-        chart->emptyText = "这段时间还没有记账";
+        chart->emptyText = Tr("Core_FinancesChartEmpty");
     };
     fill(moneyChart, MoneyAtMonthEnds(book, months, {d.DateTime_Nian, d.DateTime_yue}, d.Money));
     fill(profitChart, ProfitOfMonths(book, months));
@@ -241,7 +245,8 @@ void FinancesPanel::FillTitleRow(GameObject* row, int index) {
         GameObject* o = row->FindChild(name);
         return o ? o->GetComponent<Text>() : nullptr;
     };
-    SetText(text("Name"), t.name.empty() ? "第" + std::to_string(t.saveNum) + "款作品" : "《" + t.name + "》");
+    SetText(text("Name"), t.name.empty() ? Tr("Core_FinancesUnnamedTitle", {std::to_string(t.saveNum)})
+                                         : Tr("Core_TitleName", {t.name}));
     ShowAmount(text("Revenue"), t.revenue);
     ShowAmount(text("Share"), t.platformShare);
     ShowAmount(text("Promotion"), t.promotion);

@@ -8,6 +8,7 @@
 
 #include "engine/lazy_list.h"
 #include "game/core/finances.h"
+#include "game/core/language.h"
 #include "game/core/pause.h"
 #include "game/core/ui_kit.h"
 
@@ -46,7 +47,8 @@ Toggle* Tab(GameObject* panel, FinancesPanel& f, ToggleGroup* group, const std::
 
 void BuildSummaryPage(GameObject* page, FinancesPanel& f) {
     auto* group = page->AddComponent<ToggleGroup>();
-    const char* labels[] = {"本月", "上月", "今年", "往年"};
+    const std::string labels[] = {Tr("Core_FinancesThisMonth"), Tr("Core_FinancesLastMonth"),
+                                  Tr("Core_FinancesThisYear"), Tr("Core_FinancesPastYear")};
     const char* names[] = {"ThisMonth", "LastMonth", "ThisYear", "PastYear"};
     for (int i = 0; i < 4; ++i) {
         Toggle* t = MakeToggle(page, names[i], {kTableX + i * 96.0f, 72, 88, 40}, labels[i], group);
@@ -57,23 +59,23 @@ void BuildSummaryPage(GameObject* page, FinancesPanel& f) {
     const float yearX = kTableX + 4 * 96.0f + 8;
     f.earlierYear = MakeButton(page, "EarlierYear", {yearX, 74, 40, 36}, "◀", ButtonStyle::Neutral);
     f.earlierYear->onClick.Add(&f, "FinancesPanel.EarlierYear", &FinancesPanel::EarlierYear);
-    SetTooltip(f.earlierYear->gameObject(), "更早的一年");
+    SetTooltip(f.earlierYear->gameObject(), Tr("Core_FinancesEarlierYear"));
     f.pastYearText =
         Label(page, "PastYearText", {yearX + 44, 72, 92, 40}, "", type::Body, palette::Ink, TextAlign::Center);
     f.laterYear = MakeButton(page, "LaterYear", {yearX + 140, 74, 40, 36}, "▶", ButtonStyle::Neutral);
     f.laterYear->onClick.Add(&f, "FinancesPanel.LaterYear", &FinancesPanel::LaterYear);
-    SetTooltip(f.laterYear->gameObject(), "更晚的一年");
+    SetTooltip(f.laterYear->gameObject(), Tr("Core_FinancesLaterYear"));
 
     int row = 0;
-    Label(page, "TableCaption", {kTableX + 4, kTop - 28, 300, 24}, "收入（+）和支出（−），单位：元", type::Small,
+    Label(page, "TableCaption", {kTableX + 4, kTop - 28, 300, 24}, Tr("Core_FinancesTableCaption"), type::Small,
           palette::SoftInk);
     for (MoneyCategory c : kRows) {
         f.amounts[static_cast<std::size_t>(c)] =
             AmountRow(page, std::string("Row_") + CategoryKey(c), row++, CategoryName(c));
     }
-    f.income = AmountRow(page, "Row_income", row++, "收入合计", true);
-    f.costs = AmountRow(page, "Row_costs", row++, "支出合计", true);
-    f.profit = AmountRow(page, "Row_profit", row++, "利润", true);
+    f.income = AmountRow(page, "Row_income", row++, Tr("Core_FinancesIncome"), true);
+    f.costs = AmountRow(page, "Row_costs", row++, Tr("Core_FinancesCosts"), true);
+    f.profit = AmountRow(page, "Row_profit", row++, Tr("Core_FinancesProfit"), true);
     f.profit->size = type::Title;
 
     const auto chart = [&](const std::string& name, float y, Text*& caption) {
@@ -97,9 +99,9 @@ GameObject* TitleRowTemplate(Scene& scene) {
 }
 
 void BuildTitlesPage(Scene& scene, GameObject* page, FinancesPanel& f) {
-    const char* heads[] = {"作品收入", "平台分成", "推广", "利润"};
-    Label(page, "NameHead", {28 + 14, 76, 300, 30}, "作品（利润 = 收入 − 平台分成 − 推广）", type::Small,
-          palette::SoftInk);
+    const std::string heads[] = {CategoryName(MoneyCategory::TitleRevenue), CategoryName(MoneyCategory::PlatformShare),
+                                 CategoryName(MoneyCategory::Promotion), Tr("Core_FinancesProfit")};
+    Label(page, "NameHead", {28 + 14, 76, 300, 30}, Tr("Core_FinancesTitlesHead"), type::Small, palette::SoftInk);
     for (int i = 0; i < 4; ++i)
         Label(page, std::string("Head") + std::to_string(i), {28 + 350 + i * 152.0f, 76, 140, 30}, heads[i],
               type::Small, palette::SoftInk, TextAlign::Right);
@@ -111,22 +113,21 @@ void BuildTitlesPage(Scene& scene, GameObject* page, FinancesPanel& f) {
     rows->cellTemplate = f.titleRowTemplate;
     rows->gap = 4;
     rows->fill = [&f](GameObject* row, int index) { f.FillTitleRow(row, index); };
-    f.titlesEmpty = Label(page, "TitlesEmpty", {28, 250, kW - 56, 40},
-                          "还没有作品的账目：第一款游戏推广、发售后，这里会列出它的收支", type::Body, palette::SoftInk,
-                          TextAlign::Center);
+    f.titlesEmpty = Label(page, "TitlesEmpty", {28, 250, kW - 56, 40}, Tr("Core_FinancesTitlesEmpty"), type::Body,
+                          palette::SoftInk, TextAlign::Center);
 }
 }  // namespace
 
 void BuildFinancesUi(GameSceneLayers& layers) {
-    Modal m = MakeModal(layers.panels, "Finances", kW, kH, "财务总览");
+    Modal m = MakeModal(layers.panels, "Finances", kW, kH, Tr("Core_FinancesTitle"));
     auto* f = m.root->AddComponent<FinancesPanel>();  // on its window: it follows the ledger only while open
     m.panel->AddComponent<ManagementPanel>();         // the game may stand still while it is open
     f->window = m.root;
     CloseButton(m.panel)->onClick.Add(f, "FinancesPanel.Close", &FinancesPanel::Close);
 
     auto* tabs = m.panel->AddComponent<ToggleGroup>();
-    f->summaryTab = Tab(m.panel, *f, tabs, "SummaryTab", 28, "收支");
-    f->titlesTab = Tab(m.panel, *f, tabs, "TitlesTab", 28 + 110 + 8, "作品");
+    f->summaryTab = Tab(m.panel, *f, tabs, "SummaryTab", 28, Tr("Core_FinancesSummaryTab"));
+    f->titlesTab = Tab(m.panel, *f, tabs, "TitlesTab", 28 + 110 + 8, Tr("Core_FinancesTitlesTab"));
     f->summaryTab->SetIsOnWithoutNotify(true);
 
     f->summaryPage = m.panel->CreateChild("SummaryPage", {0, 0, kW, kH});
@@ -144,6 +145,7 @@ void BuildFinancesUi(GameSceneLayers& layers) {
         money->AddComponent<Button>()->onClick.Add(f, "FinancesPanel.Open", &FinancesPanel::Open);
         Picture(money, "FinancesIcon", {money->rect.w - 34, 10, 28, 28}, "Icons/finances");
         const Tooltip* tip = money->GetComponent<Tooltip>();
-        SetTooltip(money, (tip ? tip->text + "。" : std::string()) + "点击打开财务总览：钱从哪里来、花到了哪里");
+        const std::string open = Tr("Core_FinancesOpenTip");
+        SetTooltip(money, tip ? Tr("Core_SentenceThen", {tip->text, open}) : open);
     }
 }

@@ -20,21 +20,8 @@
 #include "game/core/text_format.h"
 
 namespace {
-struct CategoryText {
-    const char* name;
-    const char* key;
-};
-constexpr CategoryText kCategoryTexts[kMoneyCategories] = {
-    {"作品收入", "titleRevenue"},
-    {"平台分成", "platformShare"},
-    {"推广", "promotion"},
-    {"房租", "rent"},
-    {"公司管理费", "companyFee"},
-    {"伴侣", "partner"},
-    {"商店", "shop"},
-    {"学习", "study"},
-    {"破产救助", "rescue"},
-    {"其他", "other"},
+constexpr const char* kCategoryKeys[kMoneyCategories] = {
+    "titleRevenue", "platformShare", "promotion", "rent", "companyFee", "partner", "shop", "study", "rescue", "other",
 };
 
 bool TitleCategory(MoneyCategory c) {
@@ -51,8 +38,22 @@ void Tell(const std::string& key, const std::vector<std::string>& args) {
 bool Finite(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
 }  // namespace
 
-const char* CategoryName(MoneyCategory c) { return kCategoryTexts[static_cast<std::size_t>(c)].name; }
-const char* CategoryKey(MoneyCategory c) { return kCategoryTexts[static_cast<std::size_t>(c)].key; }
+std::string CategoryName(MoneyCategory c) {
+    switch (c) {
+        case MoneyCategory::TitleRevenue: return Tr("Core_MoneyTitleRevenue");
+        case MoneyCategory::PlatformShare: return Tr("Core_MoneyPlatformShare");
+        case MoneyCategory::Promotion: return Tr("Core_MoneyPromotion");
+        case MoneyCategory::Rent: return Tr("Core_MoneyRent");
+        case MoneyCategory::CompanyFee: return Tr("Core_MoneyCompanyFee");
+        case MoneyCategory::Partner: return Tr("Core_MoneyPartner");
+        case MoneyCategory::Shop: return Tr("Core_MoneyShop");
+        case MoneyCategory::Study: return Tr("Core_MoneyStudy");
+        case MoneyCategory::Rescue: return Tr("Core_MoneyRescue");
+        case MoneyCategory::Other: break;
+    }
+    return Tr("Core_MoneyOther");
+}
+const char* CategoryKey(MoneyCategory c) { return kCategoryKeys[static_cast<std::size_t>(c)]; }
 
 double LedgerMonth::Income() const {
     double sum = 0;
@@ -120,7 +121,7 @@ std::string LedgerToText(const LedgerBook& book) {
     for (const LedgerMonth& m : book.months) {
         nlohmann::ordered_json month = {{"year", m.year}, {"month", m.month}, {"money", m.money}};
         for (std::size_t i = 0; i < kMoneyCategories; ++i)
-            if (m.amounts[i] != 0) month[kCategoryTexts[i].key] = m.amounts[i];
+            if (m.amounts[i] != 0) month[kCategoryKeys[i]] = m.amounts[i];
         j["months"].push_back(std::move(month));
     }
     j["titles"] = nlohmann::ordered_json::array();
@@ -164,7 +165,7 @@ std::string LedgerFromText(const std::string& text, LedgerBook& out) {
             !number(m, "money", month.money))
             return "a month is damaged";
         for (std::size_t i = 0; i < kMoneyCategories; ++i)
-            if (!number(m, kCategoryTexts[i].key, month.amounts[i])) return "a month is damaged";
+            if (!number(m, kCategoryKeys[i], month.amounts[i])) return "a month is damaged";
         if (!book.months.empty() && !Before(book.months.back().year, book.months.back().month, month.year, month.month))
             return "its months are out of order";
         book.months.push_back(month);

@@ -29,8 +29,8 @@ enum class MoneyCategory {
     Other,   // money given by the debug key or another small gain
 };
 inline constexpr std::size_t kMoneyCategories = 10;
-// The category's name on the overview ("作品收入") and in the file ("titleRevenue").
-const char* CategoryName(MoneyCategory category);
+// The category's name on the overview, in the current language, and in the file ("titleRevenue").
+std::string CategoryName(MoneyCategory category);
 const char* CategoryKey(MoneyCategory category);
 
 // A month's place in the calendar's order (months run 1..12; a new game's first days are month 0 of year 0), in a

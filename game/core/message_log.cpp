@@ -1,7 +1,6 @@
 #include "game/core/message_log.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "engine/platform.h"
 #include "engine/preferences.h"
@@ -21,7 +20,8 @@ std::string Stamp() {
 }  // namespace
 
 std::size_t MSGcontroller::Line::Length() const {
-    return 1 + stamp.size() + content.size() + (count > 1 ? std::strlen("×") + std::to_string(count).size() : 0);
+    return 1 + stamp.size() + content.size() +
+           (count > 1 ? Tr("Core_LogRepeat").size() + std::to_string(count).size() : 0);
 }
 
 void MSGcontroller::Line::AppendTo(std::string& out) const {
@@ -29,7 +29,7 @@ void MSGcontroller::Line::AppendTo(std::string& out) const {
     out += stamp;
     out += content;
     if (count > 1) {
-        out += "×";
+        out += Tr("Core_LogRepeat");  // before the count of a message repeated
         out += std::to_string(count);
     }
 }

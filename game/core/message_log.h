@@ -1,5 +1,5 @@
 // The time-stamped message log of the main screen. Each entry reads "\n[HH:mm:ss]text". The panel shows a run
-// of identical messages once, with the latest stamp and a count ("存档完成。×3"); only its latest lines are
+// of identical messages once, with the latest stamp and a count ("Game saved. ×3"); only its latest lines are
 // kept, so a long session at the fastest speed costs as much per message as its first minute: an entry changes
 // the ends of the texts, never copies them whole.
 //

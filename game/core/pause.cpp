@@ -51,7 +51,7 @@ void GamePause::ShowSetting() {
     if (!pauseWithPanelsToggle) return;
     const bool on = pauseWithPanels();
     pauseWithPanelsToggle->SetIsOnWithoutNotify(on);
-    SetText(ui::LabelOf(pauseWithPanelsToggle), std::string("打开面板时暂停：") + (on ? "开" : "关"));
+    SetText(ui::LabelOf(pauseWithPanelsToggle), on ? Tr("Core_PauseWithPanelsOn") : Tr("Core_PauseWithPanelsOff"));
 }
 
 void GamePause::FollowPanels() {

@@ -3,10 +3,10 @@
 // own (the time scale), so closing one never resumes a game the player paused. The in-game menu holds the game
 // while it is open, the same way.
 //
-// The player's setting "打开面板时暂停" (kept in the preferences, off by default) holds the game the same way
-// while any management panel is open: the shop, study, works, company, partner, finances, the end-of-sales
-// view, the achievements and the inventory. While it is off, the first management panel opened says once, in a
-// notice, that the setting exists.
+// The player's setting "pause while a panel is open" (kept in the preferences, off by default) holds the game the same
+// way while any management panel is open: the shop, study, works, company, partner, finances, the end-of-sales view,
+// the achievements and the inventory. While it is off, the first management panel opened says once, in a notice, that
+// the setting exists.
 #pragma once
 
 #include "engine/registry.h"
@@ -24,14 +24,14 @@ class GamePause : public StaticScript<GamePause> {
 public:
     SOLODEV_CLASS_NAME(GamePause)
 
-    GameObject* mark = nullptr;                 // "已暂停", shown while the player has paused
+    GameObject* mark = nullptr;                 // "Paused", shown while the player has paused
     ::Toggle* pauseWithPanelsToggle = nullptr;  // the in-game menu's toggle of the setting
 
     bool playerPaused() const { return playerPaused_; }
     void Toggle();
     void Resume();
     void SetMenuHold(bool held);
-    // The setting "打开面板时暂停"; a change is written to the preferences.
+    // The setting "pause while a panel is open"; a change is written to the preferences.
     static bool pauseWithPanels();
     void SetPauseWithPanels(bool on);
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/saturating.h"
+#include "game/core/language.h"
 
 namespace {
 
@@ -60,4 +61,4 @@ void PlayerData::AMainTypeShowMaiFenShu(const std::string& amount) {
 
 int OnSaleNumber(const PlayerData& d) { return SaturatingAdd(d.GamesaveNum, 1); }
 
-const char* PartnerKindName(int kind) { return kind == 1 ? "男朋友" : "女朋友"; }
+std::string PartnerKindName(int kind) { return kind == 1 ? Tr("Core_Boyfriend") : Tr("Core_Girlfriend"); }

@@ -396,5 +396,6 @@ struct PlayerData {
 
 // The archive number the title made or sold now will have: the one after the last archived (the last int at most).
 int OnSaleNumber(const PlayerData& d);
-// The partner's kind (QingLvNum) as the texts name it: "女朋友" for kind 0, "男朋友" for kind 1.
-const char* PartnerKindName(int kind);
+// The partner's kind (QingLvNum) as the texts name it, in the current language: a girlfriend for kind 0, a
+// boyfriend for kind 1.
+std::string PartnerKindName(int kind);

@@ -1,5 +1,6 @@
 #include "game/core/save_notice_ui.h"
 
+#include "game/core/language.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
 
@@ -29,7 +30,7 @@ void BuildSaveNoticeUi(GameSceneLayers& layers) {
     auto* back = panel->GetComponent<Image>();
     back->outlineColor = ui::palette::Shortfall;
     back->outlineWidth = 2;
-    ui::Label(panel, "Title", {ui::Pad, 12, kW - 2 * ui::Pad - 48, 32}, "存档提示", ui::type::Body,
+    ui::Label(panel, "Title", {ui::Pad, 12, kW - 2 * ui::Pad - 48, 32}, Tr("Core_SaveNoticeTitle"), ui::type::Body,
               ui::palette::Shortfall);
     Text* text = ui::Label(panel, "Message", {ui::Pad, 50, kW - 2 * ui::Pad, kH - 60}, "", ui::type::Small);
     text->wrap = true;

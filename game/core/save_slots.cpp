@@ -95,7 +95,8 @@ ClaimResult Claim(int slot, std::string* why) {
         return ClaimResult::Held;
     }
     const int error = errno;
-    const std::string name = "Save slot " + std::to_string(slot) + " (存档 " + std::to_string(slot + 1) + ")";
+    const std::string name =
+        "Save slot " + std::to_string(slot) + " (slot " + std::to_string(slot + 1) + " on the menu)";
     if (error == EWOULDBLOCK) {
         *why = name + " is in use by another copy of the game that is running; close it there or choose another slot";
         return ClaimResult::InUseElsewhere;

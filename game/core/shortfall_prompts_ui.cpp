@@ -1,5 +1,6 @@
 #include "game/core/shortfall_prompts_ui.h"
 
+#include "game/core/language.h"
 #include "game/core/shortfall_prompts.h"
 #include "game/core/ui_kit.h"
 
@@ -29,7 +30,7 @@ void BuildShortfallNotices(GameSceneLayers& layers, MoneyIsNot* notices) {
     backing->outlineWidth = 2;
     backing->raycastTarget = false;
     notices->MoneyText =
-        Label(money, "MoneyText", {0, 0, 400, 84}, "金钱不足！", 40, palette::Shortfall, TextAlign::Center);
+        Label(money, "MoneyText", {0, 0, 400, 84}, Tr("Core_NoMoney"), 40, palette::Shortfall, TextAlign::Center);
     auto* fade = money->AddComponent<FadeWithText>();
     fade->text = notices->MoneyText;
     fade->backing = backing;
@@ -44,7 +45,7 @@ void BuildShortfallNotices(GameSceneLayers& layers, MoneyIsNot* notices) {
     frame->raycastTarget = false;
     Picture(tili, "Icon", {30, 39, 72, 72}, "Icons/stamina");
     notices->TiliText =
-        Label(tili, "TiliText", {120, 20, 390, 110}, "体力不足，先去商店买点吃的吧", type::Title, palette::Shortfall);
+        Label(tili, "TiliText", {120, 20, 390, 110}, Tr("Core_NoStamina"), type::Title, palette::Shortfall);
     notices->TiliText->wrap = true;
     tili->SetActive(false);
     notices->TiliPanel = tili;

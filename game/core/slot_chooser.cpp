@@ -5,6 +5,7 @@
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "game/core/global_controller.h"
+#include "game/core/language.h"
 #include "game/core/menu.h"
 #include "game/core/text_format.h"
 #include "game/core/ui_kit.h"
@@ -13,13 +14,56 @@
 namespace {
 using SaveSlots::State;
 
-std::string SlotLabel(int slot) { return "存档 " + std::to_string(slot + 1); }
+std::string SlotNumber(int slot) { return std::to_string(slot + 1); }
 
-std::string PlayerName(const SaveSlots::Summary& s) { return s.name.empty() ? "无名开发者" : s.name; }
+std::string PlayerName(const SaveSlots::Summary& s) { return s.name.empty() ? Tr("Core_SlotNoName") : s.name; }
 
-// "「小明」的" or, for a slot without a readable game, nothing.
-std::string WhoseGame(const SaveSlots::Summary& s) {
-    return s.state == State::Played ? "「" + PlayerName(s) + "」的" : "";
+std::string Tag(const SaveSlots::Summary& s) {
+    if (s.inUseElsewhere) return Tr("Core_SlotTagElsewhere");
+    switch (s.state) {
+        case State::Played: return Tr("Core_SlotTagPlayed");
+        case State::Broken: return Tr("Core_SlotTagBroken");
+        case State::Unreadable: return Tr("Core_SlotTagUnreadable");
+        case State::Empty: break;
+    }
+    return Tr("Core_SlotTagEmpty");
+}
+
+std::string Title(const SaveSlots::Summary& s) {
+    switch (s.state) {
+        case State::Played: return PlayerName(s);
+        case State::Broken: return Tr("Core_SlotTitleBroken");
+        case State::Unreadable: return Tr("Core_SlotTitleUnreadable");
+        case State::Empty: break;
+    }
+    return s.inUseElsewhere ? Tr("Core_SlotTitleElsewhere") : Tr("Core_SlotTitleEmpty");
+}
+
+std::string About(const SaveSlots::Summary& s) {
+    switch (s.state) {
+        case State::Played: return "";
+        case State::Broken: return Tr("Core_SlotAboutBroken", {s.damagedFile});
+        case State::Unreadable: return Tr("Core_SlotAboutUnreadable", {s.reason, s.damagedFile});
+        case State::Empty: break;
+    }
+    return s.inUseElsewhere ? Tr("Core_SlotElsewhere") : Tr("Core_SlotAboutEmpty");
+}
+
+std::string Warning(const SaveSlots::Summary& s) {
+    if (s.state == State::Played && s.inUseElsewhere) return Tr("Core_SlotElsewhere");
+    if (!s.fromBackup) return "";
+    return s.damagedFile.empty() ? Tr("Core_SlotFromBackupMissing") : Tr("Core_SlotFromBackupBroken", {s.damagedFile});
+}
+
+// What deleting the slot's files takes away, named as the confirmation says it.
+std::string DeleteMessage(int slot, const SaveSlots::Summary& s) {
+    switch (s.state) {
+        case State::Broken: return Tr("Core_SlotDeleteBroken", {SlotNumber(slot)});
+        case State::Unreadable: return Tr("Core_SlotDeleteUnreadable", {SlotNumber(slot)});
+        case State::Played: return Tr("Core_SlotDeletePlayed", {SlotNumber(slot), PlayerName(s)});
+        case State::Empty: break;
+    }
+    return Tr("Core_SlotDeleteEmpty", {SlotNumber(slot)});
 }
 
 void Show(Button* button, bool on) {
@@ -64,49 +108,35 @@ void SlotChooser::ShowCard(int slot) {
     if (c.picture)
         c.picture->sprite = Resources::LoadSprite(played ? "Slots/played" : damaged ? "Slots/broken" : "Slots/empty");
     if (c.tag) {
-        c.tag->text = busy ? "在别处运行中" : played ? "进行中" : broken ? "已损坏" : unreadable ? "无法读取" : "空";
+        c.tag->text = Tag(s);
         c.tag->color = busy || damaged ? ui::palette::Shortfall
                        : played        ? ui::palette::Secondary
                                        : ui::palette::SoftInk;
     }
     if (c.title) {
-        c.title->text = played       ? PlayerName(s)
-                        : broken     ? "存档已损坏"
-                        : unreadable ? "存档无法读取"
-                        : busy       ? "正在别处游戏"
-                                     : "空存档位";
+        c.title->text = Title(s);
         c.title->color = damaged ? ui::palette::Shortfall : played || busy ? ui::palette::Ink : ui::palette::SoftInk;
     }
     SetActive(c.figures, played);
     if (played) {
-        SetText(c.date, "第" + std::to_string(s.year) + "年 " + std::to_string(s.month) + "月 " +
-                            std::to_string(s.day) + "日 " + std::to_string(s.hour) + "时");
+        SetText(c.date, Tr("Core_SlotDate", {std::to_string(s.year), std::to_string(s.month), std::to_string(s.day),
+                                             std::to_string(s.hour)}));
         SetText(c.money, CompactFigure(s.money));
         SetText(c.fans, CompactFigure(s.fans));
-        SetText(c.released, "已发售作品 " + std::to_string(s.released) + " 部");
+        SetText(c.released, Tr("Core_SlotReleased", {std::to_string(s.released)}));
     }
-    const std::string elsewhere = "这个存档正在另一个运行中的游戏里使用。请在那里继续，或选择其他存档。";
-    SetText(c.about, broken ? "这个存档和它的备份都无法读取，这局游戏无法继续。损坏的文件保存在：\n" + s.damagedFile +
-                                  "\n开始新游戏时它会被改名保留，不会被删除。"
-                     : unreadable ? "系统拒绝读取这个存档（" + s.reason + "）。它没有损坏，不会被移动或覆盖。文件：\n" +
-                                        s.damagedFile + "\n请检查它的读取权限，然后重新打开选择存档。"
-                     : played ? ""
-                     : busy   ? elsewhere
-                              : "这里还没有游戏。开始一段新的独立游戏人生吧！");
-    SetText(c.savedAt, played && !s.savedAt.empty() ? "上次保存：" + s.savedAt : "");
-    SetText(c.warning, played && busy          ? elsewhere
-                       : !s.fromBackup         ? ""
-                       : s.damagedFile.empty() ? "存档文件缺失，将从上一次的备份继续。"
-                                               : "存档文件已损坏，将从上一次的备份继续。损坏的文件：" + s.damagedFile);
+    SetText(c.about, About(s));
+    SetText(c.savedAt, played && !s.savedAt.empty() ? Tr("Core_SlotSavedAt", {s.savedAt}) : "");
+    SetText(c.warning, Warning(s));
 
     if (c.enter) {
-        ui::LabelOf(c.enter)->text = played ? "继续游戏" : "新游戏";
+        ui::LabelOf(c.enter)->text = played ? Tr("Core_SlotContinue") : Tr("Core_SlotNewGame");
         Show(c.enter, !busy && !unreadable);
     }
     Show(c.newGame, played && !busy);
     Show(c.remove, (played || damaged) && !busy);
     if (c.remove && c.newGame) {
-        // Beside 新游戏 under a game; alone in the row under a damaged save.
+        // Beside the new game button under a game; alone in the row under a damaged save.
         Rect r = c.newGame->gameObject()->rect;
         if (played) {
             r.x = r.x + r.w + ui::Gap;
@@ -122,7 +152,7 @@ bool SlotChooser::ClaimOrTell(int slot, Text* where) {
     std::string why;
     if (SaveSlots::Claim(slot, &why) != SaveSlots::ClaimResult::InUseElsewhere) return true;  // what fails, says so
     Refresh();
-    SetText(where, "这个存档正在另一个运行中的游戏里使用，无法进行此操作。");
+    SetText(where, Tr("Core_SlotBusyRefused"));
     return false;
 }
 
@@ -139,9 +169,7 @@ void SlotChooser::NewGame(int slot) {
         return;
     }
     pending = slot;
-    SetText(resetMessage, SlotLabel(slot) + " 中" + WhoseGame(summaries[slot]) +
-                              "游戏会被一个全新的存档替换：金钱、粉丝、作品和全部进度都会被清除，其他存档不受影响。"
-                              "此操作无法撤销，确定要重新开始吗？");
+    SetText(resetMessage, Tr("Core_SlotResetMessage", {SlotNumber(slot), PlayerName(summaries[slot])}));
     if (menu) menu->dakaicundangjiemian();
 }
 
@@ -157,12 +185,7 @@ void SlotChooser::ConfirmNewGame() {
 void SlotChooser::AskDelete(int slot) {
     if (!SaveSlots::IsSlot(slot)) return;
     pending = slot;
-    const State state = summaries[slot].state;
-    SetText(deleteMessage, "确定删除" + SlotLabel(slot) + " 吗？" +
-                               (state == State::Broken       ? "损坏的存档文件会被删除"
-                                : state == State::Unreadable ? "无法读取的存档文件会被删除"
-                                                             : WhoseGame(summaries[slot]) + "全部进度都会被删除") +
-                               "，这个存档位会变成空的。此操作无法撤销。");
+    SetText(deleteMessage, DeleteMessage(slot, summaries[slot]));
     ShowDeleteDialog(true);
 }
 
@@ -171,8 +194,7 @@ void SlotChooser::ConfirmDelete() {
     const bool removed = SaveSlots::Remove(pending);
     SaveSlots::Release();
     if (!removed) {
-        SetText(deleteMessage,
-                "删除失败，有的文件无法删除。请检查文件夹的权限：\n" + SaveSlots::Folder(pending).string());
+        SetText(deleteMessage, Tr("Core_SlotDeleteFailed", {SaveSlots::Folder(pending).string()}));
         Refresh();
         return;
     }

@@ -18,7 +18,7 @@ public:
     // The widgets of one slot's card.
     struct Card {
         Image* picture = nullptr;
-        Text* tag = nullptr;    // 空 / 进行中 / 已损坏 / 无法读取 / 在别处运行中
+        Text* tag = nullptr;    // empty, playing, damaged, unreadable or in use elsewhere
         Text* title = nullptr;  // the player's name, or what the slot holds
         GameObject* figures = nullptr;
         Text* date = nullptr;
@@ -28,7 +28,7 @@ public:
         Text* about = nullptr;    // an empty or a broken slot explained
         Text* savedAt = nullptr;  // when the game was last saved
         Text* warning = nullptr;  // a game that comes from its backup
-        Button* enter = nullptr;  // 继续游戏, or 新游戏 where no game can be continued
+        Button* enter = nullptr;  // "Continue", or "New Game" where no game can be continued
         Button* newGame = nullptr;
         Button* remove = nullptr;
     };

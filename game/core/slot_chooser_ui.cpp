@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "game/core/language.h"
 #include "game/core/menu.h"
 #include "game/core/slot_chooser.h"
 #include "game/core/ui_kit.h"
@@ -32,7 +33,7 @@ void BuildCard(GameObject* parent, SlotChooser& chooser, int slot) {
     card->GetComponent<Image>()->outlineWidth = 2;
     SlotChooser::Card& c = chooser.cards[slot];
 
-    ui::Label(card, "Number", {20, 14, 200, 34}, "存档 " + std::to_string(slot + 1), 24);
+    ui::Label(card, "Number", {20, 14, 200, 34}, Tr("Core_SlotNumber", {std::to_string(slot + 1)}), 24);
     GameObject* pill = ui::Panel(card, "TagPill", {kCardW - 116, 16, 96, 30}, ui::palette::Panel, 15);
     c.tag = ui::Label(pill, "Tag", {0, 0, 96, 30}, "", ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
     c.picture = ui::Picture(card, "Picture", {(kCardW - 120) / 2, 56, 120, 120}, "Slots/empty");
@@ -40,10 +41,10 @@ void BuildCard(GameObject* parent, SlotChooser& chooser, int slot) {
     c.title->ellipsis = true;
 
     c.figures = card->CreateChild("Figures", {20, 230, kInner, 142});
-    c.date = Figure(c.figures, "Date", {0, 0, kInner, 42}, "Icons/calendar", "游戏中的日期：年、月、日、时");
-    c.money = Figure(c.figures, "Money", {0, 50, kHalf, 42}, "Icons/money", "资金");
-    c.fans = Figure(c.figures, "Fans", {kHalf + ui::Gap, 50, kHalf, 42}, "Icons/fans", "粉丝");
-    c.released = Figure(c.figures, "Released", {0, 100, kInner, 42}, "Icons/works", "已经发售的作品");
+    c.date = Figure(c.figures, "Date", {0, 0, kInner, 42}, "Icons/calendar", Tr("Core_SlotDateTip"));
+    c.money = Figure(c.figures, "Money", {0, 50, kHalf, 42}, "Icons/money", Tr("Core_SlotMoneyTip"));
+    c.fans = Figure(c.figures, "Fans", {kHalf + ui::Gap, 50, kHalf, 42}, "Icons/fans", Tr("Core_SlotFansTip"));
+    c.released = Figure(c.figures, "Released", {0, 100, kInner, 42}, "Icons/works", Tr("Core_SlotReleasedTip"));
     c.savedAt =
         ui::Label(card, "SavedAt", {20, 376, kInner, 24}, "", ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
     c.warning = ui::Label(card, "Warning", {20, 400, kInner, 40}, "", ui::type::Small, ui::palette::Shortfall,
@@ -53,23 +54,24 @@ void BuildCard(GameObject* parent, SlotChooser& chooser, int slot) {
         ui::Label(card, "About", {20, 232, kInner, 130}, "", ui::type::Small, ui::palette::SoftInk, TextAlign::Center);
     c.about->wrap = true;
 
-    c.enter = ui::MakeButton(card, "Enter", {20, 440, kInner, 48}, "新游戏");
+    c.enter = ui::MakeButton(card, "Enter", {20, 440, kInner, 48}, Tr("Core_SlotNewGame"));
     c.enter->onClick.Add(&chooser, "SlotChooser.Enter",
                          std::function<void()>([&chooser, slot] { chooser.Enter(slot); }));
-    c.newGame = ui::MakeButton(card, "NewGame", {20, 494, kHalf, 38}, "新游戏", ui::ButtonStyle::Neutral);
+    c.newGame = ui::MakeButton(card, "NewGame", {20, 494, kHalf, 38}, Tr("Core_SlotNewGame"), ui::ButtonStyle::Neutral);
     c.newGame->onClick.Add(&chooser, "SlotChooser.NewGame",
                            std::function<void()>([&chooser, slot] { chooser.NewGame(slot); }));
-    ui::SetTooltip(c.newGame->gameObject(), "清除这个存档，从头开始一局新游戏");
-    c.remove = ui::MakeButton(card, "Delete", {20 + kHalf + ui::Gap, 494, kHalf, 38}, "删除", ui::ButtonStyle::Neutral);
+    ui::SetTooltip(c.newGame->gameObject(), Tr("Core_SlotNewGameTip"));
+    c.remove = ui::MakeButton(card, "Delete", {20 + kHalf + ui::Gap, 494, kHalf, 38}, Tr("Core_SlotDelete"),
+                              ui::ButtonStyle::Neutral);
     c.remove->onClick.Add(&chooser, "SlotChooser.AskDelete",
                           std::function<void()>([&chooser, slot] { chooser.AskDelete(slot); }));
-    ui::SetTooltip(c.remove->gameObject(), "删除这个存档，存档位变成空的");
+    ui::SetTooltip(c.remove->gameObject(), Tr("Core_SlotDeleteTip"));
 }
 
 // The reset of one slot: a new player's record over the game in it.
 void BuildResetPanel(MenuSceneLayers& layers, Fangchenmi& menu, SlotChooser& chooser) {
     constexpr float kW = 560, kH = 340;
-    const ui::Modal modal = ui::MakeModal(layers.dialogs, "cundang", kW, kH, "重新开始");
+    const ui::Modal modal = ui::MakeModal(layers.dialogs, "cundang", kW, kH, Tr("Core_SlotResetTitle"));
     Text* warning = ui::Label(modal.panel, "Warning", {ui::Pad + 8, 70, kW - 2 * ui::Pad - 16, 130}, "");
     warning->wrap = true;
     Text* status = ui::Label(modal.panel, "cundangTishi", {ui::Pad + 8, 204, kW - 2 * ui::Pad - 16, 50}, "",
@@ -78,10 +80,11 @@ void BuildResetPanel(MenuSceneLayers& layers, Fangchenmi& menu, SlotChooser& cho
 
     constexpr float kButtonW = 200;
     const float y = kH - ui::Pad - ui::ButtonH;
-    ui::MakeButton(modal.panel, "Confirm", {kW / 2 - ui::Gap / 2 - kButtonW, y, kButtonW, ui::ButtonH}, "确认重置")
+    ui::MakeButton(modal.panel, "Confirm", {kW / 2 - ui::Gap / 2 - kButtonW, y, kButtonW, ui::ButtonH},
+                   Tr("Core_SlotResetConfirm"))
         ->onClick.Add(&chooser, "SlotChooser.ConfirmNewGame", &SlotChooser::ConfirmNewGame);
-    Button* cancel = ui::MakeButton(modal.panel, "Cancel", {kW / 2 + ui::Gap / 2, y, kButtonW, ui::ButtonH}, "取消",
-                                    ui::ButtonStyle::Neutral);
+    Button* cancel = ui::MakeButton(modal.panel, "Cancel", {kW / 2 + ui::Gap / 2, y, kButtonW, ui::ButtonH},
+                                    Tr("Core_Cancel"), ui::ButtonStyle::Neutral);
     cancel->onClick.Add(&menu, "Fangchenmi.quxiaoshanchucundang", &Fangchenmi::quxiaoshanchucundang);
     ui::SetWayOut(modal.panel, cancel);
 
@@ -91,7 +94,8 @@ void BuildResetPanel(MenuSceneLayers& layers, Fangchenmi& menu, SlotChooser& cho
 }
 
 void BuildDeleteDialog(MenuSceneLayers& layers, SlotChooser& chooser) {
-    ui::ConfirmDialog d = ui::MakeConfirmDialog(layers.dialogs, "DeleteSlot", "删除存档", "", "删除", "取消");
+    ui::ConfirmDialog d = ui::MakeConfirmDialog(layers.dialogs, "DeleteSlot", Tr("Core_SlotDeleteTitle"), "",
+                                                Tr("Core_SlotDelete"), Tr("Core_Cancel"));
     d.confirm->onClick.Add(&chooser, "SlotChooser.ConfirmDelete", &SlotChooser::ConfirmDelete);
     d.cancel->onClick.Add(&chooser, "SlotChooser.CancelDelete", &SlotChooser::CancelDelete);
     chooser.deletePanel = d.modal.panel;
@@ -105,10 +109,11 @@ void BuildSlotChooserUi(MenuSceneLayers& layers) {
     auto* menu = layers.controllers->FindChild("Fangchenmi")->GetComponent<Fangchenmi>();
     auto* chooser = layers.controllers->CreateChild("SlotChooser")->AddComponent<SlotChooser>();
     chooser->menu = menu;
-    layers.AddMenuButton("EnterGame", "进入游戏", true)->onClick.Add(chooser, "SlotChooser.Open", &SlotChooser::Open);
+    layers.AddMenuButton("EnterGame", Tr("Core_MenuEnterGame"), true)
+        ->onClick.Add(chooser, "SlotChooser.Open", &SlotChooser::Open);
 
     const ui::Modal modal = ui::MakeModal(layers.dialogs, "SlotChooserWindow", 3 * kCardW + 2 * kCardGap + 50,
-                                          kCardTop + kCardH + 24, "选择存档");
+                                          kCardTop + kCardH + 24, Tr("Core_SlotChooserTitle"));
     ui::CloseButton(modal.panel)->onClick.Add(chooser, "SlotChooser.Close", &SlotChooser::Close);
     for (int slot = 0; slot < SaveSlots::kCount; ++slot) BuildCard(modal.panel, *chooser, slot);
     chooser->panel = modal.root;

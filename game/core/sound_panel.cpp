@@ -4,6 +4,7 @@
 
 #include "engine/sound.h"
 #include "game/core/game_sounds.h"
+#include "game/core/language.h"
 #include "game/core/sound_settings.h"
 #include "game/core/ui_kit.h"
 #include "game/core/widget_helpers.h"
@@ -50,5 +51,5 @@ void SoundPanel::ShowFigures() {
 void SoundPanel::ShowMute() {
     if (!muteToggle) return;
     muteToggle->SetIsOnWithoutNotify(Sound::muted());
-    SetText(ui::LabelOf(muteToggle), Sound::muted() ? "已静音 · 点这里恢复声音" : "静音");
+    SetText(ui::LabelOf(muteToggle), Sound::muted() ? Tr("Core_SoundMutedToggle") : Tr("Core_SoundMute"));
 }

@@ -1,4 +1,4 @@
-// The sound settings panel (from the game menu, or the title screen's 声音 button): a volume slider for the
+// The sound settings panel (from the game menu, or the title screen's Sound button): a volume slider for the
 // music and one for the effects, each with its figure, and a mute switch. Every change is heard at once and
 // remembered for the next start.
 #pragma once

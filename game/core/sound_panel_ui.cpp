@@ -1,5 +1,6 @@
 #include "game/core/sound_panel_ui.h"
 
+#include "game/core/language.h"
 #include "game/core/sound_panel.h"
 #include "game/core/ui_kit.h"
 
@@ -19,22 +20,22 @@ Slider* VolumeRow(GameObject* panel, const std::string& name, float y, const std
 
 SoundPanel* BuildSoundPanelUi(GameObject* dialogs, GameObject* controllers) {
     auto* sound = controllers->CreateChild("SoundPanel")->AddComponent<SoundPanel>();
-    Modal m = MakeModal(dialogs, "SoundWindow", kW, kH, "声音");
-    Label(m.panel, "Subtitle", {Pad, 56, kW - 2 * Pad, 26}, "拖动滑块调节音量，改动立即生效并会被记住", type::Small,
-          palette::SoftInk, TextAlign::Center);
+    Modal m = MakeModal(dialogs, "SoundWindow", kW, kH, Tr("Core_SoundTitle"));
+    Label(m.panel, "Subtitle", {Pad, 56, kW - 2 * Pad, 26}, Tr("Core_SoundSubtitle"), type::Small, palette::SoftInk,
+          TextAlign::Center);
 
-    sound->musicSlider = VolumeRow(m.panel, "Music", 100, "音乐", &sound->musicFigure);
+    sound->musicSlider = VolumeRow(m.panel, "Music", 100, Tr("Core_SoundMusic"), &sound->musicFigure);
     sound->musicSlider->onValueChanged.Add(sound, "SoundPanel.OnMusicVolume", &SoundPanel::OnMusicVolume);
-    sound->effectsSlider = VolumeRow(m.panel, "Effects", 160, "音效", &sound->effectsFigure);
+    sound->effectsSlider = VolumeRow(m.panel, "Effects", 160, Tr("Core_SoundEffects"), &sound->effectsFigure);
     sound->effectsSlider->onValueChanged.Add(sound, "SoundPanel.OnEffectsVolume", &SoundPanel::OnEffectsVolume);
-    SetTooltip(sound->musicSlider->gameObject(), "背景音乐的音量");
-    SetTooltip(sound->effectsSlider->gameObject(), "按钮、购买、升级等提示音的音量");
+    SetTooltip(sound->musicSlider->gameObject(), Tr("Core_SoundMusicTip"));
+    SetTooltip(sound->effectsSlider->gameObject(), Tr("Core_SoundEffectsTip"));
 
-    sound->muteToggle = MakeToggle(m.panel, "Mute", {Pad + 8, 222, kW - 2 * Pad - 16, 52}, "静音");
+    sound->muteToggle = MakeToggle(m.panel, "Mute", {Pad + 8, 222, kW - 2 * Pad - 16, 52}, Tr("Core_SoundMute"));
     sound->muteToggle->onValueChanged.Add(sound, "SoundPanel.OnMute", &SoundPanel::OnMute);
-    SetTooltip(sound->muteToggle->gameObject(), "关闭全部声音（随时按 M 键切换）");
+    SetTooltip(sound->muteToggle->gameObject(), Tr("Core_SoundMuteTip"));
 
-    Button* done = MakeButton(m.panel, "Done", {(kW - 200) / 2, kH - 80, 200, ButtonH}, "完成");
+    Button* done = MakeButton(m.panel, "Done", {(kW - 200) / 2, kH - 80, 200, ButtonH}, Tr("Core_Done"));
     done->onClick.Add(sound, "SoundPanel.Close", &SoundPanel::Close);
     SetWayOut(m.panel, done);
     sound->panel = m.root;

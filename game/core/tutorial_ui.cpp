@@ -1,5 +1,6 @@
 #include "game/core/tutorial_ui.h"
 
+#include "game/core/language.h"
 #include "game/core/tutorial.h"
 #include "game/core/ui_kit.h"
 
@@ -43,19 +44,17 @@ void BuildTutorialHints(GameSceneLayers& layers, XinShouYinDao* tutorial) {
     GameObject* screen = layers.overlay;
     GameObject* n = layers.notices;
     // The develop button is the first of the bottom bar (x 16..116, from y 618).
-    tutorial->Yanfa = Hint(screen, "Yanfa", {16, 540, 360, 56}, "点这里开始开发你的第一款游戏", Pointing::Down, 50);
+    tutorial->Yanfa = Hint(screen, "Yanfa", {16, 540, 360, 56}, Tr("Core_TutorialDevelop"), Pointing::Down, 50);
     // The platform page: a centred 900x560 dialog (x 190..1090, y 80..640); point at its upper half.
-    tutorial->pigntai = Hint(n, "pigntai", {1104, 170, 168, 110}, "选择一个发行平台，然后点下一步", Pointing::Left, 50);
+    tutorial->pigntai = Hint(n, "pigntai", {1104, 170, 168, 110}, Tr("Core_TutorialPlatform"), Pointing::Left, 50);
     // The set-up page: a centred 1000x600 dialog (down to y 660) with its develop button at the bottom right.
-    tutorial->yanfa =
-        Hint(n, "yanfa", {780, 672, 340, 42}, "起个名字，选好类型和题材，点研发", Pointing::Up, 240, type::Small);
+    tutorial->yanfa = Hint(n, "yanfa", {780, 672, 340, 42}, Tr("Core_TutorialSetUp"), Pointing::Up, 240, type::Small);
     // Step 4 points at the study button of the bottom bar and pauses the game until the study window opens; the
     // hint itself is a button too, so the player can always go on.
     const GameObject* study = layers.bottomBar->FindChild("StudyButton");
     const float studyCentre = study ? study->rect.x + study->rect.w / 2 : 290;
-    tutorial->xuexi =
-        Hint(screen, "xuexi", {studyCentre - 140, 520, 300, 76},
-             "研发开始啦！点「学习」提升能力\n（点这条提示也可以继续）", Pointing::Down, 140, type::Small);
+    tutorial->xuexi = Hint(screen, "xuexi", {studyCentre - 140, 520, 300, 76}, Tr("Core_TutorialStudy"), Pointing::Down,
+                           140, type::Small);
     tutorial->xuexi->AddComponent<Button>()->onClick.Add(tutorial, "XinShouYinDao.ContinueAfterStudyHint",
                                                          &XinShouYinDao::ContinueAfterStudyHint);
 }

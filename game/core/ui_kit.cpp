@@ -6,6 +6,7 @@
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "engine/utf8.h"
+#include "game/core/language.h"
 
 namespace ui {
 
@@ -145,7 +146,7 @@ Button* CloseButton(GameObject* panel, const std::string& name) {
     auto* b = MakeButton(panel, name, {panel->rect.w - 52, 12, 40, 40}, "×", ButtonStyle::Neutral);
     LabelOf(b)->size = type::Title;
     SetWayOut(panel, b);
-    SetTooltip(b->gameObject(), "关闭（Esc）");
+    SetTooltip(b->gameObject(), Tr("Core_CloseTip"));
     return b;
 }
 
@@ -210,8 +211,8 @@ void InputFeedback::Update() {
     if (notice) {
         const bool recent = Time::unscaledTime - field->refusedAt() < kNoticeSeconds;
         const InputRefusal why = recent ? field->refusal() : InputRefusal::None;
-        notice->text = why == InputRefusal::TooLong       ? "最多" + std::to_string(field->characterLimit) + "个字"
-                       : why == InputRefusal::Unsupported ? "不支持表情符号等特殊字符"
+        notice->text = why == InputRefusal::TooLong ? Tr("Core_InputTooLong", {std::to_string(field->characterLimit)})
+                       : why == InputRefusal::Unsupported ? Tr("Core_InputUnsupported")
                                                           : "";
     }
     if (clearsHint && clearsHint->activeSelf() && !utf8::Trim(field->text()).empty()) clearsHint->SetActive(false);
@@ -262,8 +263,9 @@ NameDialog MakeNameDialog(GameObject* parent, const std::string& name, const std
     Text* hint = Label(m.panel, "Hint", {40, 144, w - 80, 28}, blankHint, type::Small, palette::Shortfall);
     hint->gameObject()->SetActive(false);
     InputCounter(input, {w - 140, 50, 100, 28}, {40, 172, w - 80, 24}, hint->gameObject());
-    Button* confirm = MakeButton(m.panel, "Confirm", {40, 202, buttonW, 60}, "确定");
-    Button* cancel = MakeButton(m.panel, "Cancel", {60 + buttonW, 202, buttonW, 60}, "取消", ButtonStyle::Neutral);
+    Button* confirm = MakeButton(m.panel, "Confirm", {40, 202, buttonW, 60}, Tr("Core_Ok"));
+    Button* cancel =
+        MakeButton(m.panel, "Cancel", {60 + buttonW, 202, buttonW, 60}, Tr("Core_Cancel"), ButtonStyle::Neutral);
     SetMainAction(m.panel, confirm);  // Enter after the name
     SetWayOut(m.panel, cancel);
     return {m, input, hint->gameObject(), confirm, cancel};

@@ -3,7 +3,7 @@
 //
 // What a panel declares so that it plays like the others:
 // - Its way out. A dialog made by MakeModal / MakeSplitModal is known to the keyboard; its CloseButton is its
-//   way out (Esc presses it). A dialog whose way out is another button ("取消") says so with SetWayOut; one
+//   way out (Esc presses it). A dialog whose way out is another button (Cancel) says so with SetWayOut; one
 //   where the player must decide declares none. A dialog with a text field names its main action with
 //   SetMainAction (Enter presses it).
 // - Its lists. A list that can grow past its area goes into MakeScrollArea: cells are made under `content` and

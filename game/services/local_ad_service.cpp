@@ -1,4 +1,5 @@
 #include "game/services/local_ad_service.h"
+#include "game/core/language.h"
 #include "game/core/widget_helpers.h"
 
 #include <algorithm>
@@ -187,7 +188,8 @@ void LocalAdService::AdvanceVideo(float dt) {
     if (!watched_ && elapsed_ >= videoSeconds) FinishVideo();
     if (videoCountdown) {
         const int left = SaturatingCast<int>(std::ceil(videoSeconds - shown));
-        videoCountdown->text = watched_ ? "奖励已获得，可以关闭" : std::to_string(left) + " 秒后获得奖励";
+        videoCountdown->text =
+            watched_ ? Tr("Services_AdRewardEarned") : Tr("Services_AdRewardIn", {std::to_string(left)});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/services/local_compliance_service.h"
+#include "game/core/language.h"
 #include "game/core/widget_helpers.h"
 
 #include "engine/log.h"
@@ -20,7 +21,7 @@ void LocalComplianceService::startup(const std::string& userId) {
         return;
     }
     userId_ = userId;
-    if (statusText) statusText->text = "已通过防沉迷检查，可以开始游戏";
+    if (statusText) statusText->text = Tr("Services_CompliancePassed");
     SetActive(switchAccountButton, config_.offerSwitchAccount);
     SetActive(panel, true);
     Answer(kPlayAllowed, "play allowed");

@@ -1,5 +1,6 @@
 // Our local stand-in for the play-time compliance service: it lets every checked user play (code 500) and,
-// while it runs for a user, shows a small panel whose "切换账号" answers 1001. Results arrive on a frame update.
+// while it runs for a user, shows a small panel whose switch-account button answers 1001. Results arrive on a frame
+// update.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 #include "game/services/local_login_service.h"
+#include "game/core/language.h"
 #include "game/core/widget_helpers.h"
 
 #include <cstdint>
@@ -119,10 +120,10 @@ void LocalLoginService::login(Done<AccessToken> done) {
 void LocalLoginService::ConfirmSignIn() {
     if (!pendingLogin_) return;
     const std::string name = utf8::Trim(accountInput ? accountInput->text() : "");
-    const char* problem = name.empty()                ? "请输入账号名"
-                          : HasControlCharacter(name) ? "账号名不能包含控制字符"
-                                                      : nullptr;
-    if (problem) {
+    const std::string problem = name.empty()                ? Tr("Services_AccountNameMissing")
+                                : HasControlCharacter(name) ? Tr("Services_AccountNameControl")
+                                                            : std::string();
+    if (!problem.empty()) {
         if (signInHint) {
             signInHint->text = problem;
             signInHint->gameObject()->SetActive(true);  // the field's feedback hides it once a name is typed

@@ -1,5 +1,6 @@
 #include "game/services/services_ui.h"
 
+#include "game/core/language.h"
 #include "game/core/ui_kit.h"
 #include "game/services/ads.h"
 #include "game/services/local_ad_service.h"
@@ -23,28 +24,29 @@ void BuildVideoOverlay(GameObject* root, LocalAdService& service) {
         service.videoShapes.push_back(shape);
         y += 100;
     }
-    ui::Label(screen, "AdVideoTitle", {0, 190, 900, 80}, "广告视频", 56, ui::palette::TopBarText, TextAlign::Center);
+    ui::Label(screen, "AdVideoTitle", {0, 190, 900, 80}, Tr("Services_AdVideoTitle"), 56, ui::palette::TopBarText,
+              TextAlign::Center);
     service.videoProgress = ui::ProgressBar(overlay, "AdVideoProgress", {190, 570, 900, 18}, ui::palette::Accent);
     service.videoCountdown =
         ui::Label(overlay, "AdVideoCountdown", {190, 600, 700, 40}, "", ui::type::Body, ui::palette::TopBarText);
-    Button* close = ui::MakeButton(overlay, "AdVideoClose", {960, 596, 130, 48}, "关闭", ui::ButtonStyle::Neutral);
+    Button* close =
+        ui::MakeButton(overlay, "AdVideoClose", {960, 596, 130, 48}, Tr("Services_Close"), ui::ButtonStyle::Neutral);
     close->onClick.Add(&service, "LocalAdService.CloseVideo", &LocalAdService::CloseVideo);
     ui::SetWayOut(overlay, close);
-    ui::SetTooltip(close->gameObject(), "关闭视频（Esc）：看完才有奖励");
+    ui::SetTooltip(close->gameObject(), Tr("Services_AdVideoCloseTip"));
     overlay->SetActive(false);
     service.videoOverlay = overlay;
 }
 
 void BuildConsentDialog(GameObject* root, LocalAdService& service) {
-    ui::Modal dialog = ui::MakeModal(root, "AdConsent", 560, 300, "个性化广告");
-    ui::Label(dialog.panel, "Body", {ui::Pad, 70, 520, 110},
-              "我们会用你的设备信息为你挑选广告视频。\n是否同意个性化广告？", ui::type::Body, ui::palette::Ink,
-              TextAlign::Center)
+    ui::Modal dialog = ui::MakeModal(root, "AdConsent", 560, 300, Tr("Services_AdConsentTitle"));
+    ui::Label(dialog.panel, "Body", {ui::Pad, 70, 520, 110}, Tr("Services_AdConsentBody"), ui::type::Body,
+              ui::palette::Ink, TextAlign::Center)
         ->wrap = true;
-    ui::MakeButton(dialog.panel, "Agree", {40, 210, 230, 60}, "同意")
+    ui::MakeButton(dialog.panel, "Agree", {40, 210, 230, 60}, Tr("Services_Agree"))
         ->onClick.Add(&service, "LocalAdService.AgreeConsent", &LocalAdService::AgreeConsent);
-    Button* disagree =
-        ui::MakeButton(dialog.panel, "Disagree", {290, 210, 230, 60}, "不同意", ui::ButtonStyle::Neutral);
+    Button* disagree = ui::MakeButton(dialog.panel, "Disagree", {290, 210, 230, 60}, Tr("Services_Disagree"),
+                                      ui::ButtonStyle::Neutral);
     disagree->onClick.Add(&service, "LocalAdService.RefuseConsent", &LocalAdService::RefuseConsent);
     ui::SetWayOut(dialog.panel, disagree);
     service.consentDialog = dialog.root;
@@ -54,7 +56,7 @@ GameObject* BuildNotReadyNotice(GameObject* notices) {
     GameObject* toast =
         ui::Panel(notices, "AdNotReadyNotice", {440, 520, 400, 56}, ui::palette::TopBar.WithAlpha(0.92f));
     toast->GetComponent<Image>()->raycastTarget = false;
-    ui::Label(toast, "Text", {0, 0, 400, 56}, "广告加载中, 请稍后再试", ui::type::Body, ui::palette::TopBarText,
+    ui::Label(toast, "Text", {0, 0, 400, 56}, Tr("Services_AdNotReady"), ui::type::Body, ui::palette::TopBarText,
               TextAlign::Center);
     toast->SetActive(false);
     return toast;

@@ -13,27 +13,11 @@
 #include "engine/widgets.h"
 #include "game/core/language.h"
 #include "game/core/player_data.h"
-#include "support/game_fixture.h"
+#include "support/in_english.h"
 
 namespace {
-bool HasChinese(const std::string& text) {
-    for (uint32_t cp : utf8::Decode(text))
-        if ((cp >= 0x3000 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF))
-            return true;
-    return false;
-}
-
-class EnglishSweepTest : public GameFixture {
+class EnglishSweepTest : public InEnglish {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        LanguageController::ChooseForThisRun("en");
-    }
-    void TearDown() override {
-        LanguageController::ChooseForThisRun("");
-        GameFixture::TearDown();
-    }
-
     // Every shown text of the scene with Chinese in it, once per object and text, after `where`.
     void Sweep(const std::string& where) {
         ASSERT_EQ(LanguageController::CurrentCode(), "en") << where;
@@ -74,7 +58,7 @@ protected:
     std::string found_;
 };
 
-TEST_F(EnglishSweepTest, DISABLED_EveryPanelOfBothScenesShowsEnglishOnly) {
+TEST_F(EnglishSweepTest, EveryPanelOfBothScenesShowsEnglishOnly) {
     LoadScene("CaiDan");
     Sweep("sign-in screen");
     Press("ZhanghaoDenglu.denlgu");

@@ -91,7 +91,8 @@ TEST(TwoCopiesTest, TheSecondCopyOnASlotIsRefusedAndTheFirstKeepsItsProgress) {
     const Result second = RunGame(data, "scene SampleScene\nset Money 100000\nticks 24\nquit\n");
     EXPECT_EQ(second.code, 2);
     EXPECT_EQ(second.out, "");
-    EXPECT_NE(second.err.find("line 1: scene SampleScene: Save slot 0 (存档 1) is in use by another copy of the game"),
+    EXPECT_NE(second.err.find(
+                  "line 1: scene SampleScene: Save slot 0 (slot 1 on the menu) is in use by another copy of the game"),
               std::string::npos)
         << second.err;
     const Result other = RunGame(data, "slot 1\nscene SampleScene\nprint Money\nquit\n");

@@ -102,7 +102,7 @@ TEST(LanguageKeys, EveryUsedKeyHasASimplifiedChineseText) {
 }
 
 // The same for every language the packs have.
-TEST(LanguageKeys, DISABLED_EveryUsedKeyHasATextInEveryLanguage) {
+TEST(LanguageKeys, EveryUsedKeyHasATextInEveryLanguage) {
     const Uses uses = UsedKeys();
     const fs::path shippedRoot = Resources::Root();
     Resources::SetRoot(kRepo / "assets");
@@ -118,7 +118,7 @@ TEST(LanguageKeys, DISABLED_EveryUsedKeyHasATextInEveryLanguage) {
 
 // Each language's packs hold the same keys as the Simplified Chinese ones: a key of one that the other lacks is
 // named with the file it is in.
-TEST(LanguageKeys, DISABLED_EveryLanguageHasTheKeysOfTheOthers) {
+TEST(LanguageKeys, EveryLanguageHasTheKeysOfTheOthers) {
     std::map<std::string, std::map<std::string, std::string>> keys;  // language -> key -> file
     for (const auto& entry : fs::directory_iterator(kPacks)) {
         if (entry.path().extension() != ".json") continue;

@@ -7,6 +7,7 @@
 #include "engine/platform.h"
 #include "engine/scene.h"
 
+#include "game/core/language.h"
 #include "game/core/message_log.h"
 #include "support/game_fixture.h"
 
@@ -17,9 +18,14 @@ int Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-// The fixture fixes the local clock at 14:03:27; these use a log of their own outside the scene.
+// The fixture fixes the local clock at 14:03:27; these use a log of their own outside the scene, with the packs
+// loaded as a scene would (a run's count mark is the pack's).
 class MessageLogTest : public GameFixture {
 protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        LanguageController().LoadLanguagePack();
+    }
     MSGcontroller log;
     Text shown;
 };

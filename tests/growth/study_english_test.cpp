@@ -1,6 +1,5 @@
 // The study window in English: both tabs, a row at the top level, the line of a study step and the help card
-// show no Chinese and no key in place of a text. Left out: the close control, whose words are the shared kit's,
-// and the genres' names, which are the genre definitions'.
+// show no Chinese and no key in place of a text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,11 +17,7 @@ protected:
         Settings::Set("language.default", "English");
         LoadScene();
     }
-    void ExpectEnglish() {
-        // The genres' names: a row's "StudyName", the card's "Name", the help card's chips under "Root".
-        EXPECT_EQ(UntranslatedTextsUnder(Find("StudyPanel"), {"Close", "StudyName", "Name", "Root"}),
-                  std::vector<std::string>{});
-    }
+    void ExpectEnglish() { EXPECT_EQ(UntranslatedTextsUnder(Find("StudyPanel")), std::vector<std::string>{}); }
 };
 
 TEST_F(StudyInEnglishTest, BothTabsAndTheHelpReadEnglish) {

@@ -1,6 +1,5 @@
 // The household's panels in English: the shop with the purchase dialog of every article, and the partner's
-// choice and break-up, show no Chinese and no key in place of a text. Left out: the close control, whose words
-// are the shared kit's, and the figures, whose units are the number format's.
+// choice and break-up, show no Chinese and no key in place of a text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,9 +18,8 @@ protected:
         Settings::Set("language.default", "English");
         LoadScene();
     }
-    void ExpectEnglish(const char* panel, std::vector<std::string> skipped = {}) {
-        skipped.push_back("Close");
-        EXPECT_EQ(UntranslatedTextsUnder(Find(panel), skipped), std::vector<std::string>{}) << panel;
+    void ExpectEnglish(const char* panel) {
+        EXPECT_EQ(UntranslatedTextsUnder(Find(panel)), std::vector<std::string>{}) << panel;
     }
 };
 
@@ -43,14 +41,14 @@ TEST_F(HouseholdInEnglishTest, TheShopAndEveryArticleReadEnglish) {
 
 TEST_F(HouseholdInEnglishTest, ThePartnerChoiceAndBreakUpReadEnglish) {
     Press("QingLvOpenClose.openQinglvpanel");  // the conditions unmet
-    ExpectEnglish("Panels/PartnerWindow", {"youmeiyouwubaiwan"});
+    ExpectEnglish("Panels/PartnerWindow");
     Press("QingLvOpenClose.CloseQinglvPanel");
 
     Data().GongSi = true;
     Data().Money = 6000000;
     Data().PlayerJiQiao = 5;
     Press("QingLvOpenClose.openQinglvpanel");
-    ExpectEnglish("Panels/PartnerWindow", {"youmeiyouwubaiwan"});
+    ExpectEnglish("Panels/PartnerWindow");
     EXPECT_EQ(TextOf("youmeiyoujiqiao"), "Skill at level 5 (now 5)");
     Press("QingLvOpenClose.OpenQinglv_shezhiName_nvpengyou");
     Find("QingLv_Name")->GetComponent<InputField>()->SetText("Mei");

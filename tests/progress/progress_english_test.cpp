@@ -1,6 +1,5 @@
 // The achievements and the inventory in English: every goal's card, its reward line, the count of goals
 // reached, the items' cards and the hint of an empty inventory show no Chinese and no key in place of a text.
-// Left out: the close control, whose words are the shared kit's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +19,7 @@ protected:
         LoadScene();
     }
     void ExpectEnglish(const char* panel) {
-        EXPECT_EQ(UntranslatedTextsUnder(Find(panel), {"Close"}), std::vector<std::string>{}) << panel;
+        EXPECT_EQ(UntranslatedTextsUnder(Find(panel)), std::vector<std::string>{}) << panel;
     }
 };
 
