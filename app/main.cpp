@@ -59,19 +59,23 @@ int ReportFatal(bool window) {
     return 1;
 }
 
-// The player's game: one frame per display interval, asleep in between (the window is redrawn only when the
-// picture changed), so an idle game costs almost nothing. A frame that ran late is not made up for.
+// The player's game: one frame per display interval while something moves, and asleep in between (the window is
+// redrawn only when the picture changed); once the picture stands still, asleep until an event comes or the game
+// has something to do (FrontEnd::IdleSeconds), so an idle game costs almost nothing. A frame that ran late is not
+// made up for; a sleep chosen here is counted whole, so the game's clock keeps to the real one.
 void RunPaced(const FrontEnd& frontEnd, WindowDriver& driver) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
     const double interval = frontEnd.FrameInterval();
-    double last = now(), next = last;
+    double last = now(), next = last, slept = 0;
     while (!Application::quitRequested() && Application::fatalError().empty()) {
         const double start = now();
-        driver.Frame(static_cast<float>(std::min(start - last, 0.1)));
+        driver.Frame(static_cast<float>(std::min(start - last, 0.1 + slept)));
         last = start;
         next = std::max(next + interval, now());
         if (const double wait = next - now(); wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        slept = frontEnd.IdleSeconds();
+        frontEnd.WaitForEvent(slept);
     }
 }
 

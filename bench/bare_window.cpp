@@ -3,6 +3,8 @@
 // frames a second for two seconds (flushed as the game flushes an offscreen window). Prints the milliseconds
 // from its start to its first frame presented, then its peak resident memory in MB: the shares of the first-frame
 // time and of the memory of a drawn scene that are the video driver's, not the game's.
+// With --idle it presents one frame and then does nothing but wait for events until it is told to quit: the least
+// an idle window costs, beside which the idle game is measured.
 #include <SDL.h>
 
 #include <cstdio>
@@ -20,7 +22,8 @@ double Milliseconds() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
 }
 
-int main() {
+int main(int argc, char** argv) {
+    const bool idle = argc > 1 && std::strcmp(argv[argc - 1], "--idle") == 0;
     const double start = Milliseconds();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
@@ -42,6 +45,11 @@ int main() {
         SDL_RenderPresent(renderer);
         if (flush) flush();
         if (frame == 0) std::printf("%.0f\n", Milliseconds() - start);
+        if (idle) {
+            for (SDL_Event e; SDL_WaitEvent(&e) && e.type != SDL_QUIT;) {
+            }
+            break;
+        }
         SDL_Delay(16);
     }
     std::ifstream status("/proc/self/status");

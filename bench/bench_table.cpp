@@ -53,6 +53,25 @@ void Add(const std::string& figure, const std::string& goal, const std::string& 
 
 // ---------------------------------------------------------------- the window
 
+// What a running window did over `seconds` from now: its CPU (% of one core) and frames presented a second.
+struct Stretch {
+    double cpuPercent = 0, presentsPerSecond = 0;
+    ProcessSample end;
+};
+Stretch Watch(const GameProcess& game, double seconds) {
+    const double from = MonotonicSeconds();
+    const ProcessSample start = game.Sample();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double to = MonotonicSeconds();
+    Stretch s;
+    s.end = game.Sample();
+    int presents = 0;
+    for (double t : game.Presents()) presents += t >= from && t < to;
+    s.cpuPercent = 100 * (s.end.cpuSeconds - start.cpuSeconds) / (to - from);
+    s.presentsPerSecond = presents / (to - from);
+    return s;
+}
+
 // The game left alone in its window: frames presented and CPU used over `seconds` after it settled, and its
 // memory then and `later` seconds on.
 void IdleWindow(const Options& o, const std::string& scene, const std::string& name, double seconds, double later) {
@@ -62,17 +81,12 @@ void IdleWindow(const Options& o, const std::string& scene, const std::string& n
         return;
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));  // start-up messages and fades
-    const double from = MonotonicSeconds();
-    const ProcessSample start = game.Sample();
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const double to = MonotonicSeconds();
-    const ProcessSample end = game.Sample();
-    int presents = 0;
-    for (double t : game.Presents()) presents += t >= from && t < to;
+    const Stretch idle = Watch(game, seconds);
+    const ProcessSample& end = idle.end;
     Add("idle " + name + " window: frames presented a second (" + Fixed(seconds, 0) + " s)", "<= 61",
-        Fixed(presents / (to - from), 1));
+        Fixed(idle.presentsPerSecond, 1));
     Add("idle " + name + " window: CPU, % of one core (" + Fixed(seconds, 0) + " s)", "<= 10",
-        Fixed(100 * (end.cpuSeconds - start.cpuSeconds) / (to - from), 1));
+        Fixed(idle.cpuPercent, 1));
     if (later > 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(later));
         const ProcessSample last = game.Sample();
@@ -87,20 +101,131 @@ void IdleWindow(const Options& o, const std::string& scene, const std::string& n
     game.Stop();
 }
 
-// Process start to the first frame on screen, the median of `runs`.
-void FirstFrame(const Options& o, const std::string& scene, const std::string& name, int runs) {
+// The game left alone in its window beside an SDL window that only waits for events, both sampled over the same
+// `seconds`: the idle game's CPU against the least a window costs.
+void IdleBesideBareWindow(const Options& o, double seconds) {
+    if (o.bareWindow.empty()) return;
+    GameProcess game(o.game, {"--scene", "SampleScene"}, o.probe);
+    GameProcess bare(o.bareWindow, {"--idle"}, "");
+    if (!game.WaitForFirstPresent(30)) return Add("idle game window beside a bare window", "", "did not start");
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double from = MonotonicSeconds();
+    const ProcessSample gameStart = game.Sample(), bareStart = bare.Sample();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double wall = MonotonicSeconds() - from;
+    const double gameCpu = 100 * (game.Sample().cpuSeconds - gameStart.cpuSeconds) / wall;
+    const double bareCpu = 100 * (bare.Sample().cpuSeconds - bareStart.cpuSeconds) / wall;
+    const std::string span = " (" + Fixed(seconds, 0) + " s side by side)";
+    Add("idle game window: CPU, % of one core" + span, "<= 1", Fixed(gameCpu, 2));
+    Add("bare SDL window waiting for events: CPU, % of one core" + span, "", Fixed(bareCpu, 2));
+    Add("idle game window less the bare window, points of a core", "<= 0.5", Fixed(gameCpu - bareCpu, 2));
+    game.Stop();
+    bare.Stop();
+}
+
+// Process start to the first frame on screen, the median of `runs` (0 when none started); `extra` arguments follow the
+// scene's.
+double FirstFrameMs(const Options& o, const std::string& scene, int runs, const std::vector<std::string>& extra) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        GameProcess game(o.game, {"--scene", scene}, o.probe);
+        std::vector<std::string> args{"--scene", scene};
+        args.insert(args.end(), extra.begin(), extra.end());
+        GameProcess game(o.game, args, o.probe);
         if (!game.WaitForFirstPresent(30)) continue;
         const auto presents = game.Presents();
         if (!presents.empty()) times.push_back(presents.front() - game.startedAt());
         game.Stop();
     }
-    if (times.empty()) return Add("first frame of the " + name + ", ms", "<= 120", "did not start");
+    if (times.empty()) return 0;
     std::sort(times.begin(), times.end());
+    return times[times.size() / 2] * 1000;
+}
+
+void FirstFrame(const Options& o, const std::string& scene, const std::string& name, int runs) {
+    const double ms = FirstFrameMs(o, scene, runs, {});
     Add("first frame of the " + name + " from process start, ms (median of " + std::to_string(runs) + ")", "<= 120",
-        Fixed(times[times.size() / 2] * 1000, 0));
+        ms > 0 ? Fixed(ms, 0) : "did not start");
+}
+
+fs::path WriteScript(const std::string& name, const std::string& text);
+
+// A data folder made by playing `script` headless (it ends with `quit`, which saves), for a window run to start from.
+fs::path PreparedData(const Options& o, const std::string& name, const std::string& script) {
+    const fs::path data = fs::temp_directory_path() / ("solodev_bench_" + name + "_" + std::to_string(getpid()));
+    fs::remove_all(data);
+    const fs::path file = WriteScript(name, script);
+    Output(o.game + " --headless --seed 1 --data-dir " + data.string() + " --script " + file.string() +
+           " >/dev/null 2>&1");
+    fs::remove(file);
+    return data;
+}
+
+// The save of a long career: 10000 archived titles (a save of about 3 MB).
+std::string TenThousandTitles() {
+    std::string list = "[";
+    for (int i = 1; i <= 10000; ++i)
+        list += (i > 1 ? "," : "") + std::string("{\"saveNum\":") + std::to_string(i) + ",\"GameName\":\"作品" +
+                std::to_string(i) +
+                "\",\"GamePingFen\":7.5,\"MainType\":\"竞速\",\"SecondType\":\"滑雪\",\"Icon\":\"SuCai3/"
+                "竞速\",\"GetMoney\":" +
+                std::to_string(12345 * i) + ",\"GetJiangXiang\":\"银牌\",\"GetFans\":" + std::to_string(100 + i) + "}";
+    return "scene SampleScene\nset mInfoList " + list + "]\nset GamesaveNum 10000\nquit\n";
+}
+
+// The first frame of the game scene over a save of 10000 titles against one of a new game, side by side.
+void FirstFrameOfABigArchive(const Options& o, int runs) {
+    const fs::path big = PreparedData(o, "big_archive", TenThousandTitles());
+    const fs::path none = PreparedData(o, "no_archive", "scene SampleScene\nquit\n");
+    const double withTitles = FirstFrameMs(o, "SampleScene", runs, {"--data-dir", big.string()});
+    const double without = FirstFrameMs(o, "SampleScene", runs, {"--data-dir", none.string()});
+    Add("first frame of the game scene, save of 10000 titles, ms (median of " + std::to_string(runs) + ")", "",
+        Fixed(withTitles, 0));
+    Add("first frame of the game scene, save of no titles, ms", "", Fixed(without, 0));
+    Add("first frame, 10000 titles / no titles", "<= 1.3", without > 0 ? Fixed(withTitles / without, 2) : "-");
+    fs::remove_all(big);
+    fs::remove_all(none);
+}
+
+// A title on sale at the top speed (x4) in the window as a player leaves it: the CPU and the presents a second over
+// `seconds`, from a save made headless in the middle of the sale.
+void SaleAtTopSpeed(const Options& o, double seconds) {
+    const fs::path data = PreparedData(o, "sale", R"(scene SampleScene
+ad complete
+click GameStartButton
+toggle Pingtai_A on
+click Xiayibu
+type GameName 剑之旅
+press JiNengFenPei.meishuPlus
+press JiNengFenPei.meishuPlus
+press JiNengFenPei.juqingPlus
+press JiNengFenPei.juqingPlus
+press JiNengFenPei.juqingPlus
+press JiNengFenPei.JiQiaoPlus
+press JiNengFenPei.JiQiaoPlus
+press JiNengFenPei.yinyuePlus
+press JiNengFenPei.yinyuePlus
+press YanFaButton.CloseGameStartPanel
+click xuexi
+wait 40
+toggle toggles_zhubo on
+press GameTuiGuang.WanchengButton
+slider TuoDongTiao 30
+press JinDuTiaoPanel.jiageshezhiWancheng
+set YongJiuJieSuo_SuDu true
+set Gamesudu_level 4
+set Gamesudu_level_Show 4
+set GameSudu 0.1
+quit
+)");
+    GameProcess game(o.game, {"--scene", "SampleScene", "--data-dir", data.string()}, o.probe);
+    if (!game.WaitForFirstPresent(30)) return Add("a sale at x4 in the window", "", "did not start");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const Stretch sale = Watch(game, seconds);
+    Add("a sale at x4 in the window: CPU, % of one core (" + Fixed(seconds, 0) + " s)", "<= 10",
+        Fixed(sale.cpuPercent, 1));
+    Add("a sale at x4 in the window: frames presented a second", "<= 61", Fixed(sale.presentsPerSecond, 1));
+    game.Stop();
+    fs::remove_all(data);
 }
 
 // A script run in the window: its frames go as fast as they can, its presents at most at the display's rate.
@@ -194,13 +319,21 @@ std::optional<double> Instructions(const Options& o, const std::string& script) 
 }
 
 // The long soak of the tests (a hundred in-game years played, the invariants checked every month), timed.
+// The data folder on disk (the system's temporary folder) and in memory (/dev/shm): the game saves every in-game day,
+// so on a busy disk the first measures the disk's waits more than the game.
 void Soak(const Options& o) {
     if (o.soak.empty()) return;
-    const double from = MonotonicSeconds();
-    const std::string out =
-        Output("SOLODEV_SOAK_YEARS=100 SDL_VIDEODRIVER=offscreen " + o.soak + " --gtest_filter='SoakTest.*' 2>&1");
-    const bool passed = out.find("[  PASSED  ] 1 test") != std::string::npos;
-    Add("soak of 100 in-game years (make soak), s", "<= 60", passed ? Fixed(MonotonicSeconds() - from, 1) : "failed");
+    for (const bool memory : {false, true}) {
+        if (memory && !fs::is_directory("/dev/shm")) continue;
+        const double from = MonotonicSeconds();
+        const std::string out =
+            Output(std::string(memory ? "TMPDIR=/dev/shm " : "") + "SOLODEV_SOAK_YEARS=100 SDL_VIDEODRIVER=offscreen " +
+                   o.soak + " --gtest_filter='SoakTest.*' 2>&1");
+        const bool passed = out.find("[  PASSED  ] 1 test") != std::string::npos;
+        Add(std::string("soak of 100 in-game years (make soak), data folder ") + (memory ? "in /dev/shm" : "on disk") +
+                ", s",
+            memory ? "" : "<= 60", passed ? Fixed(MonotonicSeconds() - from, 1) : "failed");
+    }
 }
 
 void HeadlessInstructions(const Options& o) {
@@ -256,13 +389,21 @@ void Benchmarks(const Options& o) {
     Add("drawn frame, nothing changed, log empty, us", "", Value(frame, "BM_DrawnFrame/log:0", 1));
     Add("drawn frame, nothing changed, log of 200 lines, us", "", Value(frame, "BM_DrawnFrame/log:200", 1));
 
-    const auto save = Medians(o, "save_bench", "BM_SaveToDisk|BM_BareWrite|BM_WriteSaveText", 7);
+    const auto save =
+        Medians(o, "save_bench", "BM_SaveToDisk|BM_BareWrite|BM_WriteSaveText|BM_ReadSaveText|BM_Bare", 7);
     Add("save text of a record with 1000 titles, us", "", Value(save, "BM_WriteSaveText", 0));
     Add("save / bare write of the same bytes (1000 titles)", "<= 1.5", Ratio(save, "BM_SaveToDisk", "BM_BareWrite"));
+    Add("save text of a record with 1000 titles read, us", "", Value(save, "BM_ReadSaveText", 0));
+    Add("the same text parsed into the JSON library's tree (the floor), us", "", Value(save, "BM_BareParse", 0));
+    Add("the same text only checked by the JSON library, us", "", Value(save, "BM_BareCheck", 0));
+    Add("save read / bare parse of the same text", "", Ratio(save, "BM_ReadSaveText", "BM_BareParse"));
 
     // The list makes only the rows in view: 10000 titles cost what 10 do. In the window the rest of the frame is the
     // renderer drawing the panel; headless only the game's own work is left.
     const auto works = Medians(o, "works_panel_bench", ".", 3);
+    Add("works panel opened, 1000 titles (list built, frame drawn), ms", "<= 16.7",
+        Value(works, "BM_OpenWorksPanel/titles:1000", 1));
+    Add("works panel scrolled a step, 1000 titles, ms", "<= 16.7", Value(works, "BM_ScrollWorksPanel/titles:1000", 1));
     Add("works panel opened, 10000 titles (list built, frame drawn), ms", "<= 16.7",
         Value(works, "BM_OpenWorksPanel/titles:10000", 1));
     Add("works panel scrolled a step, 10000 titles, ms", "<= 16.7",
@@ -272,6 +413,15 @@ void Benchmarks(const Options& o) {
     Add("works panel opened headless, 10000 titles, us", "", Value(works, "BM_OpenWorksPanelHeadless/titles:10000", 1));
     Add("works panel scrolled headless, 10000 titles, us", "",
         Value(works, "BM_ScrollWorksPanelHeadless/titles:10000", 2));
+
+    // Each draw command is handed only its own vertices: a frame's cost grows with its commands, not their square.
+    const auto draw = Medians(o, "draw_commands_bench", ".", 3);
+    Add("a frame of 16000 draw commands to the software renderer, ms", "",
+        Value(draw, "BM_DrawCommands/commands:16000", 2));
+    Add("the same, 16000 / 1000 commands", "<= 20",
+        Ratio(draw, "BM_DrawCommands/commands:16000", "BM_DrawCommands/commands:1000"));
+    Add("the same through ImGui's own SDL_Renderer backend, 16000 / 1000 commands", "",
+        Ratio(draw, "BM_LibraryBackend/commands:16000", "BM_LibraryBackend/commands:1000"));
 
     const auto log = Medians(o, "message_log_bench", ".", 5);
     Add("AddMsg after 10 lines, ns", "", Value(log, "BM_AddMsgAfter/10", 0));
@@ -331,8 +481,11 @@ int main(int argc, char** argv) {
     IdleWindow(o, "CaiDan", "menu", idle, 0);
     ScriptInWindow(o, o.quick ? 10 : 600);
     BareWindow(o);
+    IdleBesideBareWindow(o, o.quick ? 2 : 20);
     FirstFrame(o, "CaiDan", "menu", o.quick ? 1 : 9);
     FirstFrame(o, "SampleScene", "game scene", o.quick ? 1 : 9);
+    FirstFrameOfABigArchive(o, o.quick ? 1 : 9);
+    SaleAtTopSpeed(o, o.quick ? 3 : 10);
     HeadlessYear(o);
     if (!o.quick) Soak(o);
     Benchmarks(o);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/save_file.h"
 #include "game/core/save_format.h"
 
@@ -48,6 +50,25 @@ void BM_ReadSaveText(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ReadSaveText)->Unit(benchmark::kMicrosecond);
+
+// The floors of the reader, over the same text: the JSON library's parse into its own tree (what the reader does
+// before it takes each field), and its check of the text alone (no tree made).
+void BM_BareParse(benchmark::State& state) {
+    const std::string text = WriteSaveText(RecordWithArchive(1000));
+    for (auto _ : state) {
+        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        benchmark::DoNotOptimize(j);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMicrosecond);
+
+void BM_BareCheck(benchmark::State& state) {
+    const std::string text = WriteSaveText(RecordWithArchive(1000));
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::accept(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_BareCheck)->Unit(benchmark::kMicrosecond);
 
 // The whole save as the game does it: text (with the cache of the archive's entries the game keeps between
 // saves), temporary file, fsync, backup link, replace, folder fsync.

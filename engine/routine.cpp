@@ -1,5 +1,7 @@
 #include "engine/routine.h"
 
+#include <limits>
+
 namespace {
 // Resumes of one routine in one frame while its waits keep falling due (a frame far longer than its waits).
 constexpr int kMaxResumesPerFrame = 64;
@@ -73,4 +75,19 @@ bool Routine::Step(float scaledDelta, float unscaledDelta, long long frame) {
             break;
     }
     return true;
+}
+
+double Routine::SecondsToResume() const {
+    if (done()) return std::numeric_limits<double>::infinity();
+    const auto& p = handle_.promise();
+    switch (p.wait) {
+        case WaitKind::Scaled: {
+            const double scale = Time::paused ? 0.0 : Time::timeScale;
+            return scale > 0 ? p.remaining.left() / scale : std::numeric_limits<double>::infinity();
+        }
+        case WaitKind::Unscaled: return p.remaining.left();
+        case WaitKind::Frame:
+        case WaitKind::None: break;
+    }
+    return 0;
 }

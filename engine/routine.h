@@ -77,6 +77,9 @@ public:
     bool Step(float scaledDelta, float unscaledDelta, long long frame);
     // Runs the routine up to its first wait.
     void Begin(long long frame);
+    // Real seconds until its wait is over at the present time scale: 0 for a wait of a frame, infinity for a scaled
+    // wait while scaled time stands (or a finished routine).
+    double SecondsToResume() const;
 
 private:
     void Reset() {

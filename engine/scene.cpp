@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -232,6 +233,23 @@ void SceneManager::Frame(float unscaledSeconds) {
         s->FreeDestroyed();
     }
     ApplyPendingLoad();
+}
+
+double Scene::SecondsToNextDue() const {
+    if (!toStart_.empty() || listsVersion_ != treeVersion_) return 0;
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& slot : routines_)
+        if (slot->owner) due = std::min(due, slot->routine.SecondsToResume());
+    const double scale = Time::paused ? 0.0 : Time::timeScale;
+    for (const DelayedCall& call : delayed_)
+        if (call.owner && scale > 0) due = std::min(due, call.remaining.left() / scale);
+    return due;
+}
+
+double SceneManager::SecondsToNextDue() {
+    auto& m = Manager();
+    if (!m.pending.empty()) return 0;
+    return m.active ? m.active->SecondsToNextDue() : std::numeric_limits<double>::infinity();
 }
 
 void SceneManager::Unload() {

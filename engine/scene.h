@@ -34,6 +34,9 @@ public:
     // Grows with every change of the tree (an object shown, hidden, created, moved, given a component or
     // destroyed): what looks at the tree once a frame need look again only when it grew.
     unsigned long long treeVersion() const { return treeVersion_; }
+    // Real seconds until the first of its routines or delayed calls falls due at the present time scale (0 when one
+    // waits for the next frame or a component has yet to start; infinity when none is waiting).
+    double SecondsToNextDue() const;
 
 private:
     friend class SceneManager;
@@ -93,6 +96,9 @@ public:
     static Scene* Active();
     // One frame of `unscaledSeconds`.
     static void Frame(float unscaledSeconds);
+    // Real seconds until the next frame has something to do of its own: a routine's or a delayed call's wait over,
+    // a scene change (see Scene::SecondsToNextDue). What the components' updates do each frame is not counted.
+    static double SecondsToNextDue();
     // Destroys the active scene (at shutdown).
     static void Unload();
 

@@ -33,6 +33,8 @@ public:
         return over();
     }
     bool over() const { return remaining_ <= slack_; }
+    // How much more time it takes to be over (0 once it is).
+    double left() const { return remaining_ > slack_ ? remaining_ - slack_ : 0.0; }
     // How far past its end the wait has run (0 while it is not over).
     double overshoot() const { return remaining_ < 0 ? -remaining_ : 0.0; }
 

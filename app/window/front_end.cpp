@@ -37,6 +37,7 @@ struct FrontEnd::Impl {
     // Releases of keys pressed since the last frame, held back to the next one: ImGui reads each key's state once
     // a frame, so a key pressed and released in between (a quick Enter after a name) would never be seen down.
     std::vector<SDL_Event> heldReleases;
+    int stillFrames = 0;  // frames in a row that changed neither the tree nor the picture on screen
 
     void Process(SDL_Event& e, bool& open) {
         ImGui_ImplSDL2_ProcessEvent(&e);
@@ -188,19 +189,33 @@ void FrontEnd::Draw() {
     m.window.PresentIfChanged();
 }
 
+void FrontEnd::WaitForEvent(double seconds) const { impl_->window.WaitForEvent(seconds); }
 double FrontEnd::FrameInterval() const { return impl_->window.FrameInterval(); }
 long long FrontEnd::presentedFrames() const { return impl_->window.presentedFrames(); }
 
 bool FrontEnd::RunFrame(float seconds) {
     Impl& m = *impl_;
     const Scene* before = SceneManager::Active();
+    const unsigned long long version = before ? before->treeVersion() : 0;
     const bool open = PumpEvents();
     SceneManager::Frame(seconds);
     if (SceneManager::Active() != before) m.ForgetSceneState();
     if (Scene* scene = SceneManager::Active()) m.input.Track(scene->root());
     m.window.ApplyScreenMode();
     Draw();
+    const Scene* after = SceneManager::Active();
+    const bool still =
+        after == before && (!after || after->treeVersion() == version) && (m.window.unchanged() || !m.window.visible());
+    m.stillFrames = still ? m.stillFrames + 1 : 0;
     return open;
+}
+
+double FrontEnd::IdleSeconds() const {
+    constexpr int kStillFrames = 6;         // a fade's steps may be a few frames apart
+    constexpr double kLongestSleep = 0.25;  // seconds
+    const Impl& m = *impl_;
+    if (m.stillFrames < kStillFrames || m.input.focused() || !m.heldReleases.empty()) return 0;
+    return std::min({kLongestSleep, SceneManager::SecondsToNextDue(), m.input.SecondsToTooltip()});
 }
 
 void FrontEnd::PushPointer(float refX, float refY, float wheelNotches) {

@@ -34,6 +34,13 @@ public:
     bool RunFrame(float seconds);
     // Seconds between two frames of the display (1/60 when it does not say).
     double FrameInterval() const;
+    // Seconds the loop may sleep after this frame, waiting for an event: 0 while the picture changes (an animation, a
+    // fade, a panel moving), a field has the keyboard or the tree changed; once it has stood still for a few frames,
+    // until the game's next due moment or a tooltip's delay, at most a quarter of a second (an update that counts
+    // time for itself is looked at that often).
+    double IdleSeconds() const;
+    // Sleeps `seconds`, or until an event comes if that is sooner.
+    void WaitForEvent(double seconds) const;
     // Frames presented since the window opened.
     long long presentedFrames() const;
     // Draws the current frame, presents it and saves it as PNG.

@@ -1,16 +1,18 @@
 #include "app/window/game_window.h"
 
-#include <imgui_impl_sdlrenderer.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <string_view>
 
+#include "app/window/draw_commands.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "game/core/language.h"
 
 namespace {
+constexpr SDL_Color kBackground{24, 20, 18, 255};  // around the letterboxed picture
+
 // The displays' usable areas, which the remembered place and size must fit (a smaller screen than last time, a
 // damaged preferences file).
 std::vector<WindowState::Area> Displays() {
@@ -64,6 +66,8 @@ bool GameWindow::Open(bool software, std::string* error) {
     if (info.name && std::string_view(info.name).starts_with("opengl") &&
         std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
         flushFrames_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    const std::string_view video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    systemWaits_ = video == "x11" || video == "wayland" || video == "windows" || video == "cocoa";
     SDL_DisplayMode mode{};
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
@@ -74,7 +78,7 @@ bool GameWindow::Open(bool software, std::string* error) {
 
 void GameWindow::HandleEvent(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT) return HandleWindowEvent(e.window);
-    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) redraw_.Forget();
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) ForgetShown();
 }
 
 void GameWindow::HandleWindowEvent(const SDL_WindowEvent& w) {
@@ -85,7 +89,7 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_EXPOSED:
             visible_ = true;
-            redraw_.Forget();  // what was on screen may be gone
+            ForgetShown();  // what was on screen may be gone
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MOVED: {
@@ -130,10 +134,15 @@ SDL_Point GameWindow::ToPoint(ImVec2 pixel) const {
 }
 
 void GameWindow::Submit() {
-    SDL_SetRenderDrawColor(renderer_, 24, 20, 18, 255);
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // for the shapes drawn without a texture
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    DrawCommands(renderer_, *ImGui::GetDrawData());
+}
+
+void GameWindow::ForgetShown() {
+    redraw_.Forget();
+    damage_.Forget();
 }
 
 void GameWindow::Present() {
@@ -150,13 +159,36 @@ double GameWindow::Now() {
 
 void GameWindow::PresentIfChanged() {
     const double now = Now();
+    unchanged_ = false;
     if (!redraw_.Due(now)) return;
     int w = 0, h = 0;
     OutputSize(&w, &h);
-    if (!redraw_.Differs(*ImGui::GetDrawData(), w, h)) return;
-    Submit();
+    unchanged_ = !redraw_.Differs(*ImGui::GetDrawData(), w, h);
+    if (unchanged_) return;
+    // The software renderer's picture stays from one present to the next: only what changed is drawn again.
+    if (software_ && damage_.Find(*ImGui::GetDrawData(), w, h, &damaged_))
+        RedrawWithin(renderer_, *ImGui::GetDrawData(), damaged_, kBackground);
+    else
+        Submit();
     Present();
     redraw_.Shown(now);
+    if (software_) damage_.Keep();
+}
+
+void GameWindow::WaitForEvent(double seconds) const {
+    if (seconds <= 0) return;
+    if (systemWaits_) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+        return;
+    }
+    // Elsewhere (the offscreen and dummy drivers) SDL would look for events every millisecond: this looks once a
+    // display interval.
+    const double end = Now() + seconds;
+    for (double left = seconds; left > 0.001; left = end - Now()) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        SDL_Delay(static_cast<Uint32>(std::min(left, redraw_.interval()) * 1000));
+    }
 }
 
 bool GameWindow::SaveFrame(const std::string& file, std::string* error) {
@@ -171,6 +203,8 @@ bool GameWindow::SaveFrame(const std::string& file, std::string* error) {
     Present();
     redraw_.Differs(*ImGui::GetDrawData(), w, h);
     redraw_.Shown(Now());
+    damage_.Find(*ImGui::GetDrawData(), w, h, &damaged_);
+    damage_.Keep();
     if (!stbi_write_png(file.c_str(), w, h, 4, pixels.data(), w * 4)) {
         *error = "cannot write " + file;
         return false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/frame_damage.h"
 #include "app/window/redraw_policy.h"
 #include "app/window/window_state.h"
 
@@ -43,9 +44,14 @@ public:
     // The frame ImGui built, presented and saved as a PNG file.
     bool SaveFrame(const std::string& file, std::string* error);
     // The picture on screen is unknown: the next frame is presented whatever it holds.
-    void ForgetShown() { redraw_.Forget(); }
+    void ForgetShown();
     bool visible() const { return visible_; }
+    // Whether the frame last built was the picture on screen already (false when it was presented, or when it came
+    // too soon after the last present to be compared).
+    bool unchanged() const { return unchanged_; }
     double FrameInterval() const { return redraw_.interval(); }
+    // Sleeps `seconds`, or until an event comes if that is sooner.
+    void WaitForEvent(double seconds) const;
     long long presentedFrames() const { return presents_; }
 
     // The size, place and full-screen state, kept for the next start.
@@ -66,7 +72,11 @@ private:
     WindowState windowed_;  // the size and place of the window when it does not fill the screen
     bool appliedFullScreen_ = false;
     bool visible_ = true;
+    bool unchanged_ = false;
     RedrawPolicy redraw_;
+    FrameDamage damage_;  // where the frame differs from the picture on screen, when that picture stays (software)
+    std::vector<SDL_Rect> damaged_;
+    bool systemWaits_ = false;         // the video driver sleeps in the system until an event (a desktop's drivers do)
     void (*flushFrames_)() = nullptr;  // glFlush, where a present alone does not hand the frame to the driver
     long long presents_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -99,6 +100,12 @@ const std::string* InputRouter::TooltipToShow() const {
     const bool held = buttonHeld_ && !(finger_.down && !finger_.dragging);  // a finger held still shows it
     if (!tooltipOwner_ || held || !pointerInside_ || Time::unscaledTime - hoverSince_ < kTooltipDelay) return nullptr;
     return &tooltipText_;
+}
+
+double InputRouter::SecondsToTooltip() const {
+    if (!tooltipOwner_ || buttonHeld_ || !pointerInside_) return std::numeric_limits<double>::infinity();
+    const double left = kTooltipDelay - (Time::unscaledTime - hoverSince_);
+    return left > 0 ? left : std::numeric_limits<double>::infinity();
 }
 
 // ---------------------------------------------------------------- focus and typing

@@ -39,6 +39,8 @@ public:
     // The tooltip to show now and the pointer it goes beside; null while there is none, the button is held or the
     // pointer has not rested long enough.
     const std::string* TooltipToShow() const;
+    // Seconds until the tooltip under the resting pointer shows; infinity when none is waiting to.
+    double SecondsToTooltip() const;
     Vec2 pointer() const { return pointer_; }
 
     // The focused field as a text entry of ImGui over its box `r` (text inside `inner`), with the font of its size.

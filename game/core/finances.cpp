@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/lazy_list.h"
 #include "engine/saturating.h"
 #include "game/core/controller_call.h"
 #include "game/core/current_record.h"
@@ -231,25 +232,25 @@ void FinancesPanel::ShowCharts(const PlayerData& d, const LedgerBook& book) {
 }
 
 void FinancesPanel::ShowTitles(const LedgerBook& book) {
-    for (GameObject* row : titleRows) Destroy(row);
-    titleRows.clear();
     SetActive(titlesEmpty ? titlesEmpty->gameObject() : nullptr, book.titles.empty());
-    if (!titleRowTemplate || !titleRoot) return;
-    for (const LedgerTitle& t : book.titles) {
-        GameObject* row = Instantiate(*titleRowTemplate, titleRoot);
-        const auto text = [row](const char* name) {
-            GameObject* o = row->FindChild(name);
-            return o ? o->GetComponent<Text>() : nullptr;
-        };
-        SetText(text("Name"), t.name.empty() ? Tr("Core_FinancesUnnamedTitle", {std::to_string(t.saveNum)})
-                                             : Tr("Core_TitleName", {t.name}));
-        ShowAmount(text("Revenue"), t.revenue);
-        ShowAmount(text("Share"), t.platformShare);
-        ShowAmount(text("Promotion"), t.promotion);
-        ShowAmount(text("Profit"), t.Profit());
-        titleRows.push_back(row);
-    }
-    ui::ArrangeCells(titleRoot, 4);
+    if (auto* rows = titleRoot ? titleRoot->GetComponent<LazyList>() : nullptr)
+        rows->Show(static_cast<int>(book.titles.size()));
+}
+
+void FinancesPanel::FillTitleRow(GameObject* row, int index) {
+    const LedgerBook* book = With<Ledger>([](auto& l) { return &l.book(); }, nullptr);
+    if (!book || index < 0 || index >= static_cast<int>(book->titles.size())) return;
+    const LedgerTitle& t = book->titles[static_cast<std::size_t>(index)];
+    const auto text = [row](const char* name) {
+        GameObject* o = row->FindChild(name);
+        return o ? o->GetComponent<Text>() : nullptr;
+    };
+    SetText(text("Name"), t.name.empty() ? Tr("Core_FinancesUnnamedTitle", {std::to_string(t.saveNum)})
+                                         : Tr("Core_TitleName", {t.name}));
+    ShowAmount(text("Revenue"), t.revenue);
+    ShowAmount(text("Share"), t.platformShare);
+    ShowAmount(text("Promotion"), t.promotion);
+    ShowAmount(text("Profit"), t.Profit());
 }
 
 std::function<void()> OpenFinances() {

@@ -56,10 +56,9 @@ public:
     Text* profitCaption = nullptr;
     Chart* moneyChart = nullptr;
     Chart* profitChart = nullptr;
-    GameObject* titleRoot = nullptr;         // parent of the title rows
+    GameObject* titleRoot = nullptr;         // parent of the title rows, with the LazyList that makes those in view
     GameObject* titleRowTemplate = nullptr;  // one row: Name, Revenue, Share, Promotion, Profit
     Text* titlesEmpty = nullptr;
-    std::vector<GameObject*> titleRows;
 
     void Open();
     void Close();
@@ -67,6 +66,8 @@ public:
     void ChoosePeriod();  // the period toggles
     void EarlierYear();
     void LaterYear();
+    // Shows the ledger's title `index` in a row of the list.
+    void FillTitleRow(GameObject* row, int index);
     // While open, the figures follow the ledger.
     void Update() override;
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/lazy_list.h"
 #include "game/core/finances.h"
 #include "game/core/language.h"
 #include "game/core/pause.h"
@@ -107,6 +108,11 @@ void BuildTitlesPage(Scene& scene, GameObject* page, FinancesPanel& f) {
     ScrollArea area = MakeScrollArea(page, "FinanceTitles", {28, 110, kW - 56, kH - 110 - 70}, "FinanceTitleRoot");
     f.titleRoot = area.content;
     f.titleRowTemplate = TitleRowTemplate(scene);
+    auto* rows = area.content->AddComponent<LazyList>();  // only the rows in view are made
+    rows->view = area.view;
+    rows->cellTemplate = f.titleRowTemplate;
+    rows->gap = 4;
+    rows->fill = [&f](GameObject* row, int index) { f.FillTitleRow(row, index); };
     f.titlesEmpty = Label(page, "TitlesEmpty", {28, 250, kW - 56, 40}, Tr("Core_FinancesTitlesEmpty"), type::Body,
                           palette::SoftInk, TextAlign::Center);
 }

@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "engine/time.h"
+#include "game/career/career.h"
 #include "game/core/global_controller.h"
 #include "game/core/ledger.h"
 #include "game/core/message_log.h"
@@ -103,7 +104,16 @@ TEST_F(SoakTest, YearsOfPlayKeepEveryInvariant) {
             Data().Money += 500000;
             RecordMoney(Data(), MoneyCategory::Other, 500000);
         }
-        Ticks(24 * 30);
+        // The thirtieth year's end opens the career report, which holds the clock until the player plays on.
+        constexpr long long kCareerEnd = static_cast<long long>(kCareerYears) * kHoursPerYear;
+        const long long played = Data().TotalTime;
+        if (played < kCareerEnd && played + 24 * 30 >= kCareerEnd) {
+            Ticks(static_cast<int>(kCareerEnd - played));
+            if (IsActive("CareerReport")) Click("PlayOn");
+            Ticks(static_cast<int>(played + 24 * 30 - kCareerEnd));
+        } else {
+            Ticks(24 * 30);
+        }
         const std::string when =
             "year " + std::to_string(Data().DateTime_Nian) + " month " + std::to_string(Data().DateTime_yue);
         ASSERT_TRUE(InvariantsHold(when));

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include <stb/stb_image_write.h>
 #include <unistd.h>
 
+#include "engine/bounded_json.h"
 #include "engine/curve.h"
 #include "engine/layout.h"
 #include "engine/log.h"
@@ -87,6 +89,41 @@ TEST_F(EngineTest, ScaledRoutinesFollowTheTimeScale) {
         EXPECT_EQ(w->resumed, c.expected)
             << "scale " << c.scale << " paused " << c.paused << " unscaled " << c.unscaled;
     }
+}
+
+// The moment the loop may sleep to: the first wait to end, in real seconds at the time scale now.
+TEST_F(EngineTest, TheNextDueMomentIsTheFirstWaitToEndInRealSeconds) {
+    const double never = std::numeric_limits<double>::infinity();
+    struct Case {
+        float scale;
+        bool paused, unscaled;
+        double expected;  // after half a second of frames, with a wait of 2 s and a delayed call in 3 s
+    };
+    const Case cases[] = {
+        {1, false, false, 1.5},   {0.5f, false, false, 3.5},  // the routine's wait, the first to end
+        {4, false, false, 0.25},                              // the delayed call: 1 scaled second left
+        {0, false, false, never}, {1, true, false, never},    // scaled time stands
+        {0, true, true, 1.5},                                 // an unscaled wait goes on
+    };
+    for (const auto& c : cases) {
+        Waiter* w = nullptr;
+        Load([&](Scene& s) {
+            w = s.root()->CreateChild("W")->AddComponent<Waiter>();
+            w->seconds = 2;
+            w->unscaled = c.unscaled;
+        });
+        w->Invoke([] {}, 3.0f);
+        Time::timeScale = c.scale;
+        Time::paused = c.paused;
+        Frames(30);
+        const double due = SceneManager::SecondsToNextDue();
+        if (c.expected == never)
+            EXPECT_EQ(due, never) << "scale " << c.scale << " paused " << c.paused;
+        else
+            EXPECT_NEAR(due, c.expected, 0.02) << "scale " << c.scale << " paused " << c.paused;
+    }
+    Root()->CreateChild("Late")->AddComponent<Waiter>();
+    EXPECT_EQ(SceneManager::SecondsToNextDue(), 0) << "a component yet to start";
 }
 
 // Waits of a whole number of frames take exactly that many, however the float frame durations round: the
@@ -502,6 +539,31 @@ TEST(Resources, PicturesDecodeWhenAskedAndDamagedOnesGiveNoPixels) {
     Debug::SetObserver({});
     Resources::ClearCache();
     std::filesystem::remove_all(dir);
+}
+
+// Text within the depth limit parses as the library parses it; only deeper text has its deep containers cut. Brackets
+// inside strings (escaped quotes too) are no nesting.
+TEST(BoundedJson, OnlyTextDeeperThanTheLimitHasItsDeepContainersKeptEmpty) {
+    const auto nested = [](int levels) { return std::string(levels, '[') + "1" + std::string(levels, ']'); };
+    const struct {
+        std::string text;
+        int depth;
+    } cases[] = {
+        {"1", 0},
+        {R"({"a": [1, {"b": []}]})", 4},
+        {R"(["[[[", "\"{{", "x\\"])", 1},
+        {nested(bounded_json::kMaxDepth), bounded_json::kMaxDepth},
+        {nested(bounded_json::kMaxDepth + 1), bounded_json::kMaxDepth + 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bounded_json::NestingDepth(c.text), c.depth) << c.text.substr(0, 40);
+        const auto parsed = bounded_json::Parse<nlohmann::json>(c.text);
+        if (c.depth <= bounded_json::kMaxDepth)
+            EXPECT_EQ(parsed, nlohmann::json::parse(c.text)) << c.text.substr(0, 40);
+        else
+            EXPECT_NE(parsed, nlohmann::json::parse(c.text)) << "the deepest array is kept empty";
+    }
+    EXPECT_TRUE(bounded_json::Parse<nlohmann::json>("[1, {").is_discarded());
 }
 
 TEST(Curve, EvaluatesKeysAndClampsOutside) {
