@@ -153,6 +153,28 @@ test('a title goes from development to sale by touch on a phone held sideways', 
   await context.close();
 });
 
+test('a tap just beside a small control on a phone reaches it, a click or a tap a fingertip farther does not', async () => {
+  const { context, game } = await freshGame('?scene=SampleScene&seed=4', { width: 844, height: 390, touch: true });
+  const toggle = 'HideRoutine', on = () => game.ask('active HideRoutine/Checkmark');
+  const b = await game.find(toggle);
+  figures['the events-only toggle on a phone (CSS pixels)'] = `${b.w.toFixed(1)}x${b.h.toFixed(1)}`;
+  assert.strictEqual(await on(), 'false');
+  const below = async (gap, { mouse = false } = {}) => {
+    const x = b.x + b.w / 2, y = b.y + b.h + gap;
+    await (mouse ? game.page.mouse.click(x, y, { delay: 50 }) : game.page.touchscreen.tap(x, y));
+    await game.frames();
+    await sleep(400);  // the next tap is not the second of a double tap
+  };
+  await below(6, { mouse: true });  // a mouse click reaches only what is under it
+  assert.strictEqual(await on(), 'false');
+  await below(6);  // about 1 mm below the toggle
+  assert.strictEqual(await on(), 'true');
+  await below(35);  // about 6 mm
+  assert.strictEqual(await on(), 'true');
+  assert.deepStrictEqual(game.errors, []);
+  await context.close();
+});
+
 test('a browser without WebGL is told so instead of a blank page', async () => {
   const plain = await launch(['--disable-3d-apis']);
   try {
