@@ -77,7 +77,8 @@ int FilterTyping(ImGuiInputTextCallbackData* data) {
 
 void InputRouter::BeginFrame(GameObject* root) {
     if (focused_ && (focused_->isDestroyed() || !focused_->gameObject()->activeInHierarchy())) Unfocus();
-    hover_ = pointerInside_ ? ClickTarget(root, pointer_.x, pointer_.y) : nullptr;
+    // A finger held down beside a control shows that control pressed, as its lifting will click it.
+    hover_ = pointerInside_ ? TargetAt(root, pointer_, finger_.down) : nullptr;
     TipAt tip = pointerInside_ ? TooltipAt(root, pointer_) : TipAt{};
     if (tip.owner != tooltipOwner_) {
         tooltipOwner_ = tip.owner;
