@@ -153,7 +153,7 @@ test('a title goes from development to sale by touch on a phone held sideways', 
   await context.close();
 });
 
-test('a tap just beside a small control on a phone reaches it, a click or a tap a fingertip farther does not', async () => {
+test('a tap beside a small control on a phone reaches it within a fingertip, a click there or a tap farther does not', async () => {
   const { context, game } = await freshGame('?scene=SampleScene&seed=4', { width: 844, height: 390, touch: true });
   const toggle = 'HideRoutine', on = () => game.ask('active HideRoutine/Checkmark');
   const b = await game.find(toggle);
@@ -167,10 +167,13 @@ test('a tap just beside a small control on a phone reaches it, a click or a tap 
   };
   await below(6, { mouse: true });  // a mouse click reaches only what is under it
   assert.strictEqual(await on(), 'false');
-  await below(6);  // about 1 mm below the toggle
+  // A CSS pixel of a phone is about 0.17 mm: the reach of 4.5 mm is 26 of them.
+  await below(6);
   assert.strictEqual(await on(), 'true');
-  await below(35);  // about 6 mm
-  assert.strictEqual(await on(), 'true');
+  await below(20);
+  assert.strictEqual(await on(), 'false');
+  await below(35);
+  assert.strictEqual(await on(), 'false');
   assert.deepStrictEqual(game.errors, []);
   await context.close();
 });
