@@ -1,6 +1,7 @@
 #include "engine/layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/widgets.h"
 
@@ -26,10 +27,27 @@ ScreenTransform TransformOf(const GameObject* object) {
     return ChildTransform(TransformOf(object->parent()), object);
 }
 
-bool TakesPointer(const GameObject* o) {
-    if (auto* img = o->GetComponent<Image>(); img && img->raycastTarget) return true;
+bool IsControl(const GameObject* o) {
     return o->GetComponent<Button>() || o->GetComponent<Toggle>() || o->GetComponent<Slider>() ||
            o->GetComponent<InputField>();
+}
+
+bool TakesPointer(const GameObject* o) {
+    if (auto* img = o->GetComponent<Image>(); img && img->raycastTarget) return true;
+    return IsControl(o);
+}
+
+// Every active object below `object` in draw order (a parent before its children, earlier siblings before later
+// ones) with the part of its rectangle its clipping ancestors leave visible.
+template <class Visit>
+void EachInDrawOrder(GameObject* object, const ScreenTransform& parentT, Rect clip, const Visit& visit) {
+    for (auto& child : object->children()) {
+        if (!child->activeSelf() || child->isDestroyed()) continue;
+        const ScreenTransform t = ChildTransform(parentT, child.get());
+        const Rect world = t.RectOf(child.get());
+        visit(child.get(), Intersect(world, clip));
+        EachInDrawOrder(child.get(), t, child->clipChildren ? Intersect(clip, world) : clip, visit);
+    }
 }
 
 GameObject* Hit(GameObject* object, const ScreenTransform& parentT, Rect clip, float x, float y) {
@@ -58,8 +76,25 @@ GameObject* HitTest(GameObject* root, float x, float y) { return Hit(root, {}, R
 
 GameObject* ClickTarget(GameObject* root, float x, float y) {
     for (GameObject* o = HitTest(root, x, y); o && o->parent(); o = o->parent())
-        if (o->GetComponent<Button>() || o->GetComponent<Toggle>() || o->GetComponent<Slider>() ||
-            o->GetComponent<InputField>())
-            return o;
+        if (IsControl(o)) return o;
     return nullptr;
+}
+
+GameObject* ClickTargetNear(GameObject* root, float x, float y, float radius) {
+    GameObject* under = HitTest(root, x, y);
+    bool over = !under;  // the walk has passed what the point lands on: what follows is drawn over it
+    GameObject* nearest = nullptr;
+    float distance = radius;
+    EachInDrawOrder(root, {}, Rect{-1e6f, -1e6f, 2e6f, 2e6f}, [&](GameObject* o, const Rect& visible) {
+        if (o == under) over = true;
+        if (!over || visible.w < 1 || visible.h < 1 || !IsControl(o) || !IsInteractable(o)) return;
+        // The control's point nearest the tap, half a pixel inside (a rectangle holds its left and top edges only).
+        const float nx = std::clamp(x, visible.x + 0.5f, visible.x + visible.w - 0.5f);
+        const float ny = std::clamp(y, visible.y + 0.5f, visible.y + visible.h - 0.5f);
+        const float d = std::hypot(nx - x, ny - y);
+        if (d > distance || (nearest && d == distance) || ClickTarget(root, nx, ny) != o) return;
+        nearest = o;
+        distance = d;
+    });
+    return nearest;
 }

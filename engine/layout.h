@@ -23,3 +23,7 @@ GameObject* HitTest(GameObject* root, float x, float y);
 // The object under the point that would receive a click: the hit object or its nearest ancestor with a
 // button, toggle, slider or input field. nullptr when a non-interactive image blocks the point.
 GameObject* ClickTarget(GameObject* root, float x, float y);
+// The control a tap at the point that lands on no control reaches: the nearest interactable control whose
+// visible rectangle lies within `radius` of it, drawn over what the point lands on (so never one below the panel or
+// the backdrop tapped) and its own at its point nearest the tap (not covered there). nullptr when there is none.
+GameObject* ClickTargetNear(GameObject* root, float x, float y, float radius);

@@ -1,5 +1,6 @@
-// The page around the game: checks for WebGL, shows the download's progress, loads the game (solodev.js), offers
-// full screen, and hands a phone keyboard's typing to the game through a hidden field.
+// The page around the game: checks for WebGL, makes sure no other tab plays on the same saves, shows the
+// download's progress, loads the game (solodev.js), offers full screen, and hands a phone keyboard's typing to the
+// game through a hidden field.
 (function () {
   'use strict';
   var canvas = document.getElementById('canvas');
@@ -8,8 +9,20 @@
   var status = document.getElementById('status');
   var fullscreen = document.getElementById('fullscreen');
   var typing = document.getElementById('typing');
-  // What the browser tests read: whether the game runs, and how many write-backs of the saves have finished.
-  var page = (window.solodevPage = { started: false, synced: 0, problem: '' });
+  // What the browser tests read: whether the game runs, how many write-backs of the saves have finished, and
+  // whether the page waits for another tab of the game to close.
+  var page = (window.solodevPage = { started: false, synced: 0, problem: '', elsewhere: false });
+
+  // The page's own texts that follow the browser's language: Chinese for a Chinese browser, else English.
+  var texts = {
+    elsewhere: {
+      zh: '独立游戏工作室已在另一个标签页或窗口中打开。请先在那里关闭它，然后重新载入本页。',
+      en: 'Solo Studio is already open in another tab or window. Close it there, then reload this page.',
+    },
+    retry: { zh: '重试', en: 'Try again' },
+  };
+  var language = /^zh\b/i.test(navigator.language || '') ? 'zh' : 'en';
+  function say(key) { return texts[key][language]; }
 
   function showProblem(text) {
     page.problem = text;
@@ -31,6 +44,55 @@
       ' — This browser cannot show WebGL, which the game draws with. Turn on hardware acceleration or use a current browser.');
     return;
   }
+
+  // One tab at a time plays on this address's saves: each tab reads the data folder from IndexedDB as it starts
+  // and writes its own copy back, so a second tab would overwrite the first one's progress. The page holds this
+  // lock from before the data folder is read for as long as it is open (the browser lets it go when the tab
+  // closes); a page that cannot have it downloads and starts nothing, and says why.
+  var kDataLock = 'solodev /data';  // the game's data folder, /data in IndexedDB
+  var elsewhere = document.getElementById('elsewhere');
+  var retry = document.getElementById('retry');
+  document.getElementById('elsewhere-text').textContent = say('elsewhere');
+  retry.textContent = say('retry');
+  var asking = false;  // a request for the lock is under way, or the lock is held
+  function showElsewhere(on) {
+    page.elsewhere = on;
+    retry.disabled = false;
+    elsewhere.hidden = !on;
+    loading.hidden = on;
+  }
+  // `patience`: milliseconds to wait for the lock, as after the button, pressed maybe just as the other tab closes
+  // (the browser lets its lock go a moment later); else the lock is taken only if it is free now.
+  function withDataLock(start, patience) {
+    if (asking) return;
+    asking = true;
+    retry.disabled = true;
+    var unlocked = function (why) {
+      console.warn('solodev: no lock on the saves (' + why + '): a second tab of the game could overwrite them');
+      start();
+    };
+    if (!navigator.locks) return unlocked('this browser has no navigator.locks; it needs https or localhost');
+    var waits = patience && window.AbortSignal && AbortSignal.timeout;
+    var answered = false;
+    navigator.locks.request(kDataLock, waits ? { signal: AbortSignal.timeout(patience) } : { ifAvailable: true },
+      function (lock) {
+        answered = true;
+        asking = !!lock;
+        showElsewhere(!lock);
+        if (!lock) return;
+        start();
+        return new Promise(function () {});  // held until the page goes
+      }).catch(function (e) {
+      if (answered) return;
+      if (waits && e && (e.name === 'TimeoutError' || e.name === 'AbortError')) {
+        asking = false;
+        showElsewhere(true);
+      } else {
+        unlocked(e && e.message);
+      }
+    });
+  }
+  retry.addEventListener('click', function () { withDataLock(startGame, 2000); });
 
   function megabytes(bytes) { return (bytes / 1048576).toFixed(1) + ' MB'; }
 
@@ -170,13 +232,16 @@
   function downloadFailed() {
     showProblem('游戏文件下载失败，请检查网络后重新载入。 — The game could not be downloaded: reload the page.');
   }
-  Promise.all([download('solodev.wasm'), download('solodev.data')]).then(function (files) {
-    Module.wasmBinary = files[0];
-    Module.getPreloadedPackage = function () { return files[1]; };
-    status.textContent = '正在启动…';
-    var script = document.createElement('script');
-    script.src = 'solodev.js';
-    script.onerror = downloadFailed;
-    document.body.appendChild(script);
-  }, downloadFailed);
+  function startGame() {
+    Promise.all([download('solodev.wasm'), download('solodev.data')]).then(function (files) {
+      Module.wasmBinary = files[0];
+      Module.getPreloadedPackage = function () { return files[1]; };
+      status.textContent = '正在启动…';
+      var script = document.createElement('script');
+      script.src = 'solodev.js';
+      script.onerror = downloadFailed;
+      document.body.appendChild(script);
+    }, downloadFailed);
+  }
+  withDataLock(startGame);
 })();

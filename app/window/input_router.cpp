@@ -19,6 +19,10 @@ namespace {
 constexpr float kWheelStep = 60;        // reference pixels per notch of the mouse wheel
 constexpr double kTooltipDelay = 0.45;  // seconds the pointer rests before a tooltip shows
 constexpr float kFingerSlop = 12;       // reference pixels a finger moves before its touch is a drag, not a tap
+// A tap that lands on no control reaches the nearest one within a fingertip's reach: 4.5 mm, with a window point
+// (a CSS pixel in the browser) of about 0.17 mm on a phone.
+constexpr float kTouchReachMm = 4.5f, kPointMm = 0.17f;
+constexpr float kTouchReachPoints = kTouchReachMm / kPointMm;
 
 KeyCode KeyOf(SDL_Keycode key) {
     switch (key) {
@@ -74,7 +78,8 @@ int FilterTyping(ImGuiInputTextCallbackData* data) {
 
 void InputRouter::BeginFrame(GameObject* root) {
     if (focused_ && (focused_->isDestroyed() || !focused_->gameObject()->activeInHierarchy())) Unfocus();
-    hover_ = pointerInside_ ? ClickTarget(root, pointer_.x, pointer_.y) : nullptr;
+    // A finger held down beside a control shows that control pressed, as its lifting will click it.
+    hover_ = pointerInside_ ? TargetAt(root, pointer_, finger_.down) : nullptr;
     TipAt tip = pointerInside_ ? TooltipAt(root, pointer_) : TipAt{};
     if (tip.owner != tooltipOwner_) {
         tooltipOwner_ = tip.owner;
@@ -201,7 +206,18 @@ void InputRouter::DragBar(float refY) {
     barDrag_->ScrollTo((refY - barGrab_ - track.y) / room * barDrag_->MaxScroll());
 }
 
-void InputRouter::PressAt(GameObject* root, Vec2 p, const std::vector<ScrollView*>& shownViews) {
+float InputRouter::TouchReach() const {
+    const float pixelsPerPoint = window_.ToPixels(1, 1).x;
+    return kTouchReachPoints * pixelsPerPoint / map_.scale;
+}
+
+GameObject* InputRouter::TargetAt(GameObject* root, Vec2 p, bool touch) const {
+    GameObject* target = ClickTarget(root, p.x, p.y);
+    if (!target && touch) target = ClickTargetNear(root, p.x, p.y, TouchReach());
+    return target;
+}
+
+void InputRouter::PressAt(GameObject* root, Vec2 p, const std::vector<ScrollView*>& shownViews, bool touch) {
     buttonHeld_ = true;
     if (ScrollView* sv = ScrollViewAt(root, p, shownViews); sv && OnScrollBar(sv, p)) {
         const Rect thumb = scroll_bar::Thumb(sv, WorldRect(sv->gameObject()));
@@ -210,7 +226,7 @@ void InputRouter::PressAt(GameObject* root, Vec2 p, const std::vector<ScrollView
         DragBar(p.y);
         return;
     }
-    pressed_ = ClickTarget(root, p.x, p.y);
+    pressed_ = TargetAt(root, p, touch);
     // A control that has only just appeared (a double click onto a new panel) takes no click yet.
     if (pressed_ && !guard_.Settled(pressed_, Time::unscaledTime)) pressed_ = nullptr;
     if (focused_ && (!pressed_ || pressed_->GetComponent<InputField>() != focused_)) Unfocus();
@@ -223,9 +239,9 @@ void InputRouter::PressAt(GameObject* root, Vec2 p, const std::vector<ScrollView
     }
 }
 
-void InputRouter::ReleaseAt(GameObject* root, Vec2 p) {
+void InputRouter::ReleaseAt(GameObject* root, Vec2 p, bool touch) {
     buttonHeld_ = false;
-    GameObject* target = ClickTarget(root, p.x, p.y);
+    GameObject* target = TargetAt(root, p, touch);
     if (target && target == pressed_ && !dragging_ && !barDrag_ && IsInteractable(target)) {
         if (auto* b = target->GetComponent<Button>())
             b->Click();
@@ -282,7 +298,8 @@ void InputRouter::HandleEvent(const SDL_Event& e, const std::vector<ScrollView*>
         case SDL_MOUSEBUTTONDOWN:
             pointer_ = ToReference(e.button.x, e.button.y), pointerInside_ = true;
             hoverSince_ = Time::unscaledTime;  // a click hides the tooltip until the pointer rests again
-            if (e.button.button == SDL_BUTTON_LEFT) PressAt(root, pointer_, shownViews);
+            if (e.button.button == SDL_BUTTON_LEFT)
+                PressAt(root, pointer_, shownViews, e.button.which == SDL_TOUCH_MOUSEID);
             if (e.button.which == SDL_TOUCH_MOUSEID && !dragging_ && !barDrag_)
                 finger_ = {
                     true, false, pointer_, pointer_, ScrollViewAt(root, pointer_, shownViews), Time::unscaledTime};
@@ -305,7 +322,7 @@ void InputRouter::HandleEvent(const SDL_Event& e, const std::vector<ScrollView*>
                 if (!finger_.dragging && Time::unscaledTime - finger_.since >= kTooltipDelay) pressed_ = nullptr;
                 finger_ = {};
             }
-            if (e.button.button == SDL_BUTTON_LEFT) ReleaseAt(root, pointer_);
+            if (e.button.button == SDL_BUTTON_LEFT) ReleaseAt(root, pointer_, e.button.which == SDL_TOUCH_MOUSEID);
             break;
         case SDL_MOUSEWHEEL: {
             const Vec2 at = ToReference(e.wheel.mouseX, e.wheel.mouseY);

@@ -1,7 +1,8 @@
 // The player's input to the scene's widgets: a click goes to the topmost active, interactable control under the
-// pointer (a control that has only just appeared takes none yet), a slider or a scroll bar follows the pointer
-// while the button is held, the wheel or a finger's drag scrolls the scroll view under it, keys reach the game's
-// keyboard, and the focused input field takes the typing. It also finds the tooltip of what the pointer rests on.
+// pointer (a control that has only just appeared takes none yet; a tap that lands on none goes to the nearest
+// within a fingertip's reach), a slider or a scroll bar follows the pointer while the button is held, the wheel or
+// a finger's drag scrolls the scroll view under it, keys reach the game's keyboard, and the focused input field
+// takes the typing. It also finds the tooltip of what the pointer rests on.
 #pragma once
 
 #include <SDL.h>
@@ -54,8 +55,12 @@ private:
     ScrollView* ScrollViewAt(GameObject* root, Vec2 p, const std::vector<ScrollView*>& shownViews) const;
     bool OnScrollBar(const ScrollView* sv, Vec2 p) const;
     void DragBar(float refY);
-    void PressAt(GameObject* root, Vec2 p, const std::vector<ScrollView*>& shownViews);
-    void ReleaseAt(GameObject* root, Vec2 p);
+    // The reach of a tap in reference pixels: kTouchReachPoints of the window at its scale now.
+    float TouchReach() const;
+    // The control a press at `p` reaches: the one under it, or for a tap (`touch`) on none the nearest within reach.
+    GameObject* TargetAt(GameObject* root, Vec2 p, bool touch) const;
+    void PressAt(GameObject* root, Vec2 p, const std::vector<ScrollView*>& shownViews, bool touch);
+    void ReleaseAt(GameObject* root, Vec2 p, bool touch);
     struct TipAt {
         GameObject* owner = nullptr;
         std::string text;

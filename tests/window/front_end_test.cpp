@@ -55,11 +55,15 @@ protected:
     // pointer arrives and the button goes down in the same frame, as in a quick move and click. Then the pause a
     // player makes before the next click (none for the first click of a double click).
     void ClickAt(const std::string& path, int settle = kSettle) {
-        const SDL_Point p = CentreOf(Find(path));
+        PressAndRelease(CentreOf(Find(path)), false, settle);
+    }
+    // The mouse's button, or a finger (`touch`: the mouse events SDL makes of a touch), down and up at `p`.
+    void PressAndRelease(SDL_Point p, bool touch, int settle = kSettle) {
         frontEnd.PushPointer(static_cast<float>(p.x), static_cast<float>(p.y), 0);
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
             SDL_Event b{};
             b.type = type;
+            b.button.which = touch ? SDL_TOUCH_MOUSEID : 0;
             b.button.button = SDL_BUTTON_LEFT;
             b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
             b.button.x = p.x, b.button.y = p.y;
@@ -128,6 +132,62 @@ TEST_F(FrontEndTest, AClickReachesTheButtonUnderThePointerAndNotWhatAPanelCovers
     // The shop button lies under the page's backdrop now: a click there reaches nothing.
     ClickAt("ShopButton");
     EXPECT_FALSE(IsActive("Panels/ShopWindow/Shop"));
+}
+
+// A tap that lands on no control reaches the nearest one within a fingertip's reach (4.5 mm: 26.5 pixels of this
+// 1280x720 window), of what is drawn over the point; a mouse click reaches only what is under it. The screen: two
+// 30-pixel buttons 30 apart on a background, and a dialog over them (a backdrop over the whole screen, a window
+// of x 400-700, y 200-400 with its close button at its top right corner) with a button of the screen 20 pixels
+// beside it and one under it.
+TEST_F(FrontEndTest, ATapBesideASmallControlReachesTheNearestWithinAFingertipNeverBehindADialog) {
+    std::string clicked;
+    SceneManager::Register("TouchReachTest", [&clicked](Scene& scene) {
+        scene.root()->CreateChild("Background", {0, 0, 1280, 720})->AddComponent<Image>();
+        const auto button = [&clicked](GameObject* parent, const std::string& name, Rect r) {
+            GameObject* o = parent->CreateChild(name, r);
+            o->AddComponent<Image>();
+            o->AddComponent<Button>()->onClick.Add(nullptr, name,
+                                                   std::function<void()>([&clicked, name] { clicked = name; }));
+        };
+        button(scene.root(), "Left", {100, 100, 30, 30});
+        button(scene.root(), "Right", {160, 100, 30, 30});
+        button(scene.root(), "Beside", {720, 300, 30, 30});
+        button(scene.root(), "Covered", {640, 360, 30, 30});  // under the window when it shows
+        GameObject* dialog = scene.root()->CreateChild("Dialog", {0, 0, 1280, 720});
+        dialog->CreateChild("Backdrop", {0, 0, 1280, 720})->AddComponent<Image>();
+        GameObject* window = dialog->CreateChild("Window", {400, 200, 300, 200});
+        window->AddComponent<Image>();
+        button(window, "Close", {260, 10, 30, 30});  // x 660-690, y 210-240 on the screen
+        dialog->SetActive(false);
+    });
+    Open("TouchReachTest");
+    enum Over { Nothing, DialogShown, WindowOnly };  // what lies over the screen's buttons
+    struct Case {
+        const char* what;
+        Over over;
+        bool touch;
+        SDL_Point at;
+        const char* reaches;
+    } cases[] = {
+        {"a tap 5 pixels right of the left button", Nothing, true, {135, 115}, "Left"},
+        {"a tap between the two, nearer the right one", Nothing, true, {152, 115}, "Right"},
+        {"a tap on a button", Nothing, true, {175, 115}, "Right"},
+        {"a mouse click 5 pixels beside a button", Nothing, false, {135, 115}, ""},
+        {"a tap 30 pixels below a button, past the reach", Nothing, true, {115, 160}, ""},
+        {"a tap on the screen 8 pixels beside a button, by a window", WindowOnly, true, {712, 315}, "Beside"},
+        {"a tap on a window 22 pixels from a button of the screen beside it", WindowOnly, true, {698, 315}, ""},
+        {"a tap on the screen 20 pixels below a button the window covers", WindowOnly, true, {655, 410}, ""},
+        {"a tap on the backdrop beside the window, near a button under it", DialogShown, true, {712, 315}, ""},
+        {"a tap on the backdrop beside the window's close button", DialogShown, true, {705, 225}, "Close"},
+    };
+    for (const Case& c : cases) {
+        Find("Dialog")->SetActive(c.over != Nothing);
+        Find("Backdrop")->SetActive(c.over == DialogShown);
+        Run(kSettle);
+        clicked.clear();
+        PressAndRelease(c.at, c.touch);
+        EXPECT_EQ(clicked, c.reaches) << c.what;
+    }
 }
 
 TEST_F(FrontEndTest, TypingGoesToTheFocusedInputField) {

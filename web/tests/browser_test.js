@@ -67,6 +67,15 @@ async function compare(page, first, second, threshold = 64) {
   }, first, second, threshold);
 }
 
+// What the browser does to a page when the player switches away from it or closes it.
+function hide(page) {
+  return page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+}
+
 // The desktop game's frame of a scene (offscreen window, software renderer), as a PNG data URL.
 function desktopFrame(scene, seed) {
   const file = path.join(scratch, `${scene}.png`);
@@ -155,6 +164,31 @@ test('the game speaks the browser\'s language, and ?lang= chooses another', asyn
   }
 });
 
+test('a tap beside a small control on a phone reaches it within a fingertip, a click there or a tap farther does not', async () => {
+  const { context, game } = await freshGame('?scene=SampleScene&seed=4', { width: 844, height: 390, touch: true });
+  const toggle = 'HideRoutine', on = () => game.ask('active HideRoutine/Checkmark');
+  const b = await game.find(toggle);
+  figures['the events-only toggle on a phone (CSS pixels)'] = `${b.w.toFixed(1)}x${b.h.toFixed(1)}`;
+  assert.strictEqual(await on(), 'false');
+  const below = async (gap, { mouse = false } = {}) => {
+    const x = b.x + b.w / 2, y = b.y + b.h + gap;
+    await (mouse ? game.page.mouse.click(x, y, { delay: 50 }) : game.page.touchscreen.tap(x, y));
+    await game.frames();
+    await sleep(400);  // the next tap is not the second of a double tap
+  };
+  await below(6, { mouse: true });  // a mouse click reaches only what is under it
+  assert.strictEqual(await on(), 'false');
+  // A CSS pixel of a phone is about 0.17 mm: the reach of 4.5 mm is 26 of them.
+  await below(6);
+  assert.strictEqual(await on(), 'true');
+  await below(20);
+  assert.strictEqual(await on(), 'false');
+  await below(35);
+  assert.strictEqual(await on(), 'false');
+  assert.deepStrictEqual(game.errors, []);
+  await context.close();
+});
+
 test('a browser without WebGL is told so instead of a blank page', async () => {
   const plain = await launch(['--disable-3d-apis']);
   try {
@@ -194,15 +228,72 @@ test('a page that is hidden saves the game and writes it to the browser storage 
   const { context, game } = await freshGame('?scene=SampleScene&seed=9');
   await game.page.waitForFunction('!Module._solodev_unsynced()', { timeout: 10000 });
   assert.strictEqual(await game.ask('set Money 4242'), '');  // changed in the record only, not yet saved
-  // As the browser does when the player switches away or closes the tab.
-  await game.page.evaluate(() => {
-    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
-    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  });
+  await hide(game.page);
   await game.page.waitForFunction('!Module._solodev_unsynced()', { timeout: 10000 });
   await game.page.reload();
   await game.page.waitForFunction('solodevPage.started', { timeout: 60000 });
   assert.strictEqual(await game.ask('print Money'), '4242.0');
+  await context.close();
+});
+
+test('a second tab of the game starts nothing until the first is closed, then plays on its save', async () => {
+  const context = await browser.createBrowserContext();
+  const url = server.url + '?scene=SampleScene&seed=9';
+  const first = await GamePage.open(context, url);
+  await first.page.waitForFunction('!Module._solodev_unsynced()', { timeout: 10000 });
+  assert.strictEqual(await first.ask('set Money 4343'), '');
+
+  // Pages of the same address share the lock on the saves: the second (and a Chinese one) says why it waits.
+  const waiting = async (language) => {
+    const page = await context.newPage();
+    if (language) {
+      await page.evaluateOnNewDocument((l) => Object.defineProperty(navigator, 'language', { get: () => l }), language);
+    }
+    await page.goto(url);
+    await page.waitForFunction('solodevPage.elsewhere', { timeout: 10000 });
+    assert.strictEqual(await page.$eval('#elsewhere', (e) => e.hidden), false);
+    assert.strictEqual(await page.evaluate('solodevPage.started || "_solodev_presented_frames" in Module'), false);
+    return page;
+  };
+  const wasmSent = server.sent.files['solodev.wasm'];
+  const second = await waiting();
+  assert.strictEqual(await second.$eval('#elsewhere-text', (e) => e.textContent),
+    'Solo Studio is already open in another tab or window. Close it there, then reload this page.');
+  assert.strictEqual(await second.$eval('#retry', (e) => e.textContent), 'Try again');
+  const chinese = await waiting('zh-CN');
+  assert.match(await chinese.$eval('#elsewhere-text', (e) => e.textContent), /^独立游戏工作室已在另一个标签页或窗口中打开/);
+  assert.strictEqual(await chinese.$eval('#retry', (e) => e.textContent), '重试');
+  await chinese.close();
+  assert.strictEqual(server.sent.files['solodev.wasm'], wasmSent, 'a waiting page downloads nothing');
+  await second.click('#retry');  // the first is still open
+  await sleep(2500);
+  assert.strictEqual(await second.evaluate('solodevPage.elsewhere && !solodevPage.started'), true);
+
+  // The first tab, hidden behind the others, saved and wrote back when it was hidden (once more here, to be sure
+  // of the order); the player closes it. A hidden page draws no frames: the wait polls on a timer.
+  await hide(first.page);
+  await first.page.waitForFunction('!Module._solodev_unsynced()', { polling: 100, timeout: 10000 });
+  await first.page.close();
+  await second.bringToFront();
+  await second.click('#retry');
+  await second.waitForFunction('solodevPage.started || solodevPage.problem', { polling: 100, timeout: 60000 });
+  assert.strictEqual(await second.evaluate('solodevPage.problem'), '');
+  assert.strictEqual(await second.$eval('#elsewhere', (e) => e.hidden), true);
+  await second.waitForFunction('Module._solodev_presented_frames() > 0', { polling: 100, timeout: 30000 });
+  assert.strictEqual(await new GamePage(second).ask('print Money'), '4343.0');
+  assert.deepStrictEqual(first.errors, []);
+  await context.close();
+});
+
+test('a browser without Web Locks starts the game as before, with a warning', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const warnings = [];
+  page.on('console', (m) => m.type() === 'warn' && m.text().includes('lock') && warnings.push(m.text()));
+  await page.evaluateOnNewDocument(() => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined }));
+  await page.goto(server.url + '?scene=SampleScene&seed=3');
+  await page.waitForFunction('solodevPage.started || solodevPage.problem', { timeout: 60000 });
+  assert.strictEqual(await page.evaluate('solodevPage.problem'), '');
+  assert.strictEqual(warnings.length, 1, JSON.stringify(warnings));
   await context.close();
 });
