@@ -1,5 +1,6 @@
 #include "app/window/translucent_fill.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -53,7 +54,9 @@ bool BlendFill(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
         SDL_Rect clip;
         SDL_GetClipRect(surface, &clip);
         SDL_SetClipRect(surface, nullptr);
-        SDL_FillRect(surface, &r, (add[3] & keep[3]) << 24 | add[2] << 16 | add[1] << 8 | add[0]);
+        const std::uint32_t pixel = static_cast<std::uint32_t>(add[3] & keep[3]) << 24 |
+                                    static_cast<std::uint32_t>(add[2]) << 16 | add[1] << 8 | add[0];
+        SDL_FillRect(surface, &r, pixel);
         SDL_SetClipRect(surface, &clip);
     } else {
         auto* first = static_cast<unsigned char*>(surface->pixels) + static_cast<std::ptrdiff_t>(r.y) * surface->pitch;
