@@ -5,7 +5,7 @@
 // machine has valgrind).
 //
 //   bench_table --game build/solodev --probe build/bench/libpresent_probe.so --bare-window build/bench/bare_window
-//               --benchmarks build/bench [--soak build/tests/app_tests] [--quick]
+//               --benchmarks build/bench [--soak build/tests/app_tests] [--quick] [--only archive,sale]
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +32,10 @@ struct Options {
     std::string game, probe, bareWindow, soak;
     fs::path benchmarks;
     bool quick = false;  // shorter window runs (a check of the tool, not figures to report)
+    std::string only;    // comma-separated sections to run (all when empty): idle, first-frame, archive, sale, ...
+    bool Runs(const std::string& section) const {
+        return only.empty() || ("," + only + ",").find("," + section + ",") != std::string::npos;
+    }
 };
 
 struct Row {
@@ -469,27 +473,35 @@ int main(int argc, char** argv) {
             o.soak = next();
         else if (a == "--quick")
             o.quick = true;
+        else if (a == "--only")
+            o.only = next();
     }
     if (o.game.empty() || o.probe.empty()) {
         std::cerr << "usage: bench_table --game SOLODEV --probe PROBE.so [--bare-window PROGRAM] [--benchmarks DIR] "
-                     "[--soak APP_TESTS] [--quick]\n";
+                     "[--soak APP_TESTS] [--quick] [--only SECTIONS]\n";
         return 2;
     }
     std::cerr << "Measuring (about four minutes; the machine should be otherwise idle)...\n";
     const double idle = o.quick ? 2 : 10, later = o.quick ? 2 : 50;
-    IdleWindow(o, "SampleScene", "game", idle, later);
-    IdleWindow(o, "CaiDan", "menu", idle, 0);
-    ScriptInWindow(o, o.quick ? 10 : 600);
-    BareWindow(o);
-    IdleBesideBareWindow(o, o.quick ? 2 : 20);
-    FirstFrame(o, "CaiDan", "menu", o.quick ? 1 : 9);
-    FirstFrame(o, "SampleScene", "game scene", o.quick ? 1 : 9);
-    FirstFrameOfABigArchive(o, o.quick ? 1 : 9);
-    SaleAtTopSpeed(o, o.quick ? 3 : 10);
-    HeadlessYear(o);
-    if (!o.quick) Soak(o);
-    Benchmarks(o);
-    if (!o.quick) {
+    if (o.Runs("idle")) {
+        IdleWindow(o, "SampleScene", "game", idle, later);
+        IdleWindow(o, "CaiDan", "menu", idle, 0);
+    }
+    if (o.Runs("script")) ScriptInWindow(o, o.quick ? 10 : 600);
+    if (o.Runs("idle")) {
+        BareWindow(o);
+        IdleBesideBareWindow(o, o.quick ? 2 : 20);
+    }
+    if (o.Runs("first-frame")) {
+        FirstFrame(o, "CaiDan", "menu", o.quick ? 1 : 9);
+        FirstFrame(o, "SampleScene", "game scene", o.quick ? 1 : 9);
+    }
+    if (o.Runs("archive")) FirstFrameOfABigArchive(o, o.quick ? 1 : 9);
+    if (o.Runs("sale")) SaleAtTopSpeed(o, o.quick ? 3 : 10);
+    if (o.Runs("headless")) HeadlessYear(o);
+    if (!o.quick && o.Runs("soak")) Soak(o);
+    if (o.Runs("benchmarks")) Benchmarks(o);
+    if (!o.quick && o.Runs("instructions")) {
         HeadlessInstructions(o);
         SaveTextInstructions(o);
     }

@@ -1,8 +1,12 @@
 #include "app/window/draw_commands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <vector>
+
+#include "app/window/translucent_fill.h"
 
 namespace {
 // The command's clip rectangle in the renderer's pixels, within an output of `width` x `height`; false when nothing
@@ -17,14 +21,17 @@ bool ClipInPixels(const ImDrawCmd& cmd, ImVec2 offset, ImVec2 scale, int width, 
     return true;
 }
 
-// One command: its vertices from the lowest index it uses to the highest, its indices counted from the lowest.
-void DrawCommand(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd& cmd,
+// Draws indices [from, to) of a command: the vertices from the lowest index they use to the highest, the indices
+// counted from the lowest.
+void DrawIndices(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd& cmd, unsigned from, unsigned to,
                  std::vector<ImDrawIdx>& rebased) {
-    const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
-    const auto [low, high] = std::minmax_element(indices, indices + cmd.ElemCount);
+    if (from >= to) return;
+    const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset + from;
+    const unsigned count = to - from;
+    const auto [low, high] = std::minmax_element(indices, indices + count);
     const ImDrawIdx first = *low;
     if (first != 0) {
-        rebased.assign(indices, indices + cmd.ElemCount);
+        rebased.assign(indices, indices + count);
         for (ImDrawIdx& i : rebased) i = static_cast<ImDrawIdx>(i - first);
         indices = rebased.data();
     }
@@ -34,11 +41,52 @@ void DrawCommand(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd
                           reinterpret_cast<const float*>(bytes + offsetof(ImDrawVert, pos)), sizeof(ImDrawVert),
                           reinterpret_cast<const SDL_Color*>(bytes + offsetof(ImDrawVert, col)), sizeof(ImDrawVert),
                           reinterpret_cast<const float*>(bytes + offsetof(ImDrawVert, uv)), sizeof(ImDrawVert),
-                          *high - first + 1, indices, static_cast<int>(cmd.ElemCount), sizeof(ImDrawIdx));
+                          *high - first + 1, indices, static_cast<int>(count), sizeof(ImDrawIdx));
+}
+
+// Whether the six indices at `at` are a large rectangle of one colour on whole pixels, as ImGui makes a filled
+// rectangle (four vertices of its own, corners clockwise from the top left), and which. SDL's software renderer
+// takes such a pair of triangles for a rectangle and fills it with its blended fill.
+bool LargeRectangle(const ImDrawIdx* at, const ImDrawVert* vertices, SDL_Rect* rect, SDL_Color* color) {
+    constexpr int kLeastArea = 128 * 128;  // smaller ones are left to SDL: little to gain
+    const ImDrawIdx a = at[0];
+    if (at[1] != a + 1 || at[2] != a + 2 || at[3] != a || at[4] != a + 2 || at[5] != a + 3) return false;
+    const ImDrawVert* v = vertices + a;
+    if (v[1].col != v[0].col || v[2].col != v[0].col || v[3].col != v[0].col) return false;
+    const float x0 = v[0].pos.x, y0 = v[0].pos.y, x1 = v[2].pos.x, y1 = v[2].pos.y;
+    if (v[1].pos.x != x1 || v[1].pos.y != y0 || v[3].pos.x != x0 || v[3].pos.y != y1) return false;
+    if (x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1)) return false;
+    if (x1 <= x0 || y1 <= y0 || (x1 - x0) * (y1 - y0) < kLeastArea) return false;
+    *rect = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    std::memcpy(color, &v[0].col, sizeof *color);  // ImGui's colour bytes are red, green, blue, alpha
+    return true;
+}
+
+// One command. Drawn into `picture` (the software renderer's own surface), its large translucent rectangles without
+// a texture (a full-screen shade) are blended here, the rest by SDL around them in the same order.
+void DrawCommand(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd& cmd, const SDL_Rect& clip,
+                 SDL_Surface* picture, std::vector<ImDrawIdx>& rebased) {
+    unsigned drawn = 0;
+    if (picture && !cmd.GetTexID()) {
+        const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+        const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+        SDL_Rect rect, within;
+        SDL_Color color;
+        for (unsigned i = 0; i + 6 <= cmd.ElemCount; i += 3) {
+            if (!LargeRectangle(indices + i, vertices, &rect, &color)) continue;
+            DrawIndices(renderer, list, cmd, drawn, i, rebased);
+            SDL_RenderFlush(renderer);  // what SDL holds back lands first
+            if (SDL_IntersectRect(&rect, &clip, &within) && !BlendFill(picture, within, color))
+                DrawIndices(renderer, list, cmd, i, i + 6, rebased);
+            drawn = i + 6;
+            i += 3;
+        }
+    }
+    DrawIndices(renderer, list, cmd, drawn, cmd.ElemCount, rebased);
 }
 }  // namespace
 
-void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect* within) {
+void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect* within, SDL_Surface* picture) {
     // A scale the renderer applies itself is not applied twice.
     float rendererX = 1, rendererY = 1;
     SDL_RenderGetScale(renderer, &rendererX, &rendererY);
@@ -46,6 +94,11 @@ void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect
     const int width = static_cast<int>(data.DisplaySize.x * scale.x);
     const int height = static_cast<int>(data.DisplaySize.y * scale.y);
     if (width <= 0 || height <= 0) return;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &mode);
+    // The rectangles are blended here only where their vertices are the surface's pixels.
+    if (rendererX != 1 || rendererY != 1 || mode != SDL_BLENDMODE_BLEND || SDL_GetRenderTarget(renderer))
+        picture = nullptr;
 
     SDL_Rect viewport, clip;
     const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
@@ -70,7 +123,7 @@ void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect
             if (cmd.ElemCount == 0 || !ClipInPixels(cmd, data.DisplayPos, scale, width, height, &r)) continue;
             if (within && !SDL_IntersectRect(&r, within, &r)) continue;
             SDL_RenderSetClipRect(renderer, &r);
-            DrawCommand(renderer, list, cmd, rebased);
+            DrawCommand(renderer, list, cmd, r, picture, rebased);
         }
     }
     SDL_RenderSetViewport(renderer, &viewport);
@@ -78,14 +131,14 @@ void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect
 }
 
 void RedrawWithin(SDL_Renderer* renderer, const ImDrawData& data, const std::vector<SDL_Rect>& rects,
-                  SDL_Color background) {
+                  SDL_Color background, SDL_Surface* picture) {
     for (const SDL_Rect& r : rects) {
         SDL_RenderSetClipRect(renderer, &r);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);  // as a clear, within the rectangle
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
         SDL_RenderFillRect(renderer, &r);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        DrawCommands(renderer, data, &r);
+        DrawCommands(renderer, data, &r, picture);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

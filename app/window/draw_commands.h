@@ -11,9 +11,12 @@
 
 // Draws `data` with `renderer`, each command clipped to its rectangle (and to `within`, when given: only the
 // commands that reach into it are drawn); the renderer's viewport and clip rectangle are as they were afterwards.
-void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect* within = nullptr);
+// `picture`, when given, is the surface a software renderer draws into: large translucent rectangles of one colour
+// are then blended straight into it, with the pixels SDL's blended fill gives (translucent_fill.h), faster.
+void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect* within = nullptr,
+                  SDL_Surface* picture = nullptr);
 // Draws `data` again only within `rects` (which do not overlap), each cleared to `background` first, over the picture
 // the renderer's target holds: where the rest of the picture is as `data` draws it, the pixels come out as a whole
 // frame drawn over a clear would give.
 void RedrawWithin(SDL_Renderer* renderer, const ImDrawData& data, const std::vector<SDL_Rect>& rects,
-                  SDL_Color background);
+                  SDL_Color background, SDL_Surface* picture = nullptr);

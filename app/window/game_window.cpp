@@ -137,8 +137,10 @@ void GameWindow::Submit() {
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // for the shapes drawn without a texture
-    DrawCommands(renderer_, *ImGui::GetDrawData());
+    DrawCommands(renderer_, *ImGui::GetDrawData(), nullptr, Picture());
 }
+
+SDL_Surface* GameWindow::Picture() const { return software_ ? SDL_GetWindowSurface(window_) : nullptr; }
 
 void GameWindow::ForgetShown() {
     redraw_.Forget();
@@ -167,7 +169,7 @@ void GameWindow::PresentIfChanged() {
     if (unchanged_) return;
     // The software renderer's picture stays from one present to the next: only what changed is drawn again.
     if (software_ && damage_.Find(*ImGui::GetDrawData(), w, h, &damaged_))
-        RedrawWithin(renderer_, *ImGui::GetDrawData(), damaged_, kBackground);
+        RedrawWithin(renderer_, *ImGui::GetDrawData(), damaged_, kBackground, Picture());
     else
         Submit();
     Present();

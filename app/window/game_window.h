@@ -63,6 +63,8 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& w);
     void RememberWindow();
     void Submit();
+    // The surface the software renderer draws into (none for another renderer).
+    SDL_Surface* Picture() const;
     void Present();
     static double Now();  // seconds
 

@@ -31,11 +31,13 @@ struct Target {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
-    void DrawWhole(const ImDrawData& data) const {
+    // With `ownBlend` the large translucent rectangles are blended into the surface by DrawCommands, as the window
+    // does; else SDL draws everything.
+    void DrawWhole(const ImDrawData& data, bool ownBlend = true) const {
         SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
         SDL_RenderClear(renderer);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        DrawCommands(renderer, data);
+        DrawCommands(renderer, data, nullptr, ownBlend ? surface : nullptr);
         SDL_RenderPresent(renderer);
     }
     std::vector<Uint32> Pixels() const {
@@ -106,20 +108,45 @@ struct Scene {
     float barWidth = 60;
     ImU32 shade = IM_COL32(0, 0, 0, 90);
     bool extra = false;
+    ImVec2 clipTo{kW, kH};
 };
 
 void Build(const Scene& s) {
     ImGui::NewFrame();
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     dl->PushTextureID(nullptr);
+    dl->PushClipRect(ImVec2(0, 0), s.clipTo);
     dl->AddRectFilled(ImVec2(10, 10), ImVec2(150, 90), IM_COL32(240, 230, 210, 255), 8);
     dl->AddRectFilled(ImVec2(20, 60), ImVec2(20 + s.barWidth, 70), IM_COL32(40, 160, 120, 255), 3);
     dl->AddRectFilled(ImVec2(0, 0), ImVec2(kW, kH), s.shade);
     dl->AddCircleFilled(ImVec2(250, 40), 12, s.badge);
     if (s.extra) dl->AddRectFilled(ImVec2(200, 120), ImVec2(230, 150), IM_COL32(90, 90, 200, 200), 4);
     dl->AddTriangleFilled(ImVec2(280, 150), ImVec2(300, 170), ImVec2(260, 170), IM_COL32(250, 250, 250, 255));
+    dl->PopClipRect();
     dl->PopTextureID();
     ImGui::Render();
+}
+
+// The shade, blended into the surface by DrawCommands between the shapes SDL draws before and after it in the same
+// command, gives the pixels SDL gives drawing the whole command itself; at any alpha, and where a clip rectangle cuts
+// the shade.
+TEST(DrawCommandsTest, AShadeBlendedIntoTheSurfaceGivesSdlsOwnPixels) {
+    ImGuiFrames frames(kW, kH);
+    for (const ImU32 shade :
+         {IM_COL32(0, 0, 0, 0), IM_COL32(0, 0, 0, 1), IM_COL32(0, 0, 0, 90), IM_COL32(0, 0, 0, 128),
+          IM_COL32(0, 0, 0, 254), IM_COL32(0, 0, 0, 255), IM_COL32(30, 90, 200, 77), IM_COL32(255, 255, 255, 160)}) {
+        for (const bool clipped : {false, true}) {
+            Scene scene;
+            scene.shade = shade;
+            scene.extra = true;
+            if (clipped) scene.clipTo = ImVec2(203, 141);
+            Build(scene);
+            Target own(kW, kH), sdl(kW, kH);
+            own.DrawWhole(*ImGui::GetDrawData(), true);
+            sdl.DrawWhole(*ImGui::GetDrawData(), false);
+            EXPECT_EQ(own.Pixels(), sdl.Pixels()) << "shade " << std::hex << shade << (clipped ? ", clipped" : "");
+        }
+    }
 }
 
 TEST(FrameDamageTest, RedrawingTheDamageGivesTheWholeFramesPixels) {
@@ -154,7 +181,7 @@ TEST(FrameDamageTest, RedrawingTheDamageGivesTheWholeFramesPixels) {
         const bool found = damage.Find(*ImGui::GetDrawData(), kW, kH, &rects);
         EXPECT_EQ(!found, c.whole) << c.change;
         if (found) {
-            RedrawWithin(partial.renderer, *ImGui::GetDrawData(), rects, kBackground);
+            RedrawWithin(partial.renderer, *ImGui::GetDrawData(), rects, kBackground, partial.surface);
             SDL_RenderPresent(partial.renderer);
             ASSERT_FALSE(rects.empty()) << c.change;
             for (const SDL_Rect& r : rects) {
@@ -165,7 +192,7 @@ TEST(FrameDamageTest, RedrawingTheDamageGivesTheWholeFramesPixels) {
         } else {
             partial.DrawWhole(*ImGui::GetDrawData());
         }
-        whole.DrawWhole(*ImGui::GetDrawData());
+        whole.DrawWhole(*ImGui::GetDrawData(), false);
         EXPECT_EQ(partial.Pixels(), whole.Pixels()) << c.change;
 
         Build(scene);  // the same frame again
