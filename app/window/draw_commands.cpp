@@ -44,9 +44,8 @@ void DrawIndices(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd
                           *high - first + 1, indices, static_cast<int>(count), sizeof(ImDrawIdx));
 }
 
-// Whether the six indices at `at` are a large rectangle of one colour on whole pixels, as ImGui makes a filled
-// rectangle (four vertices of its own, corners clockwise from the top left), and which. SDL's software renderer
-// takes such a pair of triangles for a rectangle and fills it with its blended fill.
+}  // namespace
+
 bool LargeRectangle(const ImDrawIdx* at, const ImDrawVert* vertices, SDL_Rect* rect, SDL_Color* color) {
     constexpr int kLeastArea = 128 * 128;  // smaller ones are left to SDL: little to gain
     const ImDrawIdx a = at[0];
@@ -62,17 +61,19 @@ bool LargeRectangle(const ImDrawIdx* at, const ImDrawVert* vertices, SDL_Rect* r
     return true;
 }
 
-// One command. Drawn into `picture` (the software renderer's own surface), its large translucent rectangles without
-// a texture (a full-screen shade) are blended here, the rest by SDL around them in the same order.
-void DrawCommand(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd& cmd, const SDL_Rect& clip,
-                 SDL_Surface* picture, std::vector<ImDrawIdx>& rebased) {
-    unsigned drawn = 0;
+namespace {
+// Indices [begin, end) of one command. Drawn into `picture` (the software renderer's own surface), its large
+// translucent rectangles without a texture (a full-screen shade) are blended here, the rest by SDL around them in the
+// same order.
+void DrawCommand(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd& cmd, unsigned begin, unsigned end,
+                 const SDL_Rect& clip, SDL_Surface* picture, std::vector<ImDrawIdx>& rebased) {
+    unsigned drawn = begin;
     if (picture && !cmd.GetTexID()) {
         const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
         const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
         SDL_Rect rect, within;
         SDL_Color color;
-        for (unsigned i = 0; i + 6 <= cmd.ElemCount; i += 3) {
+        for (unsigned i = begin; i + 6 <= end; i += 3) {
             if (!LargeRectangle(indices + i, vertices, &rect, &color)) continue;
             DrawIndices(renderer, list, cmd, drawn, i, rebased);
             SDL_RenderFlush(renderer);  // what SDL holds back lands first
@@ -82,11 +83,12 @@ void DrawCommand(SDL_Renderer* renderer, const ImDrawList& list, const ImDrawCmd
             i += 3;
         }
     }
-    DrawIndices(renderer, list, cmd, drawn, cmd.ElemCount, rebased);
+    DrawIndices(renderer, list, cmd, drawn, end, rebased);
 }
 }  // namespace
 
-void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect* within, SDL_Surface* picture) {
+void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect* within, SDL_Surface* picture,
+                  const DrawPlace* from, const DrawPlace* to) {
     // A scale the renderer applies itself is not applied twice.
     float rendererX = 1, rendererY = 1;
     SDL_RenderGetScale(renderer, &rendererX, &rendererY);
@@ -107,10 +109,17 @@ void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     std::vector<ImDrawIdx> rebased;
-    for (int n = 0; n < data.CmdListsCount; ++n) {
+    const auto before = [](const DrawPlace& p, int n, int c) { return n < p.list || (n == p.list && c < p.command); };
+    const auto past = [](const DrawPlace& p, int n, int c) { return n > p.list || (n == p.list && c > p.command); };
+    for (int n = from ? from->list : 0; n < data.CmdListsCount && !(to && past(*to, n, 0)); ++n) {
         const ImDrawList& list = *data.CmdLists[n];
-        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+        for (int c = 0; c < list.CmdBuffer.Size && !(to && past(*to, n, c)); ++c) {
+            if (from && before(*from, n, c)) continue;
+            const ImDrawCmd& cmd = list.CmdBuffer[c];
+            const unsigned begin = from && n == from->list && c == from->command ? from->element : 0;
+            const unsigned end = to && n == to->list && c == to->command ? to->element : cmd.ElemCount;
             if (cmd.UserCallback) {
+                if (begin > 0 || end < cmd.ElemCount) continue;
                 if (cmd.UserCallback == ImDrawCallback_ResetRenderState) {
                     SDL_RenderSetViewport(renderer, nullptr);
                     SDL_RenderSetClipRect(renderer, nullptr);
@@ -120,10 +129,10 @@ void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect
                 continue;
             }
             SDL_Rect r;
-            if (cmd.ElemCount == 0 || !ClipInPixels(cmd, data.DisplayPos, scale, width, height, &r)) continue;
+            if (begin >= end || !ClipInPixels(cmd, data.DisplayPos, scale, width, height, &r)) continue;
             if (within && !SDL_IntersectRect(&r, within, &r)) continue;
             SDL_RenderSetClipRect(renderer, &r);
-            DrawCommand(renderer, list, cmd, r, picture, rebased);
+            DrawCommand(renderer, list, cmd, begin, end, r, picture, rebased);
         }
     }
     SDL_RenderSetViewport(renderer, &viewport);
@@ -131,14 +140,14 @@ void DrawCommands(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect
 }
 
 void RedrawWithin(SDL_Renderer* renderer, const ImDrawData& data, const std::vector<SDL_Rect>& rects,
-                  SDL_Color background, SDL_Surface* picture) {
+                  SDL_Color background, SDL_Surface* picture, const DrawPlace* to) {
     for (const SDL_Rect& r : rects) {
         SDL_RenderSetClipRect(renderer, &r);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);  // as a clear, within the rectangle
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
         SDL_RenderFillRect(renderer, &r);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        DrawCommands(renderer, data, &r, picture);
+        DrawCommands(renderer, data, &r, picture, nullptr, to);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -20,14 +20,26 @@ std::uint64_t MixFloat(std::uint64_t h, float f) {
 // vertices, so that a shape changing in it does not damage all it covers.
 class Summary {
 public:
-    Summary(const ImDrawData& data, int width, int height, std::vector<FrameDamage::Piece>& out)
-        : scale_(data.FramebufferScale), offset_(data.DisplayPos), largeArea_(width * height / 16.0f), out_(out) {
+    Summary(const ImDrawData& data, int width, int height, std::vector<FrameDamage::Piece>& out, int* shade,
+            DrawPlace* shadePlace)
+        : scale_(data.FramebufferScale),
+          offset_(data.DisplayPos),
+          largeArea_(width * height / 16.0f),
+          width_(static_cast<float>(width)),
+          height_(static_cast<float>(height)),
+          out_(out) {
         out_.clear();
+        shade_ = -1;
         for (int n = 0; n < data.CmdListsCount; ++n) {
             const ImDrawList& list = *data.CmdLists[n];
-            for (const ImDrawCmd& cmd : list.CmdBuffer)
+            for (int c = 0; c < list.CmdBuffer.Size; ++c) {
+                const ImDrawCmd& cmd = list.CmdBuffer[c];
+                place_.list = n, place_.command = c;
                 if (!cmd.UserCallback && cmd.ElemCount > 0) Command(list, cmd);
+            }
         }
+        *shade = shade_;
+        *shadePlace = shadePlace_;
     }
 
 private:
@@ -54,16 +66,33 @@ private:
         // Shape by shape: a triangle that uses none of the vertices of the shape so far begins the next.
         Open shape{start_};
         ImDrawIdx highest = 0;
+        const bool untextured = !cmd.GetTexID();
         for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
             const ImDrawIdx a = indices[i], b = indices[i + 1], c = indices[i + 2];
             if (i > 0 && std::min({a, b, c}) > highest) {
                 Close(shape);
                 shape = Open{start_};
             }
+            if ((i == 0 || std::min({a, b, c}) > highest) && untextured && i + 6 <= cmd.ElemCount)
+                Shade(indices, vertices, i);
             highest = std::max({highest, a, b, c});
             for (ImDrawIdx v : {a, b, c}) Add(shape, vertices[v]);
         }
         Close(shape);
+    }
+    // A large rectangle over the whole output beginning the shape at index `i` is the frame's shade so far.
+    void Shade(const ImDrawIdx* indices, const ImDrawVert* vertices, unsigned i) {
+        SDL_Rect rect;
+        SDL_Color color;
+        if (!LargeRectangle(indices + i, vertices, &rect, &color)) return;
+        const float x0 = (rect.x - offset_.x) * scale_.x, y0 = (rect.y - offset_.y) * scale_.y;
+        const float x1 = (rect.x + rect.w - offset_.x) * scale_.x, y1 = (rect.y + rect.h - offset_.y) * scale_.y;
+        if (std::max(x0, clip_[0]) > 0 || std::max(y0, clip_[1]) > 0 || std::min(x1, clip_[2]) < width_ ||
+            std::min(y1, clip_[3]) < height_)
+            return;
+        shade_ = static_cast<int>(out_.size());
+        shadePlace_ = place_;
+        shadePlace_.element = i;
     }
     void Add(Open& p, const ImDrawVert& v) const {
         p.hash = Mix(MixFloat(MixFloat(MixFloat(MixFloat(p.hash, v.pos.x), v.pos.y), v.uv.x), v.uv.y), v.col);
@@ -76,8 +105,10 @@ private:
     }
 
     ImVec2 scale_, offset_;
-    float largeArea_;
+    float largeArea_, width_, height_;
     std::vector<FrameDamage::Piece>& out_;
+    DrawPlace place_, shadePlace_;
+    int shade_ = -1;
     float clip_[4] = {};
     std::uint64_t start_ = 0;
 };
@@ -122,38 +153,34 @@ void AddMerged(std::vector<SDL_Rect>& rects, SDL_Rect r) {
     }
     rects.push_back(r);
 }
-}  // namespace
 
-bool FrameDamage::Find(const ImDrawData& data, int width, int height, std::vector<SDL_Rect>* rects) {
-    Summary(data, width, height, building_);
-    buildingWidth_ = width, buildingHeight_ = height;
+// The rectangles in which the pieces `was` and `now` differ, false when they are most of the frame. The two lists
+// are matched in order: a piece of one that the other has a little further on is taken as the same (what lies
+// between them changed), any other is changed where it was and where it is.
+bool Differences(const FrameDamage::Piece* was, std::size_t wasCount, const FrameDamage::Piece* now,
+                 std::size_t nowCount, int width, int height, std::vector<SDL_Rect>* rects) {
     rects->clear();
-    if (!shownKnown_ || width != shownWidth_ || height != shownHeight_) return false;
-    // The two lists matched in order: a command of one list that the other has a little further on is taken as the
-    // same (what lies between them changed), any other is changed where it was and where it is.
-    const auto& was = shown_;
-    const auto& now = building_;
     std::size_t i = 0, j = 0;
     const double most = kMostOfTheFrame * width * height;
-    const auto damaged = [&](const Piece& p) {
+    const auto damaged = [&](const FrameDamage::Piece& p) {
         AddMerged(*rects, Pixels(p, width, height));
         double area = 0;
         for (const SDL_Rect& r : *rects) area += Area(r);
         return area <= most;
     };
-    while (i < was.size() && j < now.size()) {
+    while (i < wasCount && j < nowCount) {
         if (was[i].hash == now[j].hash) {
             ++i, ++j;
             continue;
         }
         std::size_t ahead = 1;
         for (; ahead <= kLookAhead; ++ahead) {
-            if (j + ahead < now.size() && now[j + ahead].hash == was[i].hash) {
+            if (j + ahead < nowCount && now[j + ahead].hash == was[i].hash) {
                 for (; ahead > 0; --ahead)
                     if (!damaged(now[j++])) return false;
                 break;
             }
-            if (i + ahead < was.size() && was[i + ahead].hash == now[j].hash) {
+            if (i + ahead < wasCount && was[i + ahead].hash == now[j].hash) {
                 for (; ahead > 0; --ahead)
                     if (!damaged(was[i++])) return false;
                 break;
@@ -161,11 +188,38 @@ bool FrameDamage::Find(const ImDrawData& data, int width, int height, std::vecto
         }
         if (ahead > kLookAhead && (!damaged(was[i++]) || !damaged(now[j++]))) return false;
     }
-    for (; i < was.size(); ++i)
+    for (; i < wasCount; ++i)
         if (!damaged(was[i])) return false;
-    for (; j < now.size(); ++j)
+    for (; j < nowCount; ++j)
         if (!damaged(now[j])) return false;
     return true;
+}
+}  // namespace
+
+bool FrameDamage::Find(const ImDrawData& data, int width, int height, std::vector<SDL_Rect>* rects) {
+    Summary(data, width, height, building_, &buildingShade_, &shadePlace_);
+    buildingWidth_ = width, buildingHeight_ = height;
+    rects->clear();
+    if (!shownKnown_ || width != shownWidth_ || height != shownHeight_) return false;
+    return Differences(shown_.data(), shown_.size(), building_.data(), building_.size(), width, height, rects);
+}
+
+bool FrameDamage::FindUnder(std::vector<SDL_Rect>* rects) const {
+    rects->clear();
+    if (!underKnown_ || buildingShade_ < 0 || buildingWidth_ != underWidth_ || buildingHeight_ != underHeight_)
+        return false;
+    return Differences(under_.data(), under_.size(), building_.data(), static_cast<std::size_t>(buildingShade_),
+                       buildingWidth_, buildingHeight_, rects);
+}
+
+void FrameDamage::KeepUnder() {
+    if (buildingShade_ < 0) {
+        underKnown_ = false;
+        return;
+    }
+    under_.assign(building_.begin(), building_.begin() + buildingShade_);
+    underWidth_ = buildingWidth_, underHeight_ = buildingHeight_;
+    underKnown_ = true;
 }
 
 void FrameDamage::Keep() {

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include "app/window/draw_commands.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -19,8 +21,18 @@ public:
     bool Find(const ImDrawData& data, int width, int height, std::vector<SDL_Rect>* rects);
     // The frame last passed to Find() is now the picture on screen.
     void Keep();
-    // The picture on screen is unknown.
-    void Forget() { shownKnown_ = false; }
+    // The picture on screen is unknown, and so is the one kept under the shade.
+    void Forget() { shownKnown_ = underKnown_ = false; }
+
+    // The frame last passed to Find() has a shade: a rectangle of one colour over the whole output, the last one
+    // (the day and night shade), which begins at the place given. What lies under it is kept as a picture of its
+    // own, so that while the shade alone fades only it and what is drawn over it are drawn.
+    const DrawPlace* Shade() const { return buildingShade_ < 0 ? nullptr : &shadePlace_; }
+    // The rectangles in which the pieces of that frame before its shade differ from those under the picture kept;
+    // false when none is kept, of another size, or most of it changed.
+    bool FindUnder(std::vector<SDL_Rect>* rects) const;
+    // The picture under the shade of the frame last passed to Find() is now kept.
+    void KeepUnder();
 
     struct Piece {
         std::uint64_t hash;
@@ -28,7 +40,9 @@ public:
     };
 
 private:
-    std::vector<Piece> shown_, building_;
-    int shownWidth_ = 0, shownHeight_ = 0, buildingWidth_ = 0, buildingHeight_ = 0;
-    bool shownKnown_ = false;
+    std::vector<Piece> shown_, building_, under_;
+    int shownWidth_ = 0, shownHeight_ = 0, buildingWidth_ = 0, buildingHeight_ = 0, underWidth_ = 0, underHeight_ = 0;
+    bool shownKnown_ = false, underKnown_ = false;
+    int buildingShade_ = -1;  // the index of the shade among the pieces of the frame building, or -1
+    DrawPlace shadePlace_;
 };

@@ -133,11 +133,13 @@ SDL_Point GameWindow::ToPoint(ImVec2 pixel) const {
     return {static_cast<int>(pixel.x * ww / std::max(1, rw)), static_cast<int>(pixel.y * wh / std::max(1, rh))};
 }
 
-void GameWindow::Submit() {
+void GameWindow::Submit(const DrawPlace* shade) {
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // for the shapes drawn without a texture
-    DrawCommands(renderer_, *ImGui::GetDrawData(), nullptr, Picture());
+    if (!shade || !Picture()) return DrawCommands(renderer_, *ImGui::GetDrawData(), nullptr, Picture());
+    under_.DrawKeeping(renderer_, *ImGui::GetDrawData(), Picture(), *shade);
+    damage_.KeepUnder();
 }
 
 SDL_Surface* GameWindow::Picture() const { return software_ ? SDL_GetWindowSurface(window_) : nullptr; }
@@ -168,10 +170,14 @@ void GameWindow::PresentIfChanged() {
     unchanged_ = !redraw_.Differs(*ImGui::GetDrawData(), w, h);
     if (unchanged_) return;
     // The software renderer's picture stays from one present to the next: only what changed is drawn again.
+    // While the shade alone changes (the day and night fading), the picture kept under it is drawn over instead.
     if (software_ && damage_.Find(*ImGui::GetDrawData(), w, h, &damaged_))
         RedrawWithin(renderer_, *ImGui::GetDrawData(), damaged_, kBackground, Picture());
+    else if (software_ && damage_.FindUnder(&damaged_) &&
+             under_.DrawOver(renderer_, *ImGui::GetDrawData(), Picture(), *damage_.Shade(), damaged_, kBackground))
+        damage_.KeepUnder();
     else
-        Submit();
+        Submit(software_ ? damage_.Shade() : nullptr);
     Present();
     redraw_.Shown(now);
     if (software_) damage_.Keep();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/window/frame_damage.h"
+#include "app/window/picture_under_shade.h"
 #include "app/window/redraw_policy.h"
 #include "app/window/window_state.h"
 
@@ -62,7 +63,8 @@ public:
 private:
     void HandleWindowEvent(const SDL_WindowEvent& w);
     void RememberWindow();
-    void Submit();
+    // Draws the whole frame over a clear; with `shade`, keeps the picture as it stands before the shade is blended.
+    void Submit(const DrawPlace* shade = nullptr);
     // The surface the software renderer draws into (none for another renderer).
     SDL_Surface* Picture() const;
     void Present();
@@ -78,6 +80,7 @@ private:
     RedrawPolicy redraw_;
     FrameDamage damage_;  // where the frame differs from the picture on screen, when that picture stays (software)
     std::vector<SDL_Rect> damaged_;
+    PictureUnderShade under_;          // the picture under the day and night shade (software)
     bool systemWaits_ = false;         // the video driver sleeps in the system until an event (a desktop's drivers do)
     void (*flushFrames_)() = nullptr;  // glFlush, where a present alone does not hand the frame to the driver
     long long presents_ = 0;

@@ -2,7 +2,8 @@
 // whose indices start far into the vertex buffer (the second of two shapes) lands where its vertices say, clipped to
 // its own rectangle. Redrawing only where a frame changed (FrameDamage, RedrawWithin) gives the pixels of the whole
 // frame drawn anew: a shape recoloured, moved, added, under and over a full-screen translucent shade drawn in one
-// command with them; and the damage stays where the change is.
+// command with them; and the damage stays where the change is. While the shade fades, the picture kept under it
+// (PictureUnderShade) put back, with what changed under the shade drawn again in it, gives the whole frame's pixels.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 
 #include "app/window/draw_commands.h"
 #include "app/window/frame_damage.h"
+#include "app/window/picture_under_shade.h"
 
 namespace {
 constexpr SDL_Color kBackground{24, 20, 18, 255};
@@ -200,5 +202,72 @@ TEST(FrameDamageTest, RedrawingTheDamageGivesTheWholeFramesPixels) {
         EXPECT_TRUE(damage.Find(*ImGui::GetDrawData(), kW, kH, &rects)) << c.change;
         EXPECT_TRUE(rects.empty()) << c.change << ": an unchanged frame has no damage";
     }
+}
+
+// Frames presented one after another as the window presents them: the damage redrawn where it is enough, else the
+// picture kept under the shade drawn over, else the whole frame (keeping the picture under the shade).
+TEST(PictureUnderShadeTest, AFadingShadeDrawnOverThePictureKeptGivesTheWholeFramesPixels) {
+    ImGuiFrames frames(kW, kH);
+    enum Path { kWhole, kDamage, kUnder };
+    struct Step {
+        const char* change;
+        int alpha;
+        float barWidth;  // a figure under the shade
+        ImU32 badge;     // one over it
+        bool extra;      // a shape over it, added
+        Path path;
+        bool under;  // something under the shade is drawn again
+    };
+    const ImU32 red = IM_COL32(200, 60, 40, 255), blue = IM_COL32(40, 60, 200, 255);
+    const Step steps[] = {
+        {"the first frame", 90, 60, red, false, kWhole, false},
+        {"the shade alone", 100, 60, red, false, kUnder, false},
+        {"the shade and a shape over it", 110, 60, blue, false, kUnder, false},
+        {"the shade and a bar under it", 120, 80, blue, false, kUnder, true},
+        {"a shape over the shade alone", 120, 80, red, false, kDamage, false},
+        {"the shade after a redraw of the damage", 140, 80, red, true, kUnder, false},
+        {"the shade gone (ImGui draws nothing of alpha 0), the bar shrunk", 0, 30, red, true, kWhole, false},
+        {"the shade back opaque over the picture kept before it went", 255, 30, blue, false, kUnder, true},
+        {"the shade nearly opaque, the bar grown", 254, 140, red, false, kUnder, true},
+        {"the shade light again", 1, 140, red, false, kUnder, false},
+    };
+    Target shown(kW, kH), whole(kW, kH);
+    FrameDamage damage;
+    PictureUnderShade under;
+    std::vector<SDL_Rect> rects;
+    for (const Step& step : steps) {
+        Scene scene;
+        scene.shade = IM_COL32(10, 20, 60, step.alpha);
+        scene.barWidth = step.barWidth, scene.badge = step.badge, scene.extra = step.extra;
+        Build(scene);
+        const ImDrawData& data = *ImGui::GetDrawData();
+        Path path = kWhole;
+        if (damage.Find(data, kW, kH, &rects)) {
+            path = kDamage;
+            RedrawWithin(shown.renderer, data, rects, kBackground, shown.surface);
+        } else if (damage.FindUnder(&rects) &&
+                   under.DrawOver(shown.renderer, data, shown.surface, *damage.Shade(), rects, kBackground)) {
+            path = kUnder;
+            EXPECT_EQ(!rects.empty(), step.under) << step.change;
+            damage.KeepUnder();
+        } else if (!damage.Shade()) {
+            shown.DrawWhole(data);
+        } else {
+            SDL_SetRenderDrawColor(shown.renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+            SDL_RenderClear(shown.renderer);
+            SDL_SetRenderDrawBlendMode(shown.renderer, SDL_BLENDMODE_BLEND);
+            under.DrawKeeping(shown.renderer, data, shown.surface, *damage.Shade());
+            damage.KeepUnder();
+        }
+        SDL_RenderPresent(shown.renderer);
+        damage.Keep();
+        EXPECT_EQ(path, step.path) << step.change;
+        whole.DrawWhole(data, false);
+        EXPECT_EQ(shown.Pixels(), whole.Pixels()) << step.change;
+    }
+    damage.Forget();
+    Build(Scene{});
+    EXPECT_FALSE(damage.Find(*ImGui::GetDrawData(), kW, kH, &rects));
+    EXPECT_FALSE(damage.FindUnder(&rects)) << "nothing kept under the shade once the picture is forgotten";
 }
 }  // namespace
