@@ -5,28 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
 #include "study_fixture.h"
-#include "support/untranslated_texts.h"
+#include "support/in_english.h"
 
 namespace {
-class StudyInEnglishTest : public StudyFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        Settings::Set("language.default", "English");
-        LoadScene();
-    }
-    void ExpectEnglish() { EXPECT_EQ(UntranslatedTextsUnder(Find("StudyPanel")), std::vector<std::string>{}); }
-};
+class StudyInEnglishTest : public InEnglishOf<StudyFixture> {};
 
 TEST_F(StudyInEnglishTest, BothTabsAndTheHelpReadEnglish) {
     Data().Money = 1000000;
     OpenStudy();
-    ExpectEnglish();
+    ExpectEnglish("StudyPanel");
     Press("StudyLevel.LevelButton");  // the line under the card reports the step
     EXPECT_TRUE(IsActive("XuexiPanle"));
-    ExpectEnglish();
+    ExpectEnglish("StudyPanel");
 
     Data().PlayerMeiShu = 10;
     AbilityTab();
@@ -34,9 +25,9 @@ TEST_F(StudyInEnglishTest, BothTabsAndTheHelpReadEnglish) {
     Click("MeiShu");
     EXPECT_EQ(TextOf(Detail(StudyRows()[0], "Name")), "Art");
     EXPECT_EQ(TextOf(Detail(StudyRows()[0], "LevelText")), "Level 10 / 10");
-    ExpectEnglish();
+    ExpectEnglish("StudyPanel");
 
     Press("StudyHelp.Open");
-    ExpectEnglish();
+    ExpectEnglish("StudyPanel");
 }
 }  // namespace

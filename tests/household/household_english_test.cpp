@@ -4,24 +4,13 @@
 
 #include <string>
 
-#include "engine/settings.h"
 #include "game/core/player_data.h"
 #include "game/household/shop_articles.h"
 #include "shop_fixture.h"
-#include "support/untranslated_texts.h"
+#include "support/in_english.h"
 
 namespace {
-class HouseholdInEnglishTest : public ShopFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        Settings::Set("language.default", "English");
-        LoadScene();
-    }
-    void ExpectEnglish(const char* panel) {
-        EXPECT_EQ(UntranslatedTextsUnder(Find(panel)), std::vector<std::string>{}) << panel;
-    }
-};
+class HouseholdInEnglishTest : public InEnglishOf<ShopFixture> {};
 
 TEST_F(HouseholdInEnglishTest, TheShopAndEveryArticleReadEnglish) {
     for (const ShopArticle& a : ShopArticles()) {

@@ -5,23 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
 #include "game/progress/inventory.h"
 #include "progress_fixture.h"
-#include "support/untranslated_texts.h"
+#include "support/in_english.h"
 
 namespace {
-class ProgressInEnglishTest : public ProgressTest {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        Settings::Set("language.default", "English");
-        LoadScene();
-    }
-    void ExpectEnglish(const char* panel) {
-        EXPECT_EQ(UntranslatedTextsUnder(Find(panel)), std::vector<std::string>{}) << panel;
-    }
-};
+class ProgressInEnglishTest : public InEnglishOf<ProgressTest> {};
 
 TEST_F(ProgressInEnglishTest, TheListsReadEnglish) {
     Press("InventoryOpenClose.OpenInventoryPanel");

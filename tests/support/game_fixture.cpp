@@ -25,6 +25,7 @@ void GameFixture::SetUp() {
     options.dataDir = dataDir;
     options.seed = 12345;
     options.echoLog = LogEcho::None;
+    options.language = language;
     BootGame(options);
     LocalClock::SetSource([] { return LocalTime{14, 3, 27}; });
     Debug::SetObserver([this](LogLevel, std::string_view line) { log_.emplace_back(line); });

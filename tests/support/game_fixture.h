@@ -47,6 +47,7 @@ protected:
     bool LogContains(const std::string& fragment) const;
 
     std::filesystem::path dataDir;
+    std::string language;  // the run's language code, as --lang gives it ("": as the player and the system decide)
 
 private:
     std::vector<std::string> log_;
