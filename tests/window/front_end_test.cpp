@@ -22,23 +22,17 @@
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
-#include "support/game_fixture.h"
+#include "window/window_fixture.h"
 
 namespace {
 constexpr int kSettle = 20;  // frames a player takes between two deliberate clicks (a third of a second)
 
-class FrontEndTest : public GameFixture {
+class FrontEndTest : public WindowFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        ASSERT_TRUE(frontEnd.Init(&error)) << error;
+        WindowFixture::SetUp();
+        if (HasFatalFailure()) return;
         Open("SampleScene");
-    }
-    void TearDown() override {
-        SceneManager::Unload();
-        GameFixture::TearDown();
     }
     void Open(const std::string& scene) {
         LoadScene(scene);
@@ -122,7 +116,6 @@ protected:
         ASSERT_TRUE(IsActive("KaiFaXuanZe"));
     }
     InputField& NameField() { return *Find("GameName")->GetComponent<InputField>(); }
-    FrontEnd frontEnd;
 };
 
 TEST_F(FrontEndTest, AClickReachesTheButtonUnderThePointerAndNotWhatAPanelCovers) {

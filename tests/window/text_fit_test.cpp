@@ -12,23 +12,17 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/widgets.h"
-#include "support/game_fixture.h"
+#include "window/window_fixture.h"
 
 namespace {
-class TextFitTest : public GameFixture {
+class TextFitTest : public WindowFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        ASSERT_TRUE(frontEnd.Init(&error)) << error;
+        WindowFixture::SetUp();
+        if (HasFatalFailure()) return;
         LoadScene();
         Time::timeScale = 0;  // nothing but the pointer changes the picture
         Frames(20);
-    }
-    void TearDown() override {
-        SceneManager::Unload();
-        GameFixture::TearDown();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -47,7 +41,6 @@ protected:
         Frames(40);
         return frontEnd.presentedFrames() - arrived;
     }
-    FrontEnd frontEnd;
 };
 
 TEST_F(TextFitTest, ACutTextShowsItselfWholeBesideThePointer) {
