@@ -195,3 +195,5 @@ std::string Tr(const std::string& key, const std::vector<std::string>& args) {
     const std::string text = LanguageController::GetLocalT(key);
     return args.empty() ? text : FormatMessage(text, args);
 }
+
+std::string PartnerKindName(int kind) { return kind == 1 ? Tr("Core_Boyfriend") : Tr("Core_Girlfriend"); }

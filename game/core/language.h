@@ -89,3 +89,7 @@ private:
 // The current pack's text for the key with {0}, {1}, ... filled in from the arguments: the way a panel, a notice
 // or a log line gets its words.
 std::string Tr(const std::string& key, const std::vector<std::string>& args = {});
+
+// The partner's kind (QingLvNum) as the texts name it, in the current language: a girlfriend for kind 0, a
+// boyfriend for kind 1.
+std::string PartnerKindName(int kind);

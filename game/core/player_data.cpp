@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/saturating.h"
-#include "game/core/language.h"
 
 namespace {
 
@@ -60,5 +59,3 @@ void PlayerData::AMainTypeShowMaiFenShu(const std::string& amount) {
 }
 
 int OnSaleNumber(const PlayerData& d) { return SaturatingAdd(d.GamesaveNum, 1); }
-
-std::string PartnerKindName(int kind) { return kind == 1 ? Tr("Core_Boyfriend") : Tr("Core_Girlfriend"); }

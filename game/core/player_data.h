@@ -396,6 +396,3 @@ struct PlayerData {
 
 // The archive number the title made or sold now will have: the one after the last archived (the last int at most).
 int OnSaleNumber(const PlayerData& d);
-// The partner's kind (QingLvNum) as the texts name it, in the current language: a girlfriend for kind 0, a
-// boyfriend for kind 1.
-std::string PartnerKindName(int kind);
