@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/sound.h"
 #include "game/core/global_controller.h"
+#include "game/scenes.h"
 
 namespace {
 class WindowDriver : public FrameDriver {
@@ -135,13 +136,18 @@ int main(int argc, char** argv) {
         return code == 0 && startSaveFailed ? 1 : code;
     }
 
-    // The scene is built before the window opens: the window then builds its font with the scene's characters
-    // while its renderer is made (see FrontEnd::Init).
+    // The window opens while the game scene's save is read; the scene is built before the font atlas, which then
+    // has the scene's characters (see FrontEnd::Open and Init).
     FrontEnd frontEnd;
     AudioOutput audio;
+    PrepareToLoad(firstScene);
+    std::string error;
+    if (!frontEnd.Open(&error)) {
+        std::cerr << "solodev: " << error << '\n';
+        return 1;
+    }
     SceneManager::LoadScene(firstScene);
     if (int code = ReportFatal(true); code >= 0) return code;
-    std::string error;
     if (!frontEnd.Init(&error)) {
         std::cerr << "solodev: " << error << '\n';
         SceneManager::Unload();

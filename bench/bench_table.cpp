@@ -397,10 +397,19 @@ void Benchmarks(const Options& o) {
         Medians(o, "save_bench", "BM_SaveToDisk|BM_BareWrite|BM_WriteSaveText|BM_ReadSaveText|BM_Bare", 7);
     Add("save text of a record with 1000 titles, us", "", Value(save, "BM_WriteSaveText", 0));
     Add("save / bare write of the same bytes (1000 titles)", "<= 1.5", Ratio(save, "BM_SaveToDisk", "BM_BareWrite"));
-    Add("save text of a record with 1000 titles read, us", "", Value(save, "BM_ReadSaveText", 0));
-    Add("the same text parsed into the JSON library's tree (the floor), us", "", Value(save, "BM_BareParse", 0));
-    Add("the same text only checked by the JSON library, us", "", Value(save, "BM_BareCheck", 0));
-    Add("save read / bare parse of the same text", "", Ratio(save, "BM_ReadSaveText", "BM_BareParse"));
+    // The reader against the JSON library alone over the same text: its parse into its own tree on one thread (what
+    // the reader on one thread does before it takes each field) and its check of the text (no tree made). A long
+    // archive is read in pieces on several threads.
+    for (const char* titles : {"1000", "10000"}) {
+        const std::string n = titles, game = "BM_ReadSaveText/titles:" + n + "/threads:0",
+                          one = "BM_ReadSaveText/titles:" + n + "/threads:1", parse = "BM_BareParse/titles:" + n;
+        Add("save text of " + n + " titles read as the game reads it, us", "", Value(save, game, 0));
+        Add("the same read on one thread, us", "", Value(save, one, 0));
+        Add("the same text parsed into the JSON library's tree, us", "", Value(save, parse, 0));
+        Add("the same text only checked by the JSON library, us", "", Value(save, "BM_BareCheck/titles:" + n, 0));
+        Add("save read on one thread / bare parse (" + n + " titles)", "", Ratio(save, one, parse));
+        Add("save read as the game reads it / bare parse (" + n + " titles)", "", Ratio(save, game, parse));
+    }
 
     // The list makes only the rows in view: 10000 titles cost what 10 do. In the window the rest of the frame is the
     // renderer drawing the panel; headless only the game's own work is left.

@@ -39,36 +39,44 @@ void BM_WriteSaveText(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSaveText)->Unit(benchmark::kMicrosecond);
 
+// The text of a record with `titles` archived titles read back: as the game reads it (threads:0, a long archive on
+// as many threads as the machine has cores, at most eight) and on one thread.
 void BM_ReadSaveText(benchmark::State& state) {
-    const std::string text = WriteSaveText(RecordWithArchive(1000));
+    const std::string text = WriteSaveText(RecordWithArchive(static_cast<int>(state.range(0))));
+    ArchiveReading how;
+    if (state.range(1) == 1) how.threads = 1;
     for (auto _ : state) {
         PlayerData data;
-        ReadReport report = ReadSaveText(text, data);
+        ReadReport report = ReadSaveText(text, data, how);
         benchmark::DoNotOptimize(report);
         benchmark::DoNotOptimize(data);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ReadSaveText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadSaveText)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->ArgNames({"titles", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The floors of the reader, over the same text: the JSON library's parse into its own tree (what the reader does
-// before it takes each field), and its check of the text alone (no tree made).
+// before it takes each field), and its check of the text alone (no tree made), on one thread.
 void BM_BareParse(benchmark::State& state) {
-    const std::string text = WriteSaveText(RecordWithArchive(1000));
+    const std::string text = WriteSaveText(RecordWithArchive(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
         benchmark::DoNotOptimize(j);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_BareParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareParse)->Arg(1000)->Arg(10000)->ArgName("titles")->Unit(benchmark::kMicrosecond);
 
 void BM_BareCheck(benchmark::State& state) {
-    const std::string text = WriteSaveText(RecordWithArchive(1000));
+    const std::string text = WriteSaveText(RecordWithArchive(static_cast<int>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::accept(text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_BareCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareCheck)->Arg(1000)->Arg(10000)->ArgName("titles")->Unit(benchmark::kMicrosecond);
 
 // The whole save as the game does it: text (with the cache of the archive's entries the game keeps between
 // saves), temporary file, fsync, backup link, replace, folder fsync.

@@ -167,14 +167,27 @@ struct ManagerState {
     std::map<std::string, SceneManager::Builder> builders;
     std::unique_ptr<Scene> active;
     std::string pending;
+    bool framesOnScreen = false;
+    std::vector<std::function<void()>> afterFrameOnScreen;
 };
 ManagerState& Manager() {
     static ManagerState m;
     return m;
 }
 
+// The work waiting for a frame on screen, in the order it came (work may add more).
+void RunWorkAfterFrame() {
+    auto& m = Manager();
+    while (!m.afterFrameOnScreen.empty()) {
+        std::vector<std::function<void()>> work = std::move(m.afterFrameOnScreen);
+        m.afterFrameOnScreen.clear();
+        for (auto& step : work) step();
+    }
+}
+
 void DestroyScene(std::unique_ptr<Scene>& scene) {
     if (!scene) return;
+    RunWorkAfterFrame();  // it belongs to the scene going
     Destroy(scene->root());
     scene.reset();
 }
@@ -251,6 +264,19 @@ double SceneManager::SecondsToNextDue() {
     if (!m.pending.empty()) return 0;
     return m.active ? m.active->SecondsToNextDue() : std::numeric_limits<double>::infinity();
 }
+
+void SceneManager::RunAfterFrameOnScreen(std::function<void()> work) {
+    auto& m = Manager();
+    if (!m.framesOnScreen) return work();
+    m.afterFrameOnScreen.push_back(std::move(work));
+}
+
+void SceneManager::SetFramesOnScreen(bool on) {
+    Manager().framesOnScreen = on;
+    if (!on) RunWorkAfterFrame();
+}
+
+void SceneManager::FrameOnScreen() { RunWorkAfterFrame(); }
 
 void SceneManager::Unload() {
     auto& m = Manager();

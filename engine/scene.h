@@ -102,6 +102,13 @@ public:
     // Destroys the active scene (at shutdown).
     static void Unload();
 
+    // Work of a start that the first picture need not wait for (writing again the save just read). While a window
+    // shows the frames (SetFramesOnScreen), it runs once the next frame is on screen (FrameOnScreen: drawn, or
+    // skipped by a hidden window), and at the latest before the scene goes; without one, at once.
+    static void RunAfterFrameOnScreen(std::function<void()> work);
+    static void SetFramesOnScreen(bool on);  // turning it off runs the work waiting
+    static void FrameOnScreen();
+
 private:
     static void DoLoad(const std::string& name);
 };

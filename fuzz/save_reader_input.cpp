@@ -13,7 +13,15 @@ std::string CheckSaveReaderInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     PlayerData record;
-    const ReadReport report = ReadSaveText(text, record);
+    const ReadReport report = ReadSaveText(text, record, {.threads = 1});
+    // A long archive is read in pieces on several threads: the pieces must give what the whole gives.
+    PlayerData split;
+    const ReadReport pieces = ReadSaveText(text, split, {.threads = 2, .minBytes = 0});
+    if (pieces.ok != report.ok || pieces.error != report.error)
+        return "the archive read in pieces is " + (pieces.ok ? "read" : "refused: " + pieces.error) + ", read whole " +
+               (report.ok ? "read" : "refused: " + report.error);
+    if (pieces.warnings != report.warnings) return "the archive read in pieces warns otherwise than read whole";
+    if (!(split == record)) return "the archive read in pieces gives another record than read whole";
     if (report.ok) {
         const std::string written = WriteSaveText(record);
         PlayerData again;

@@ -22,6 +22,7 @@
 #include "game/core/rewarded_video.h"
 #include "game/core/save_controller.h"
 #include "game/core/save_notice_ui.h"
+#include "game/core/save_slots.h"
 #include "game/core/shortfall_prompts_ui.h"
 #include "game/core/slot_chooser_ui.h"
 #include "game/core/sound_panel.h"
@@ -152,4 +153,8 @@ void RegisterScenes() {
     Sound::SetClickEffect(sounds::Click);
     SceneManager::Register("SampleScene", BuildGameScene);
     SceneManager::Register("CaiDan", BuildMenuScene);
+}
+
+void PrepareToLoad(const std::string& scene) {
+    if (scene == "SampleScene") SavaController::ReadAhead(SaveSlots::Current());
 }

@@ -3,5 +3,11 @@
 // the tree, and hands the start-up and the hour to the game's controller.
 #pragma once
 
+#include <string>
+
 // Registers both scenes and connects the services' video gateway to the features.
 void RegisterScenes();
+
+// Called before `scene` is first loaded: what its start will read (the game scene's save) is read on another thread
+// while the scene is built.
+void PrepareToLoad(const std::string& scene);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "app/window/scaled_sprites.h"
 #include "app/window/screen_map.h"
 #include "app/window/textures_and_fonts.h"
+#include "engine/joining_thread.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
@@ -37,7 +37,9 @@ struct FrontEnd::Impl {
     // Releases of keys pressed since the last frame, held back to the next one: ImGui reads each key's state once
     // a frame, so a key pressed and released in between (a quick Enter after a name) would never be seen down.
     std::vector<SDL_Event> heldReleases;
-    int stillFrames = 0;  // frames in a row that changed neither the tree nor the picture on screen
+    int stillFrames = 0;     // frames in a row that changed neither the tree nor the picture on screen
+    bool opened = false;     // the window and renderer are made
+    JoiningThread fontFile;  // reads the font file while the window opens (last: it ends before the rest goes)
 
     void Process(SDL_Event& e, bool& open) {
         ImGui_ImplSDL2_ProcessEvent(&e);
@@ -90,10 +92,12 @@ struct FrontEnd::Impl {
     }
 };
 
-FrontEnd::FrontEnd() : impl_(std::make_unique<Impl>()) {}
+FrontEnd::FrontEnd() : impl_(std::make_unique<Impl>()) { SceneManager::SetFramesOnScreen(true); }
 
 FrontEnd::~FrontEnd() {
+    SceneManager::SetFramesOnScreen(false);
     Impl& m = *impl_;
+    m.fontFile.Join();  // a window that failed to open
     m.textures.Release();
     m.window.SaveState();
     if (m.imguiReady) {
@@ -105,11 +109,11 @@ FrontEnd::~FrontEnd() {
     SDL_Quit();
 }
 
-bool FrontEnd::Init(std::string* error) {
+bool FrontEnd::Open(std::string* error) {
     Impl& m = *impl_;
-    // The font is read and its atlas built on a second thread while the window and its renderer are made, the
-    // slowest steps of a start: with the characters of the assets and, when a scene is loaded already, of its
-    // texts, so that the first frame needs no other atlas.
+    if (m.opened) return true;
+    // The window and its renderer are made while the font file is read on another thread (and, when the game
+    // scene comes first, its save on a third): the slowest steps of a start, none waiting for the others.
     // Without a graphics device the software renderer draws: every text size then has a font of its own, asked
     // for at the scale of the window about to open.
     if (!GameWindow::StartVideo(error)) return false;
@@ -117,25 +121,42 @@ bool FrontEnd::Init(std::string* error) {
     m.textures.Choose(PreferSoftwareRenderer(std::getenv("SDL_RENDER_DRIVER")));
     m.window.LoadPlacement();
     m.MapTo(m.window.placement().width, m.window.placement().height);
-    m.textures.NoteAssetText(Resources::Root());
-    m.textures.NoteScene(SceneManager::Active());
-    std::vector<ScaledSprites::Ahead> shown;  // and the pictures of the first frame are made ready on a third
-    if (Scene* scene = SceneManager::Active()) m.textures.ShownPictures(scene->root(), shown);
     const std::string fontPath = Settings::GetString("font.path", kDefaultFont);
 #ifdef __EMSCRIPTEN__
     // The browser gives the page no threads: the same work, one step after the other.
-    ScaledSprites::Prepare(shown);
-    m.textures.LoadFont(fontPath);
-    if (!m.window.Open(m.textures.exact(), error)) return false;
+    m.textures.LoadFontFile(fontPath, Resources::Root());
 #else
-    std::jthread pictures([&shown] { ScaledSprites::Prepare(shown); });
-    std::jthread prepare([&m, &fontPath] { m.textures.LoadFont(fontPath); });
-
-    if (!m.window.Open(m.textures.exact(), error)) return false;
-    prepare.join();
-    pictures.join();
+    m.fontFile = JoiningThread([&m, fontPath] { m.textures.LoadFontFile(fontPath, Resources::Root()); });
 #endif
-    m.textures.Adopt(m.window.renderer(), shown, m.window.software());
+    if (!m.window.Open(m.textures.exact(), error)) return false;
+    m.opened = true;
+    return true;
+}
+
+bool FrontEnd::Init(std::string* error) {
+    Impl& m = *impl_;
+    if (!Open(error)) return false;
+    m.fontFile.Join();
+    // The renderer asked for was not made: the fonts and pictures follow the one that was.
+    if (m.window.software() != m.textures.exact()) {
+        m.textures.Choose(m.window.software());
+        m.textures.NoteAssetText(Resources::Root());
+    }
+    // The atlas is built with the characters of the assets and of the scene's texts, so that the first frame needs
+    // no other, while the pictures of the first frame are made on another thread.
+    m.textures.NoteScene(SceneManager::Active());
+    std::vector<ScaledSprites::Ahead> shown;
+    if (Scene* scene = SceneManager::Active()) m.textures.ShownPictures(scene->root(), shown);
+#ifdef __EMSCRIPTEN__
+    ScaledSprites::Prepare(shown);
+    m.textures.BuildFont();
+#else
+    {
+        JoiningThread pictures([&shown] { ScaledSprites::Prepare(shown); });
+        m.textures.BuildFont();
+    }
+#endif
+    m.textures.Adopt(m.window.renderer(), shown);
     IMGUI_CHECKVERSION();
     ImGui::CreateContext(&m.textures.atlas());
     ImGui::GetIO().IniFilename = nullptr;
@@ -203,6 +224,7 @@ bool FrontEnd::RunFrame(float seconds) {
     if (Scene* scene = SceneManager::Active()) m.input.Track(scene->root());
     m.window.ApplyScreenMode();
     Draw();
+    SceneManager::FrameOnScreen();
     const Scene* after = SceneManager::Active();
     const bool still =
         after == before && (!after || after->treeVersion() == version) && (m.window.unchanged() || !m.window.visible());

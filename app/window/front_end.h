@@ -22,7 +22,11 @@ public:
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
-    // Opens the window (with SDL_VIDEODRIVER=offscreen no display is needed).
+    // Opens the window and its renderer (with SDL_VIDEODRIVER=offscreen no display is needed), reading the font
+    // file meanwhile: before the first scene is built, so that the scene's save can be read meanwhile too.
+    bool Open(std::string* error);
+    // Once the first scene is built: the font atlas of its texts, the pictures of its first frame and ImGui. Opens
+    // the window first when Open was not called.
     bool Init(std::string* error);
     // Handles pending window events; false once the player closed the window.
     bool PumpEvents();

@@ -28,6 +28,7 @@ void CollectAssetText(const std::filesystem::path& dir, std::string& out) {
 void TexturesAndFonts::Choose(bool exact) {
     exact_ = exact;
     fonts_.SetExactSizes(exact);
+    glyphScene_ = nullptr;  // the sizes noted are gone
 }
 
 void TexturesAndFonts::NoteAssetText(const std::filesystem::path& assets) {
@@ -36,22 +37,21 @@ void TexturesAndFonts::NoteAssetText(const std::filesystem::path& assets) {
     if (!exact_) fonts_.Note(text, FontAtlas::kPixels);  // one font: every size has them then
 }
 
-void TexturesAndFonts::LoadFont(const std::string& path) {
+void TexturesAndFonts::LoadFontFile(const std::string& path, const std::filesystem::path& assets) {
     fonts_.Load(path);
+    NoteAssetText(assets);
+}
+
+void TexturesAndFonts::BuildFont() {
     fonts_.Build(*atlas_);
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
     atlas_->GetTexDataAsRGBA32(&pixels, &w, &h);  // what the font texture is made of
 }
 
-void TexturesAndFonts::Adopt(SDL_Renderer* renderer, std::vector<ScaledSprites::Ahead>& shown, bool software) {
+void TexturesAndFonts::Adopt(SDL_Renderer* renderer, std::vector<ScaledSprites::Ahead>& shown) {
     renderer_ = renderer;
     scaled_.Adopt(renderer, shown);
-    if (software != exact_) {  // the renderer asked for was not made: the fonts follow the one that was
-        exact_ = software;
-        fonts_.SetExactSizes(software);
-        glyphScene_ = nullptr;
-    }
     if (!fonts_.warning().empty()) Debug::LogError(fonts_.warning());
     if (fonts_.hasFile()) Font::SetCoverage([this](uint32_t cp) { return fonts_.Covers(cp); });
 }

@@ -28,20 +28,22 @@ class TexturesAndFonts {
 public:
     explicit TexturesAndFonts(const ScreenMap& map) : map_(map) {}
 
-    // Before the window opens: whether text and pictures are made at their sizes, for the renderer about to be
-    // asked for. Every text of the assets (under `assets`) goes into the first atlas when one font serves all sizes.
+    // Whether text and pictures are made at their sizes: before the window opens, for the renderer about to be
+    // asked for, and again if another kind was made. Every text of the assets (under `assets`) goes into the first
+    // atlas when one font serves all sizes.
     void Choose(bool exact);
     void NoteAssetText(const std::filesystem::path& assets);
     // The atlas that ImGui's context is made with.
     ImFontAtlas& atlas() { return *atlas_; }
-    // Reads the font file and builds the first atlas (on a thread of its own, while the window opens).
-    void LoadFont(const std::string& path);
+    // Reads the font file and notes the text of the assets (on a thread of its own, while the window opens).
+    void LoadFontFile(const std::string& path, const std::filesystem::path& assets);
+    // Builds the first atlas, with every character noted so far.
+    void BuildFont();
     // The pictures that the shown objects of `root` draw, each once at each size it is drawn at (its own size
     // unless `exact`), which ScaledSprites::Prepare can make on another thread.
     void ShownPictures(const GameObject* root, std::vector<ScaledSprites::Ahead>& out) const;
-    // The renderer is made: the pictures made ahead become its textures, and when it is not the kind asked for,
-    // the fonts follow the one that was made.
-    void Adopt(SDL_Renderer* renderer, std::vector<ScaledSprites::Ahead>& shown, bool software);
+    // The renderer is made: the pictures made ahead become its textures.
+    void Adopt(SDL_Renderer* renderer, std::vector<ScaledSprites::Ahead>& shown);
     // The texture of the atlas is made from its pixels, which ImGui then lets go.
     static void CreateFontTexture();
 

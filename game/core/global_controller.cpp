@@ -1,6 +1,7 @@
 #include "game/core/global_controller.h"
 
 #include "engine/platform.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "game/core/controller_call.h"
 #include "game/core/save_controller.h"
@@ -32,7 +33,9 @@ void GlobalController::Start() {
     ShowCountdownOfLoadedDebt();
     StartCoroutine(Timer());
     StartCoroutine(KaiFa_Timer());
-    With<SavaController>([](auto& c) { c.Save(); });
+    // The save just read is written again (so its backup is the file as it was), after the first frame is on
+    // screen: a long career's save takes longer to write than the frame to draw.
+    SceneManager::RunAfterFrameOnScreen([] { With<SavaController>([](auto& c) { c.Save(); }); });
 }
 
 void GlobalController::UpdateUI() {

@@ -1,9 +1,12 @@
 #include "game/core/save_controller.h"
 
+#include <exception>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
 #include "engine/file_io.h"
+#include "engine/joining_thread.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "game/core/controller_call.h"
@@ -23,7 +26,45 @@ std::vector<std::string>& Failures() {
     static std::vector<std::string> failures;
     return failures;
 }
+
+// The save of a slot read on another thread while the scene is built (a long career's save takes longer to read
+// than the scene to build).
+struct SaveReadAhead {
+    std::filesystem::path file;
+    SaveLoadResult result{LoadStatus::NoFile, PlayerData(), "", {}, "", "", ""};
+    std::exception_ptr failed;  // thrown again where the load would have thrown it
+    JoiningThread reader;       // last: it ends before the rest goes
+};
+std::unique_ptr<SaveReadAhead>& ReadingAhead() {
+    static std::unique_ptr<SaveReadAhead> ahead;
+    return ahead;
+}
+
+// What the save `file` holds: as read ahead, else read now.
+SaveLoadResult ReadSave(const std::filesystem::path& file) {
+    const std::unique_ptr<SaveReadAhead> ahead = std::move(ReadingAhead());
+    if (!ahead) return ReadSaveFile(file);
+    ahead->reader.Join();
+    if (ahead->file != file) return ReadSaveFile(file);
+    if (ahead->failed) std::rethrow_exception(ahead->failed);
+    return std::move(ahead->result);
+}
 }  // namespace
+
+void SavaController::ReadAhead(int slot) {
+    std::string why;
+    if (SaveSlots::Claim(slot, &why) != SaveSlots::ClaimResult::Held) return;
+    auto ahead = std::make_unique<SaveReadAhead>();
+    ahead->file = SaveSlots::File(slot);
+    ahead->reader = JoiningThread([a = ahead.get()] {
+        try {
+            a->result = ReadSaveFile(a->file);
+        } catch (...) {
+            a->failed = std::current_exception();
+        }
+    });
+    ReadingAhead() = std::move(ahead);
+}
 
 std::vector<std::string> SavaController::TakeFailures() { return std::exchange(Failures(), {}); }
 
@@ -67,7 +108,7 @@ void SavaController::Load(int Order) {
     if (elsewhere) return;
     const std::string file = SaveSlots::File(Order).string();
     file_io::RemoveAbandonedTempFiles(SaveSlots::Folder(Order));
-    SaveLoadResult result = ReadSaveFile(file);
+    SaveLoadResult result = ReadSave(file);
     for (const std::string& warning : result.warnings) Debug::LogWarning(file + ": " + warning);
     if (result.status == LoadStatus::Unreadable) {
         Debug::LogError(result.message);

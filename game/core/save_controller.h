@@ -42,6 +42,10 @@ public:
     void ShowNotice(const std::string& text);
     // The errors of saves that failed since the last call (the headless runner reports them and fails).
     static std::vector<std::string> TakeFailures();
+    // Before the game scene is built: claims `slot` and reads its save on another thread meanwhile; the scene's
+    // Load of that slot takes what was read (or waits for it), as it would have read it itself. Nothing happens when
+    // the slot cannot be claimed: the start then says why.
+    static void ReadAhead(int slot);
 
 private:
     int slot = 0;                // the slot of this visit

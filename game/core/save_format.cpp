@@ -6,12 +6,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 
 #include "engine/bounded_json.h"
 #include "engine/float_text.h"
+#include "engine/joining_thread.h"
+#include "engine/json_slices.h"
 #include "engine/utf8.h"
 
 namespace {
@@ -309,6 +314,12 @@ void Warn(Warnings& warnings, std::string text) {
     if (warnings.size() <= kMaxWarnings) warnings.push_back(std::move(text));
 }
 
+// The last of the warnings kept says that there were more.
+void CapWarnings(Warnings& warnings) {
+    if (warnings.size() > kMaxWarnings)
+        warnings.back() = "... and more values that could not be used (only the first ones are listed)";
+}
+
 // Adds a warning about a value of the wrong type and returns false.
 bool Reject(Warnings& warnings, const std::string& where, const char* expected, const Json& found) {
     Warn(warnings, where + ": expected " + expected + ", found " + Describe(found) + ", not used");
@@ -334,6 +345,8 @@ bool FitsInteger(const Json& j, Int& out) {
 
 template <class T>
 bool ReadValue(const Json& j, T& out, const std::string& where, Warnings& warnings);
+void ReadArchiveEntry(const Json& entry, std::size_t index, const std::string& where, PlayerData::InfoList& out,
+                      Warnings& warnings);
 
 // Reads the members of `j` that name fields of `record`; unknown members are ignored.
 template <class Record>
@@ -385,17 +398,99 @@ bool ReadValue(const Json& j, T& out, const std::string& where, Warnings& warnin
     } else if constexpr (std::is_same_v<T, PlayerData::InfoList>) {
         if (!j.is_array()) return Reject(warnings, where, "an array", j);
         out.reserve(out.size() + j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            const std::string entryWhere = where + "[" + std::to_string(i) + "]";
-            if (!j[i].is_object()) {
-                Warn(warnings, entryWhere + ": expected an object, found " + Describe(j[i]) + "; skipped");
-                continue;
-            }
-            ReadMembers(j[i], out.emplace_back(), entryWhere + ".", warnings);
-        }
+        for (std::size_t i = 0; i < j.size(); ++i) ReadArchiveEntry(j[i], i, where, out, warnings);
     } else {
         static_assert(sizeof(T) == 0, "no save-file reader for this field type");
     }
+    return true;
+}
+
+// The archive's entry number `index`, added to `out` when it is an object (its members read as any record's).
+void ReadArchiveEntry(const Json& entry, std::size_t index, const std::string& where, PlayerData::InfoList& out,
+                      Warnings& warnings) {
+    const std::string entryWhere = where + "[" + std::to_string(index) + "]";
+    if (!entry.is_object()) {
+        Warn(warnings, entryWhere + ": expected an object, found " + Describe(entry) + "; skipped");
+        return;
+    }
+    ReadMembers(entry, out.emplace_back(), entryWhere + ".", warnings);
+}
+
+// ---- A long archive, read on several threads ----
+
+constexpr const char* kArchiveField = "mInfoList";
+
+// The entries of one run of the archive's elements and what reading them warned of.
+struct ArchivePart {
+    PlayerData::InfoList entries;
+    Warnings warnings;
+    bool parsed = true;  // false when an element is no JSON: the whole text is then read as one
+};
+
+void ReadArchivePart(const std::vector<std::string_view>& elements, std::size_t from, std::size_t to,
+                     ArchivePart& part) {
+    part.entries.reserve(to - from);
+    for (std::size_t i = from; i < to && part.parsed; ++i) {
+        const Json entry = bounded_json::Parse<Json>(elements[i]);
+        if (entry.is_discarded()) {
+            part.parsed = false;
+            return;
+        }
+        ReadArchiveEntry(entry, i, kArchiveField, part.entries, part.warnings);
+    }
+}
+
+// The archive's elements parsed and read on `threads` threads, each a run of them in order; nothing when an element
+// is no JSON (or a thread could not start).
+std::optional<std::vector<ArchivePart>> ReadArchiveParts(const std::vector<std::string_view>& elements,
+                                                         unsigned threads) {
+    const std::size_t count = elements.size();
+    threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(count, 1)));
+    std::vector<ArchivePart> parts(threads);
+    const auto bounds = [&](unsigned t) { return count * t / threads; };
+    try {
+        std::vector<JoiningThread> workers;
+        workers.reserve(threads - 1);
+        for (unsigned t = 1; t < threads; ++t)
+            workers.emplace_back([&, t] { ReadArchivePart(elements, bounds(t), bounds(t + 1), parts[t]); });
+        ReadArchivePart(elements, 0, bounds(1), parts[0]);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+    for (const ArchivePart& part : parts)
+        if (!part.parsed) return std::nullopt;
+    return parts;
+}
+
+// The record from text whose archive is long: the archive's elements are parsed apart from the rest (an object with
+// an empty archive) and read on several threads, then joined in order, with the warnings in the order a reading of
+// the whole text gives them. False, with `out` untouched, when the text has no such archive or a piece is no JSON.
+bool ReadWithLongArchive(std::string_view text, PlayerData& out, Warnings& warnings, const ArchiveReading& how) {
+    if (how.threads < 2 || text.size() < how.minBytes) return false;
+    const auto archive = json_slices::FindArrayMember(text, kArchiveField, bounded_json::kMaxDepth);
+    if (!archive || archive->end - archive->begin < how.minBytes) return false;
+    std::string rest(text.substr(0, archive->begin));
+    rest += "[]";
+    rest += text.substr(archive->end);
+    const Json j = bounded_json::Parse<Json>(rest);
+    if (!j.is_object()) return false;
+    auto parts = ReadArchiveParts(archive->elements, how.threads);
+    if (!parts) return false;
+    out.ForEachField([&](const char* name, auto& field) {
+        using T = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<T, PlayerData::InfoList>) {
+            if (std::string_view(name) == kArchiveField) {
+                field.reserve(field.size() + archive->elements.size());
+                for (ArchivePart& part : *parts) {
+                    std::move(part.entries.begin(), part.entries.end(), std::back_inserter(field));
+                    for (std::string& warning : part.warnings) Warn(warnings, std::move(warning));
+                }
+                return;
+            }
+        }
+        const auto member = j.find(name);
+        if (member != j.end()) ReadValue(*member, field, name, warnings);
+    });
     return true;
 }
 
@@ -429,8 +524,21 @@ std::string WriteSaveText(const PlayerData& data, SaveTextCache* cache) {
     return out;
 }
 
-ReadReport ReadSaveText(std::string_view text, PlayerData& out) {
+unsigned ArchiveReading::DefaultThreads() {
+#ifdef __EMSCRIPTEN__
+    return 1;
+#else
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+#endif
+}
+
+ReadReport ReadSaveText(std::string_view text, PlayerData& out, const ArchiveReading& how) {
     ReadReport report;
+    if (ReadWithLongArchive(text, out, report.warnings, how)) {
+        CapWarnings(report.warnings);
+        report.ok = true;
+        return report;
+    }
     Json j;
     try {
         j = bounded_json::Parse<Json>(text, true);  // the record nests three levels deep
@@ -444,8 +552,7 @@ ReadReport ReadSaveText(std::string_view text, PlayerData& out) {
         return report;
     }
     ReadMembers(j, out, "", report.warnings);
-    if (report.warnings.size() > kMaxWarnings)
-        report.warnings.back() = "... and more values that could not be used (only the first ones are listed)";
+    CapWarnings(report.warnings);
     report.ok = true;
     return report;
 }

@@ -2,6 +2,7 @@
 // (used by the debug `set` / `print` commands).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,19 @@ struct ReadReport {
     std::vector<std::string> warnings;
 };
 
+// How a long archive is read: its entries parsed on several threads (as many as the machine has cores, at most
+// eight; the browser gives the page one) once the archive's text is this long. The record and warnings are the
+// same as a reading on one thread.
+struct ArchiveReading {
+    unsigned threads = DefaultThreads();
+    std::size_t minBytes = 256 << 10;  // about 900 titles
+    static unsigned DefaultThreads();
+};
+
 // Fills `out` (empty-constructed by the caller) from save text. ok=false with an error when the text is
 // not a JSON object; `out` is then left as it was. Members are matched by name: missing ones keep their
 // values, unknown ones are ignored, and a member of the wrong type keeps its value with a warning.
-ReadReport ReadSaveText(std::string_view text, PlayerData& out);
+ReadReport ReadSaveText(std::string_view text, PlayerData& out, const ArchiveReading& how = {});
 
 // One field's value written as the save file writes it (maps and the archive indented from column 0).
 // found=false (and "") when no field has that name.

@@ -17,6 +17,7 @@
 #include "game/core/save_controller.h"
 #include "game/core/save_format.h"
 #include "game/core/save_notice_ui.h"
+#include "game/core/save_slots.h"
 #include "game/core/text_format.h"
 #include "game/progress/statistics.h"
 #include "support/files.h"
@@ -159,35 +160,38 @@ TEST_F(SaveControllerTest, DamagedSavesLoadAsFarAsTheyCanAndTheGameGoesOn) {
         {"random bytes", randomBytes, true, ""},
         {"array", "[1, 2, 3]\n", true, ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SceneManager::Unload();
-        fs::remove_all(dataDir / "Saves");
-        WriteSave(c.text);
-        const size_t logBefore = LogLines().size();
-        LoadScene();
-        if (c.broken) {
-            EXPECT_EQ(BrokenFiles(), std::vector<std::string>{c.text});
-            EXPECT_EQ(Data().Name, "Dovatin");
-            EXPECT_EQ(Data().Money, 100000.0);
-            EXPECT_EQ(ReadSave(), WriteSaveText(Data()));  // the new record is the save now
-            EXPECT_TRUE(NoticeShows("PlayerData.save.broken-"));
-            EXPECT_NE(Log().find("PlayerData.save.broken-"), std::string::npos);
-        } else {
-            EXPECT_TRUE(BrokenFiles().empty());
-            EXPECT_EQ(Data().Name, "小红");
-            EXPECT_EQ(Data().Money, 777.0);
-            EXPECT_EQ(Data().MaxTime, 50);
-            EXPECT_EQ(Data().Fans_Num, 0);
-            EXPECT_NE(Log().find(LoadMessage("小红")), std::string::npos);
-            EXPECT_FALSE(IsActive("SaveNoticePanel"));
+    // Read by the scene's load, or ahead on another thread while the scene is built (as the game's start does).
+    for (const bool ahead : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (ahead ? ", read ahead" : ""));
+            SceneManager::Unload();
+            fs::remove_all(dataDir / "Saves");
+            WriteSave(c.text);
+            const size_t logBefore = LogLines().size();
+            if (ahead) SavaController::ReadAhead(0);
+            LoadScene();
+            if (c.broken) {
+                EXPECT_EQ(BrokenFiles(), std::vector<std::string>{c.text});
+                EXPECT_EQ(Data().Name, "Dovatin");
+                EXPECT_EQ(Data().Money, 100000.0);
+                EXPECT_EQ(ReadSave(), WriteSaveText(Data()));  // the new record is the save now
+                EXPECT_TRUE(NoticeShows("PlayerData.save.broken-"));
+                EXPECT_NE(Log().find("PlayerData.save.broken-"), std::string::npos);
+            } else {
+                EXPECT_TRUE(BrokenFiles().empty());
+                EXPECT_EQ(Data().Name, "小红");
+                EXPECT_EQ(Data().Money, 777.0);
+                EXPECT_EQ(Data().MaxTime, 50);
+                EXPECT_EQ(Data().Fans_Num, 0);
+                EXPECT_NE(Log().find(LoadMessage("小红")), std::string::npos);
+                EXPECT_FALSE(IsActive("SaveNoticePanel"));
+            }
+            bool warned = false;
+            for (size_t i = logBefore; i < LogLines().size(); ++i)
+                warned = warned || (*c.warningAbout && LogLines()[i].find(c.warningAbout) != std::string::npos);
+            EXPECT_EQ(warned, *c.warningAbout != '\0');
+            Ticks(1);  // the clock runs
         }
-        bool warned = false;
-        for (size_t i = logBefore; i < LogLines().size(); ++i)
-            warned = warned || (*c.warningAbout && LogLines()[i].find(c.warningAbout) != std::string::npos);
-        EXPECT_EQ(warned, *c.warningAbout != '\0');
-        Ticks(1);  // the clock runs
-    }
 }
 
 TEST_F(SaveControllerTest, ABrokenSaveFallsBackToTheBackup) {
@@ -201,6 +205,21 @@ TEST_F(SaveControllerTest, ABrokenSaveFallsBackToTheBackup) {
     EXPECT_TRUE(NoticeShows("PlayerData.save.broken-"));
     EXPECT_NE(Log().find(LoadMessage("旧存档")), std::string::npos);
     EXPECT_NE(ReadSave().find("\"Name\": \"旧存档\""), std::string::npos);  // the start step saved it back
+}
+
+// A save read ahead is the one the scene loads only while it is the slot's chosen: a slot chosen since is read then.
+TEST_F(SaveControllerTest, ASaveReadAheadIsUsedOnlyForTheSlotItWasReadFor) {
+    WriteSave(WriteSaveText(Saved("一号", 111)), 0);
+    WriteSave(WriteSaveText(Saved("二号", 222)), 1);
+    SavaController::ReadAhead(0);
+    SaveSlots::Choose(1);
+    LoadScene();
+    EXPECT_EQ(Data().Name, "二号");
+    EXPECT_EQ(Data().Money, 222.0);
+    SceneManager::Unload();
+    SaveSlots::Choose(0);
+    LoadScene();
+    EXPECT_EQ(Data().Name, "一号");
 }
 
 TEST_F(SaveControllerTest, TheNoticeHidesAfterSomeSecondsEvenWhilePausedOrWhenClosed) {

@@ -473,6 +473,50 @@ TEST(SaveTextReading, ManyBadValuesGiveABoundedListOfWarnings) {
     EXPECT_NE(warnings.back().find("more"), std::string::npos) << warnings.back();
 }
 
+// ---- A long archive read on several threads ----
+
+// The reading on three threads (whatever the archive's length) gives what the reading on one gives: the record, the
+// warnings in their order, and the error of a broken file word for word.
+TEST(SaveTextThreadedReading, GivesWhatOneThreadGives) {
+    PlayerData filled = FilledRecord();
+    for (int i = 0; i < 40; ++i)
+        filled.mInfoList.push_back({i, "作品" + std::to_string(i), 7.5, "竞速", "滑雪", "", 12345.0 * i, "银牌", i});
+    std::string entries = "[";
+    for (int i = 0; i < 150; ++i)  // more warnings than are kept, in entries of every run
+        entries += std::string(i ? ", " : "") + (i % 7 == 3 ? "5" : "{\"saveNum\": \"x" + std::to_string(i) + "\"}");
+    entries += "]";
+    std::string twice = WriteSaveText(PlayerData("Dovatin"));
+    twice.insert(2, "  \"mInfoList\": [{\"saveNum\": 9}],\n");
+    const std::pair<const char*, std::string> cases[] = {
+        {"a filled record", WriteSaveText(filled)},
+        {"warnings before, inside and after the archive",
+         NewPlayerTextWith({{"FirstStudy", "yes"},
+                            {"mInfoList", Json::array({Json{{"GameName", 3}}, 7, Json{{"GetFans", "many"}}})},
+                            {"LINSHI_GetFans", "few"}})},
+        {"more warnings than are kept", NewPlayerTextWithRaw("mInfoList", entries)},
+        {"an empty archive", NewPlayerTextWithRaw("mInfoList", "[]")},
+        {"an archive that is no array", NewPlayerTextWithRaw("mInfoList", "{\"a\": 1}")},
+        {"the archive twice", twice},
+        {"no archive", NewPlayerTextWith({{"mInfoList", kRemove}})},
+        {"an entry beyond a double", NewPlayerTextWithRaw("mInfoList", "[{\"saveNum\": 1}, {\"GetMoney\": 1e400}]")},
+        {"an empty entry", NewPlayerTextWithRaw("mInfoList", "[{\"saveNum\": 1},, {\"saveNum\": 2}]")},
+        {"a trailing comma", NewPlayerTextWithRaw("mInfoList", "[{\"saveNum\": 1},]")},
+        {"two entries without a comma", NewPlayerTextWithRaw("mInfoList", "[{\"saveNum\": 1} {\"saveNum\": 2}]")},
+        {"broken text after the archive", NewPlayerTextWithRaw("LINSHI_GetFans", "[")},
+        {"entries nested deeper than the limit", NewPlayerTextWithRaw("mInfoList", "[" + Nested(100) + "]")},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        PlayerData one, three;
+        const ReadReport alone = ReadSaveText(text, one, {.threads = 1});
+        const ReadReport split = ReadSaveText(text, three, {.threads = 3, .minBytes = 0});
+        EXPECT_EQ(split.ok, alone.ok);
+        EXPECT_EQ(split.error, alone.error);
+        EXPECT_EQ(split.warnings, alone.warnings);
+        EXPECT_EQ(DifferingFields(three, one), std::vector<std::string>{});
+    }
+}
+
 // ---- Single fields by name ----
 
 struct SetCase {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "engine/file_io.h"
@@ -60,20 +61,37 @@ TEST_F(SlotLockTest, AGamePlayingASlotHoldsItsLockUntilItsSceneEnds) {
     EXPECT_FALSE(file_io::IsLocked(LockFile(1)));
 }
 
-// The second copy on a slot is told so and neither loads nor saves it: the first copy's progress stays.
+// The second copy on a slot is told so and neither loads nor saves it: the first copy's progress stays. Nor is it
+// read ahead while the scene is built: a save the other copy is writing may look broken, and would be moved aside.
 TEST_F(SlotLockTest, TheGameSceneLeavesASlotPlayedElsewhereAlone) {
-    WriteSave(Game("先来的", 777));
-    const std::string before = ReadSave();
-    PlayElsewhere(0);
-    LoadScene();
-    EXPECT_NE(Application::fatalError().find("is in use by another copy of the game"), std::string::npos)
-        << Application::fatalError();
-    EXPECT_FALSE(SavaController::Instance()->Save());
-    Frames(10);
-    EXPECT_EQ(ReadSave(), before);
-    EXPECT_FALSE(fs::exists(SavePath().string() + ".bak"));
-    SceneManager::Unload();
-    EXPECT_TRUE(file_io::IsLocked(LockFile(0))) << "the other copy still holds it";
+    const struct {
+        const char* what;
+        std::string text;
+        bool readAhead;
+    } cases[] = {
+        {"a save", Game("先来的", 777), false},
+        {"a save read ahead", Game("先来的", 777), true},
+        {"a save half written, read ahead", "{\"Name\": \"写了一半", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dataDir / "Saves");
+        WriteSave(c.text);
+        PlayElsewhere(0);
+        if (c.readAhead) SavaController::ReadAhead(0);
+        LoadScene();
+        EXPECT_NE(Application::fatalError().find("is in use by another copy of the game"), std::string::npos)
+            << Application::fatalError();
+        EXPECT_FALSE(SavaController::Instance()->Save());
+        Frames(10);
+        EXPECT_EQ(ReadSave(), c.text);
+        EXPECT_EQ(std::distance(fs::directory_iterator(SavePath().parent_path()), fs::directory_iterator()), 2)
+            << "the save and the lock, and nothing else";
+        SceneManager::Unload();
+        EXPECT_TRUE(file_io::IsLocked(LockFile(0))) << "the other copy still holds it";
+        elsewhere.Release();
+        Application::ResetQuit();  // the fatal error of this start
+    }
 }
 
 TEST_F(SlotLockTest, TheChooserShowsASlotPlayedElsewhereAndOffersTheOthers) {

@@ -37,6 +37,7 @@ protected:
         SceneManager::LoadScene("EngineTest");
     }
     void TearDown() override {
+        SceneManager::SetFramesOnScreen(false);
         SceneManager::Unload();
         Time::Reset();
     }
@@ -482,6 +483,50 @@ TEST_F(EngineTest, SceneChangeWaitsForTheFrameEnd) {
     EXPECT_NE(Root()->Find("X"), nullptr);
     Frames(1);
     EXPECT_EQ(builds, 2);
+}
+
+// Work that need not hold up the first picture waits for a frame on screen while a window shows the frames, and
+// never outlives its scene.
+TEST_F(EngineTest, WorkAfterTheFrameOnScreenWaitsForItOnlyWhileAWindowShowsFrames) {
+    std::vector<std::string> done;
+    const auto note = [&done](std::string what) {
+        return [&done, what] { done.push_back(what + (SceneManager::Active() ? " in a scene" : "")); };
+    };
+    Load([](Scene& s) { s.root()->CreateChild("X"); });
+
+    SceneManager::RunAfterFrameOnScreen(note("headless"));
+    EXPECT_EQ(done, std::vector<std::string>{"headless in a scene"}) << "without a window, at once";
+
+    done.clear();
+    SceneManager::SetFramesOnScreen(true);
+    SceneManager::RunAfterFrameOnScreen([&] {
+        note("first")();
+        SceneManager::RunAfterFrameOnScreen(note("added by the first"));
+    });
+    Frames(2);
+    EXPECT_TRUE(done.empty()) << "frames built but not yet on screen";
+    SceneManager::FrameOnScreen();
+    EXPECT_EQ(done, (std::vector<std::string>{"first in a scene", "added by the first in a scene"}));
+    SceneManager::FrameOnScreen();
+    EXPECT_EQ(done.size(), 2u) << "each once";
+
+    const struct {
+        const char* what;
+        std::function<void()> before;
+    } endings[] = {
+        {"another scene", [] { SceneManager::LoadScene("EngineTest"), Frames(1); }},
+        {"unloaded", [] { SceneManager::Unload(); }},
+        {"the window closed", [] { SceneManager::SetFramesOnScreen(false); }},
+    };
+    for (const auto& ending : endings) {
+        if (!SceneManager::Active()) SceneManager::LoadScene("EngineTest");
+        SceneManager::SetFramesOnScreen(true);
+        done.clear();
+        SceneManager::RunAfterFrameOnScreen(note(ending.what));
+        ending.before();
+        EXPECT_EQ(done, std::vector<std::string>{std::string(ending.what) + " in a scene"})
+            << "the work of the scene going runs while it is there";
+    }
 }
 
 TEST(Resources, TextAssetsComeInFileNameOrder) {

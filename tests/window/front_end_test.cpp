@@ -22,6 +22,8 @@
 #include "game/core/message_log.h"
 #include "game/core/player_data.h"
 #include "game/core/save_controller.h"
+#include "game/core/save_format.h"
+#include "support/files.h"
 #include "window/window_fixture.h"
 
 namespace {
@@ -357,6 +359,28 @@ TEST_F(FrontEndTest, SpacePausesTheClockUntilSpaceAgainWhatEverPanelsDo) {
 
 // With nothing changing the window is not drawn again; a change is drawn once. (Each frame comes a display interval
 // after the one before, as in play, so that every change could be presented.)
+// The start writes the save it read again (its backup then holds the file as it was) once the first frame is on
+// screen, not before it: a long career's save takes longer to write than that frame to draw.
+TEST_F(FrontEndTest, TheStartWritesTheSaveAgainOnceTheFirstFrameIsOnScreen) {
+    SceneManager::Unload();
+    std::filesystem::remove_all(dataDir / "Saves");
+    PlayerData played("Dovatin");
+    played.Name = "老玩家";
+    played.Money = 4321;
+    played.FirstStudy = true;
+    const std::string text = WriteSaveText(played);
+    WriteSave(text);
+    const std::filesystem::path backup = SavePath().string() + ".bak";
+
+    SceneManager::LoadScene("SampleScene");
+    EXPECT_EQ(Data().Name, "老玩家");
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "written before the first frame";
+    frontEnd.RunFrame(1.0f / 60);
+    EXPECT_GT(frontEnd.presentedFrames(), 0);
+    EXPECT_EQ(ReadFile(backup), text);
+    EXPECT_NE(ReadSave().find("\"Name\": \"老玩家\""), std::string::npos);
+}
+
 TEST_F(FrontEndTest, AnIdleGameIsNotDrawnAgainAndAChangeIsDrawnOnce) {
     Space();  // the clock stands still
     const auto frames = [this](int n) {
