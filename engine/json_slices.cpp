@@ -26,10 +26,12 @@ std::optional<ArrayMember> FindArrayMember(std::string_view text, std::string_vi
     };
     for (; i < text.size(); ++i) {
         const char c = text[i];
+        if (c == '\0') return std::nullopt;  // a parser takes it for the end of its input
         if (c == '"') {
             const std::size_t from = ++i;
             bool escaped = false;
             while (i < text.size() && text[i] != '"') {
+                if (text[i] == '\0') return std::nullopt;
                 if (text[i] == '\\') escaped = true, ++i;
                 ++i;
             }

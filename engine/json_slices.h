@@ -17,10 +17,11 @@ struct ArrayMember {
 
 // The array that the top-level object of `text` holds under `key`. Nothing when the text is no object, when the key
 // is there more than once or not with an array, when a top-level key is written with an escape (it could be the
-// same key), when an element starts with a byte-order mark (which a parser skips at the start of its input only), or
-// when anything nests deeper than `maxDepth`; a parse of the whole text then decides. The pieces are not checked
-// further: the text is JSON with that array exactly when the object with the array's text replaced by "[]" and each
-// element, parsed alone, are JSON (an empty element, as in "[1,,2]", is not).
+// same key), when an element starts with a byte-order mark (which a parser skips at the start of its input only), when
+// the text holds a NUL byte (which a parser takes for the end of its input: a piece could end early where the whole
+// text is refused), or when anything nests deeper than `maxDepth`; a parse of the whole text then decides. The pieces
+// are not checked further: the text is JSON with that array exactly when the object with the array's text replaced by
+// "[]" and each element, parsed alone, are JSON (an empty element, as in "[1,,2]", is not).
 std::optional<ArrayMember> FindArrayMember(std::string_view text, std::string_view key, int maxDepth);
 
 }  // namespace json_slices

@@ -17,6 +17,7 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 const fs::path kGoldenDir = fs::path(__FILE__).parent_path() / "golden";
@@ -502,6 +503,7 @@ TEST(SaveTextThreadedReading, GivesWhatOneThreadGives) {
         {"an empty entry", NewPlayerTextWithRaw("mInfoList", "[{\"saveNum\": 1},, {\"saveNum\": 2}]")},
         {"a trailing comma", NewPlayerTextWithRaw("mInfoList", "[{\"saveNum\": 1},]")},
         {"two entries without a comma", NewPlayerTextWithRaw("mInfoList", "[{\"saveNum\": 1} {\"saveNum\": 2}]")},
+        {"a NUL byte after an entry", NewPlayerTextWithRaw("mInfoList", "[44\0 x, {}]"s)},
         {"broken text after the archive", NewPlayerTextWithRaw("LINSHI_GetFans", "[")},
         {"entries nested deeper than the limit", NewPlayerTextWithRaw("mInfoList", "[" + Nested(100) + "]")},
     };

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace {
+using namespace std::string_literals;
 
 std::vector<std::string> Elements(const json_slices::ArrayMember& found) {
     return {found.elements.begin(), found.elements.end()};
@@ -51,6 +52,8 @@ TEST(JsonSlices, TextThatAWholeParseMustDecideFindsNothing) {
         {"a key written with an escape could be the same", R"({"list": [1], "li\u0073t": [2]})"},
         {"not an array", R"({"list": {"a": 1}})"},
         {"an element starting with a byte-order mark", "{\"list\": [1,\xEF\xBB\xBF 2]}"},
+        {"a NUL byte after an element's value", "{\"list\": [1\0 x, 2]}"s},
+        {"a NUL byte in a string", "{\"list\": [\"a\0\"]}"s},
         {"nested deeper than the limit", R"({"list": [[[[1]]]]})"},
         {"unterminated string", R"({"list": [1], "b": "x})"},
         {"unterminated object", R"({"list": [1])"},
