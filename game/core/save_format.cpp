@@ -430,7 +430,7 @@ struct ArchivePart {
 void ReadArchivePart(const std::vector<std::string_view>& elements, std::size_t from, std::size_t to,
                      ArchivePart& part) {
     part.entries.reserve(to - from);
-    for (std::size_t i = from; i < to && part.parsed; ++i) {
+    for (std::size_t i = from; i < to; ++i) {
         const Json entry = bounded_json::Parse<Json>(elements[i]);
         if (entry.is_discarded()) {
             part.parsed = false;
